@@ -1,0 +1,71 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+template <class T>
+T ParseNumber(const std::string& flag, const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) throw UsageError(flag + ": '" + text + "' is not a valid number");
+  return value;
+}
+
+double ParsePositive(const std::string& flag, const std::string& text) {
+  const double value = ParseNumber<double>(flag, text);
+  if (!std::isfinite(value) || value <= 0.0) throw UsageError(flag + ": '" + text + "' must be greater than 0");
+  return value;
+}
+
+}  // namespace
+
+Options ParseCommandLine(const std::vector<std::string>& args) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(flag + ": missing value");
+      return args[++i];
+    };
+    if (flag == "--headless") {
+      options.headless = true;
+    } else if (flag == "--frames") {
+      const int64_t frames = ParseNumber<int64_t>(flag, value());
+      if (frames <= 0) throw UsageError(flag + ": '" + args[i] + "' must be greater than 0");
+      options.frames = frames;
+    } else if (flag == "--seconds") {
+      options.seconds = ParsePositive(flag, value());
+    } else if (flag == "--dt") {
+      options.dt = static_cast<float>(ParsePositive(flag, value()));
+    } else if (flag == "--data-dir") {
+      options.dataDir = value();
+      if (options.dataDir.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--seed") {
+      options.seed = ParseNumber<uint32_t>(flag, value());
+    } else if (flag == "--screenshot") {
+      options.screenshot = value();
+      if (options.screenshot.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--content") {
+      options.contentDir = value();
+      if (options.contentDir.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--help" || flag == "-h") {
+      options.help = true;
+    } else {
+      throw UsageError("unknown flag '" + flag + "'");
+    }
+  }
+  if (options.frames && options.seconds) throw UsageError("--frames and --seconds cannot be used together");
+  return options;
+}
+
+std::string UsageText() {
+  return "usage: gymkeeper [--headless] [--frames N | --seconds S] [--dt S] [--data-dir DIR] [--seed N]\n"
+         "                 [--screenshot FILE] [--content DIR]\n";
+}
+
+}  // namespace app

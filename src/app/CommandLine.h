@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the gymkeeper command line asked for.
+struct Options {
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  std::optional<float> dt;  // fixed frame time; headless defaults to 1/60 s
+  std::filesystem::path dataDir;  // empty: the default data dir
+  std::optional<uint32_t> seed;
+  std::filesystem::path screenshot;
+  std::filesystem::path contentDir;  // empty: the built-in content dir
+  bool help = false;
+};
+
+// A flag or value the command line does not accept; the message is the one line shown to the user.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+Options ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

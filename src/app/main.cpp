@@ -1,0 +1,22 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::Options options;
+  try {
+    options = app::ParseCommandLine(args);
+  } catch (const app::UsageError& e) {
+    std::cerr << "gymkeeper: " << e.what() << "\n";
+    return 2;
+  }
+  if (options.help) {
+    std::cout << app::UsageText();
+    return 0;
+  }
+  return app::Run(options);
+}

@@ -1,0 +1,93 @@
+#include "engine/Application.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct ApplicationState {
+  std::filesystem::path dataDir;
+  int targetFrameRate = -1;
+  int vSyncCount = 1;
+  bool runInBackground = false;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+};
+
+ApplicationState& State() {
+  static ApplicationState state;
+  return state;
+}
+
+}  // namespace
+
+std::string Application::ProductName() {
+  return "Gymkeeper";
+}
+
+std::string Application::Version() {
+  return GYMKEEPER_VERSION;
+}
+
+const std::filesystem::path& Application::DataDir() {
+  return State().dataDir;
+}
+
+void Application::SetDataDir(std::filesystem::path dataDir) {
+  State().dataDir = std::move(dataDir);
+}
+
+std::filesystem::path Application::DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "gymkeeper";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "gymkeeper";
+  }
+  return "gymkeeper-data";
+}
+
+int Application::TargetFrameRate() {
+  return State().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  State().targetFrameRate = framesPerSecond;
+}
+
+int Application::VSyncCount() {
+  return State().vSyncCount;
+}
+
+void Application::SetVSyncCount(int count) {
+  State().vSyncCount = count;
+}
+
+bool Application::RunInBackground() {
+  return State().runInBackground;
+}
+
+void Application::SetRunInBackground(bool run) {
+  State().runInBackground = run;
+}
+
+int Application::ScreenWidth() {
+  return State().screenWidth;
+}
+
+int Application::ScreenHeight() {
+  return State().screenHeight;
+}
+
+void Application::SetScreenSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    throw std::invalid_argument("Application::SetScreenSize: " + std::to_string(width) + "x" +
+                                std::to_string(height) + " is not a screen size");
+  }
+  State().screenWidth = width;
+  State().screenHeight = height;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Facts and settings of the running game: product, version, data folder, frame pacing and screen size.
+class Application {
+ public:
+  static std::string ProductName();
+  // The build's version (the project version CMake passes in).
+  static std::string Version();
+  static bool IsEditor() { return false; }
+
+  // Where stored settings, logs and the device id live. Empty until the app sets it.
+  static const std::filesystem::path& DataDir();
+  static void SetDataDir(std::filesystem::path dataDir);
+  // $XDG_DATA_HOME/gymkeeper, else $HOME/.local/share/gymkeeper, else ./gymkeeper-data.
+  static std::filesystem::path DefaultDataDir();
+
+  // -1 means as fast as the platform goes.
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int VSyncCount();
+  static void SetVSyncCount(int count);
+  static bool RunInBackground();
+  static void SetRunInBackground(bool run);
+
+  // In pixels; headless runs keep the portrait phone size 1080x1920 unless told otherwise.
+  static int ScreenWidth();
+  static int ScreenHeight();
+  // Both must be positive (std::invalid_argument otherwise).
+  static void SetScreenSize(int width, int height);
+};
+
+}  // namespace engine

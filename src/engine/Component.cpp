@@ -1,0 +1,19 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (!_node || !_node->activeInHierarchy() || !_awoken) return;
+  if (enabled)
+    Engine::Current().EnableHook(*this);
+  else
+    Engine::Current().DisableHook(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return _enabled && _node && _node->activeInHierarchy(); }
+
+}  // namespace engine

@@ -1,0 +1,277 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "engine/Component.h"
+#include "engine/EngineLog.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine::Engine() : _previous(gCurrent) {
+  gCurrent = this;
+  _clock.realStartMs = static_cast<int64_t>(Time::SystemTickCount());
+  _sceneManager = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+  Guarded([&] { _sceneManager->UnloadAllNow(); });
+  FlushDestroyed();
+  _sceneManager.reset();
+  _deleteLater.clear();
+  _services.clear();
+  gCurrent = _previous;
+}
+
+Engine& Engine::Current() {
+  if (!gCurrent) throw std::logic_error("no engine is running");
+  return *gCurrent;
+}
+
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+void Engine::ReportException(const std::exception& e) {
+  ++_caughtExceptions;
+  EngineLog::Exception(e);
+}
+
+void Engine::Frame(float deltaTime) {
+  _inFrame = true;
+  ++_clock.frameCount;
+  _clock.deltaTime = deltaTime;
+  _clock.time += deltaTime;
+  _clock.elapsed += static_cast<double>(deltaTime);
+
+  RunPhase(FramePhase::Input);
+  RunPhase(FramePhase::Pointer);
+  StartPending();
+  RunUpdate();
+  RunPhase(FramePhase::AfterUpdate);
+  RunLateUpdate();
+  RunFixedSteps();
+  RunPhase(FramePhase::Render);
+  RunPhase(FramePhase::EndOfFrame);
+  FlushDestroyed();
+  Guarded([&] { _sceneManager->ProcessPending(); });
+  FlushDestroyed();
+  CompactLive();
+  _inFrame = false;
+}
+
+void Engine::RunFrames(int64_t frames, float deltaTime) {
+  for (int64_t i = 0; i < frames; ++i) Frame(deltaTime);
+}
+
+void Engine::RunPhase(FramePhase phase) {
+  // Index loop: a service may create another service while it runs.
+  for (size_t i = 0; i < _services.size(); ++i) {
+    EngineService* service = _services[i].get();
+    Guarded([&] { service->OnPhase(phase); });
+  }
+}
+
+void Engine::StartPending() {
+  const size_t count = _live.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _live[i];
+    if (!c || c->_started || c->_destroyPending || c->_addedFrame >= _clock.frameCount) continue;
+    if (!c->isActiveAndEnabled()) continue;
+    c->_started = true;
+    Guarded([&] { c->Start(); });
+  }
+}
+
+void Engine::RunUpdate() {
+  const size_t count = _live.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _live[i];
+    if (!c || !c->_started || c->_destroyPending || !c->isActiveAndEnabled()) continue;
+    Guarded([&] { c->Update(); });
+  }
+}
+
+void Engine::RunLateUpdate() {
+  const size_t count = _live.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _live[i];
+    if (!c || !c->_started || c->_destroyPending || !c->isActiveAndEnabled()) continue;
+    Guarded([&] { c->LateUpdate(); });
+  }
+}
+
+void Engine::RunFixedSteps() {
+  const float step = _clock.fixedDeltaTime;
+  if (step <= 0.0f) return;
+  _clock.fixedAccumulator += _clock.deltaTime;
+  int steps = 0;
+  // A small tolerance keeps 1/60 s frames from dropping a step to float rounding.
+  while (_clock.fixedAccumulator + 1e-6f >= step && steps < kMaxFixedStepsPerFrame) {
+    _clock.fixedAccumulator -= step;
+    ++steps;
+    const size_t count = _live.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = _live[i];
+      if (!c || !c->_started || c->_destroyPending || !c->isActiveAndEnabled()) continue;
+      Guarded([&] { c->FixedUpdate(); });
+    }
+    RunPhase(FramePhase::FixedStep);
+  }
+  if (steps == kMaxFixedStepsPerFrame) _clock.fixedAccumulator = 0.0f;
+}
+
+void Engine::CompactLive() {
+  if (!_liveDirty) return;
+  size_t out = 0;
+  for (size_t i = 0; i < _live.size(); ++i) {
+    if (!_live[i]) continue;
+    _live[i]->_liveIndex = out;
+    _live[out++] = _live[i];
+  }
+  _live.resize(out);
+  _liveDirty = false;
+}
+
+void Engine::Awaken(Component& c) {
+  if (c._awoken) return;
+  c._awoken = true;
+  c._addedFrame = _clock.frameCount;
+  c._liveIndex = _live.size();
+  _live.push_back(&c);
+  Guarded([&] { c.Awake(); });
+}
+
+void Engine::EnableHook(Component& c) {
+  if (c._enableHookCalled) return;
+  c._enableHookCalled = true;
+  Guarded([&] { c.OnEnable(); });
+}
+
+void Engine::DisableHook(Component& c) {
+  if (!c._enableHookCalled) return;
+  c._enableHookCalled = false;
+  Guarded([&] { c.OnDisable(); });
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  for (size_t i = 0; i < _services.size(); ++i) {
+    EngineService* service = _services[i].get();
+    Guarded([&] { service->OnComponentDestroyed(c); });
+  }
+  if (c._liveIndex < _live.size() && _live[c._liveIndex] == &c) {
+    _live[c._liveIndex] = nullptr;
+    _liveDirty = true;
+  }
+  c._liveIndex = static_cast<size_t>(-1);
+  c._awoken = false;
+}
+
+void Engine::DestroyHooks(Node& node) {
+  for (size_t i = 0; i < node._components.size(); ++i) {
+    Component& c = *node._components[i];
+    c._destroyPending = true;
+    DisableHook(c);
+    if (c._awoken) {
+      Guarded([&] { c.OnDestroy(); });
+      DestroyComponentNow(c);
+    }
+  }
+  for (size_t i = 0; i < node._children.size(); ++i) DestroyHooks(*node._children[i]);
+  for (size_t i = 0; i < _services.size(); ++i) {
+    EngineService* service = _services[i].get();
+    Guarded([&] { service->OnNodeDestroyed(node); });
+  }
+}
+
+void Engine::Destroy(Node* node) {
+  if (!node || node->_destroyPending) return;
+  node->_destroyPending = true;
+  _nodesToDestroy.push_back(node);
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || component->_destroyPending) return;
+  component->_destroyPending = true;
+  _componentsToDestroy.push_back(component);
+}
+
+void Engine::FlushDestroyed() {
+  // Destroy hooks may destroy more; keep going until nothing is queued.
+  while (!_nodesToDestroy.empty() || !_componentsToDestroy.empty() || !_deleteLater.empty()) {
+    auto nodes = std::move(_nodesToDestroy);
+    _nodesToDestroy.clear();
+    auto components = std::move(_componentsToDestroy);
+    _componentsToDestroy.clear();
+
+    // A node whose ancestor goes too is freed with the ancestor.
+    std::unordered_set<Node*> queued(nodes.begin(), nodes.end());
+    std::vector<Node*> tops;
+    for (Node* n : nodes) {
+      bool underQueued = false;
+      for (Node* p = n->_parent; p; p = p->_parent)
+        if (queued.count(p)) {
+          underQueued = true;
+          break;
+        }
+      if (!underQueued) tops.push_back(n);
+    }
+    // Components on nodes that go anyway are handled with their node.
+    std::erase_if(components, [&](Component* c) {
+      for (Node* p = c->_node; p; p = p->_parent)
+        if (queued.count(p)) return true;
+      return false;
+    });
+
+    for (Component* c : components) {
+      DisableHook(*c);
+      if (c->_awoken) {
+        Guarded([&] { c->OnDestroy(); });
+        DestroyComponentNow(*c);
+      }
+    }
+    for (Node* n : tops) DestroyHooks(*n);
+
+    for (Component* c : components) {
+      auto& list = c->_node->_components;
+      auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+      if (it != list.end()) list.erase(it);
+    }
+    std::vector<std::unique_ptr<Node>> doomed;
+    for (Node* n : tops) {
+      if (n->_parent || n->_scene) {
+        // Detach without running hooks again: they already ran above.
+        if (n->_parent) {
+          auto& siblings = n->_parent->_children;
+          auto it = std::find_if(siblings.begin(), siblings.end(), [n](auto& c) { return c.get() == n; });
+          doomed.push_back(std::move(*it));
+          siblings.erase(it);
+        } else {
+          doomed.push_back(n->_scene->TakeRoot(n));
+        }
+      }
+      // A detached node marked for destruction stays with its owner, whose unique_ptr frees it.
+    }
+    doomed.clear();
+    auto later = std::move(_deleteLater);
+    _deleteLater.clear();
+    later.clear();
+  }
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  const size_t count = _live.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _live[i];
+    if (!c || c->_destroyPending) continue;
+    Guarded([&] { c->OnApplicationPause(paused); });
+  }
+}
+
+}  // namespace engine

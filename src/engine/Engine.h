@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/EngineService.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Node;
+class Component;
+
+// The running engine: the frame loop, the live components, the scenes, deferred destruction and the
+// engine services. One engine is current at a time (tests make one per test); static facades such as
+// Time and SceneManager::Instance() read the current one.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // One frame with the given frame time, in the frame order of EngineService.h. Exceptions that escape a
+  // component hook or a service are written to the engine log as exceptions and the frame goes on.
+  void Frame(float deltaTime);
+  // Headless: n frames with a fixed frame time.
+  void RunFrames(int64_t frames, float deltaTime);
+
+  SceneManager& sceneManager() { return *_sceneManager; }
+
+  // The service of type T, created on first use.
+  template <class T>
+  T& Service() {
+    auto it = _serviceIndex.find(std::type_index(typeid(T)));
+    if (it != _serviceIndex.end()) return static_cast<T&>(*_services[it->second]);
+    auto service = std::make_unique<T>();
+    T& ref = *service;
+    _serviceIndex.emplace(std::type_index(typeid(T)), _services.size());
+    _services.push_back(std::move(service));
+    return ref;
+  }
+  template <class T>
+  T* FindService() {
+    auto it = _serviceIndex.find(std::type_index(typeid(T)));
+    return it == _serviceIndex.end() ? nullptr : static_cast<T*>(_services[it->second].get());
+  }
+
+  // Marks a node (and its subtree) or a component for destruction at the end of the frame.
+  void Destroy(Node* node);
+  void Destroy(Component* component);
+  // Frees an object at the end of the frame, after everything that may have it on the call stack returned.
+  template <class T>
+  void DeleteLater(std::unique_ptr<T> object) {
+    if (object) _deleteLater.push_back(std::make_unique<Holder<T>>(std::move(object)));
+  }
+  // Runs the end-of-frame reclamation now (used by scene unloads and the engine's own shutdown).
+  void FlushDestroyed();
+
+  // Broadcasts OnApplicationPause to every live component.
+  void SetApplicationPaused(bool paused);
+
+  // How many exceptions escaped game code and were caught by the loop (tests assert this stays 0).
+  int64_t caughtExceptions() const { return _caughtExceptions; }
+  // Runs a hook, writing an escaping exception to the engine log.
+  template <class F>
+  void Guarded(F&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      ReportException(e);
+    }
+  }
+  void ReportException(const std::exception& e);
+
+  // Time state, read through the Time facade.
+  struct Clock {
+    float deltaTime = 0.0f;
+    float time = 0.0f;
+    double elapsed = 0.0;  // the same as time, without float drift over long runs
+    float fixedDeltaTime = 0.02f;
+    float fixedAccumulator = 0.0f;
+    int64_t frameCount = 0;
+    Time::TickClock tickClock;
+    int64_t realStartMs = 0;
+  };
+  Clock& clock() { return _clock; }
+  bool inFrame() const { return _inFrame; }
+
+ private:
+  friend class Node;
+  friend class Component;
+
+  struct DeleteHolder {
+    virtual ~DeleteHolder() = default;
+  };
+  template <class T>
+  struct Holder : DeleteHolder {
+    explicit Holder(std::unique_ptr<T> p) : object(std::move(p)) {}
+    std::unique_ptr<T> object;
+  };
+
+  // Component lifecycle, driven by Node.
+  void Awaken(Component& component);
+  void EnableHook(Component& component);
+  void DisableHook(Component& component);
+  void DestroyHooks(Node& node);
+  void DestroyComponentNow(Component& component);
+
+  void StartPending();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunFixedSteps();
+  void RunPhase(FramePhase phase);
+  void CompactLive();
+
+  Clock _clock;
+  std::unique_ptr<SceneManager> _sceneManager;
+  std::vector<std::unique_ptr<EngineService>> _services;
+  std::unordered_map<std::type_index, size_t> _serviceIndex;
+  std::vector<Component*> _live;  // awake components in wake-up order; null slots are compacted
+  bool _liveDirty = false;
+  std::vector<Node*> _nodesToDestroy;
+  std::vector<Component*> _componentsToDestroy;
+  std::vector<std::unique_ptr<DeleteHolder>> _deleteLater;
+  int64_t _caughtExceptions = 0;
+  bool _inFrame = false;
+  Engine* _previous = nullptr;
+};
+
+}  // namespace engine

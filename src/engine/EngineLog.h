@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The kind of a line in the engine log, as message receivers see it.
+enum class LogType : int32_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+// The engine log: console and <data-dir>/logs/gymkeeper.log through spdlog, plus message receivers
+// (the shell's error reporter listens here). One per process; the file sink opens with the data dir.
+class EngineLog {
+ public:
+  using Receiver = std::function<void(LogType type, const std::string& condition, const std::string& stackTrace)>;
+  using ReceiverId = int32_t;
+
+  // Adds the file sink <dataDir>/logs/gymkeeper.log (creating the folder). Safe to call again with another dir.
+  static void OpenFile(const std::filesystem::path& dataDir);
+  // Drops the file sink (tests that remove their temp data dir call this first).
+  static void CloseFile();
+  // Console output on or off (tests turn it down to keep their output readable).
+  static void SetConsoleEnabled(bool enabled);
+
+  static void Info(std::string_view message);
+  static void Warning(std::string_view message);
+  static void Error(std::string_view message);
+  // An exception: its type and what() as the condition, its trace (as much as we know) as the stack trace.
+  static void Exception(const std::exception& exception);
+  static void Exception(std::string_view condition, std::string_view stackTrace);
+
+  static ReceiverId AddReceiver(Receiver receiver);
+  static void RemoveReceiver(ReceiverId id);
+};
+
+}  // namespace engine

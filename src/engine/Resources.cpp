@@ -1,0 +1,68 @@
+#include "engine/Resources.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/ContentError.h"
+
+namespace engine {
+namespace {
+
+struct ResourceState {
+  // Until the app says otherwise, the content folder of the source tree (tests and development runs).
+  std::filesystem::path root = GYMKEEPER_SOURCE_CONTENT_DIR;
+  // A map's nodes stay put, so handed-out references survive later loads.
+  std::map<std::string, nlohmann::json, std::less<>> cache;
+};
+
+ResourceState& State() {
+  static ResourceState state;
+  return state;
+}
+
+}  // namespace
+
+void Resources::SetContentRoot(std::filesystem::path root) {
+  State().root = std::move(root);
+  ClearCache();
+}
+
+std::filesystem::path Resources::ContentRoot() {
+  return State().root;
+}
+
+const nlohmann::json& Resources::Load(std::string_view path) {
+  ResourceState& state = State();
+  if (auto found = state.cache.find(path); found != state.cache.end()) return found->second;
+  nlohmann::json document = ReadJsonFile(state.root / (std::string(path) + ".json"));
+  return state.cache.emplace(std::string(path), std::move(document)).first->second;
+}
+
+void Resources::ClearCache() {
+  State().cache.clear();
+}
+
+nlohmann::json Resources::ReadJsonFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) throw ContentError(file.string() + ": file not found");
+  if (!std::filesystem::is_regular_file(file, error))
+    throw ContentError(file.string() + ": not a regular file");
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw ContentError(file.string() + ": cannot open: " + std::strerror(errno));
+  const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  if (stream.bad()) throw ContentError(file.string() + ": read failed: " + std::strerror(errno));
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& parseError) {
+    // nlohmann counts bytes from 1, like its columns; the byte helps with one-line files.
+    throw ContentError(file.string() + ": malformed JSON at byte " + std::to_string(parseError.byte) + ": " +
+                       parseError.what());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::Node;
+
+// Writes every hook it receives into a shared journal as "<name>.<Hook>".
+class Recorder : public engine::Component {
+ public:
+  Recorder(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+  void Awake() override { Write("Awake"); }
+  void OnEnable() override { Write("OnEnable"); }
+  void Start() override { Write("Start"); }
+  void Update() override {
+    Write("Update");
+    if (onUpdate) onUpdate();
+  }
+  void LateUpdate() override { Write("LateUpdate"); }
+  void FixedUpdate() override { Write("FixedUpdate"); }
+  void OnDisable() override { Write("OnDisable"); }
+  void OnDestroy() override { Write("OnDestroy"); }
+  std::function<void()> onUpdate;
+
+ private:
+  void Write(const char* hook) { _journal.push_back(_name + "." + hook); }
+  std::vector<std::string>& _journal;
+  std::string _name;
+};
+
+class Marker : public engine::Component {
+ public:
+  explicit Marker(int id = 0) : id(id) {}
+  int id;
+};
+
+TEST(NodeLifecycle, HooksRunInEngineOrderAcrossFrames) {
+  testing_support::TestWorld world;
+  auto& scene = world.LoadEmpty();
+  std::vector<std::string> journal;
+  Node* node = scene.CreateRoot("A");
+  node->AddComponent<Recorder>(journal, "a");
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+
+  journal.clear();
+  world.engine.Frame(0.02f);  // exactly one fixed step
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.FixedUpdate"}));
+
+  journal.clear();
+  node->SetActive(false);
+  world.engine.Frame(0.02f);
+  node->SetActive(true);
+  world.engine.Destroy(node);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
+  journal.clear();
+  world.engine.Frame(0.02f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(scene.rootCount(), 0u);
+}
+
+TEST(NodeLifecycle, ComponentAddedDuringAFrameStartsInTheNextOne) {
+  testing_support::TestWorld world;
+  auto& scene = world.LoadEmpty();
+  std::vector<std::string> journal;
+  Node* node = scene.CreateRoot("A");
+  auto* first = node->AddComponent<Recorder>(journal, "a");
+  world.engine.Frame(0.01f);
+  first->onUpdate = [&] {
+    node->AddComponent<Recorder>(journal, "b");
+    first->onUpdate = nullptr;
+  };
+  journal.clear();
+  world.engine.Frame(0.01f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+  journal.clear();
+  world.engine.Frame(0.01f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                                               "a.FixedUpdate", "b.FixedUpdate"}));
+}
+
+TEST(NodeLifecycle, InactiveNodeWakesWhenFirstActivatedAndDisabledComponentWaitsToStart) {
+  testing_support::TestWorld world;
+  auto& scene = world.LoadEmpty();
+  std::vector<std::string> journal;
+  auto detached = std::make_unique<Node>("Parent");
+  detached->SetActive(false);
+  Node* child = detached->CreateChild("Child");
+  auto* rec = child->AddComponent<Recorder>(journal, "c");
+  Node* parent = scene.AddRoot(std::move(detached));
+  world.engine.Frame(0.01f);
+  EXPECT_TRUE(journal.empty());
+
+  rec->SetEnabled(false);
+  parent->SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake"}));
+  world.engine.Frame(0.01f);
+  EXPECT_EQ(journal.size(), 1u) << "a disabled component neither starts nor updates";
+  rec->SetEnabled(true);
+  world.engine.Frame(0.01f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST(NodeLifecycle, LookupsFollowHierarchyOrderAndSkipInactiveUnlessAsked) {
+  testing_support::TestWorld world;
+  auto& scene = world.LoadEmpty();
+  Node* root = scene.CreateRoot("Root");
+  Node* a = root->CreateChild("A");
+  Node* a1 = a->CreateChild("A1");
+  Node* b = root->CreateChild("B");
+  a1->AddComponent<Marker>(1);
+  b->AddComponent<Marker>(2);
+  a->AddComponent<Marker>(3);
+  root->AddComponent<Marker>(0);
+
+  auto ids = [](const std::vector<Marker*>& markers) {
+    std::vector<int> out;
+    for (auto* m : markers) out.push_back(m->id);
+    return out;
+  };
+  EXPECT_EQ(ids(root->GetComponentsInChildren<Marker>()), (std::vector<int>{0, 3, 1, 2}));
+  EXPECT_EQ(a->GetComponentInChildren<Marker>()->id, 3);
+
+  a->SetActive(false);
+  EXPECT_EQ(ids(root->GetComponentsInChildren<Marker>()), (std::vector<int>{0, 2}));
+  EXPECT_EQ(ids(root->GetComponentsInChildren<Marker>(true)), (std::vector<int>{0, 3, 1, 2}));
+  EXPECT_EQ(a1->GetComponentInChildren<Marker>(), nullptr);
+  EXPECT_EQ(a1->GetComponentInChildren<Marker>(true)->id, 1);
+  EXPECT_EQ(a1->GetComponentInParent<Marker>()->id, 1);
+  EXPECT_EQ(root->Find("A/A1"), a1);
+  EXPECT_EQ(root->Find("A/Missing"), nullptr);
+}
+
+TEST(NodeLifecycle, NodeDestroyedInsideItsOwnUpdateIsSafe) {
+  testing_support::TestWorld world;
+  auto& scene = world.LoadEmpty();
+  std::vector<std::string> journal;
+  Node* doomed = scene.CreateRoot("Doomed");
+  Node* child = doomed->CreateChild("Child");
+  auto* rec = doomed->AddComponent<Recorder>(journal, "d");
+  auto* childRec = child->AddComponent<Recorder>(journal, "c");
+  world.engine.Frame(0.01f);
+  rec->onUpdate = [&] {
+    world.engine.Destroy(doomed);
+    world.engine.Destroy(child);  // already going with its parent
+    journal.push_back("still here");
+  };
+  childRec->onUpdate = [&] { journal.push_back("child update"); };
+  journal.clear();
+  world.engine.Frame(0.01f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"d.Update", "still here", "d.OnDisable", "d.OnDestroy", "c.OnDisable",
+                                               "c.OnDestroy"}));
+  EXPECT_EQ(scene.rootCount(), 0u);
+  world.engine.Frame(0.01f);
+  EXPECT_EQ(world.engine.caughtExceptions(), 0);
+}
+
+TEST(NodeLifecycle, ReparentingKeepsWorldTransformAndActiveComponentsQuiet) {
+  testing_support::TestWorld world;
+  auto& scene = world.LoadEmpty();
+  std::vector<std::string> journal;
+  Node* a = scene.CreateRoot("A");
+  a->SetLocalPosition({10, 0, 0});
+  a->SetLocalEulerAngles({0, 90, 0});
+  Node* b = scene.CreateRoot("B");
+  b->SetLocalPosition({1, 2, 3});
+  b->AddComponent<Recorder>(journal, "b");
+  journal.clear();
+  b->SetParent(a);
+  EXPECT_TRUE(journal.empty());
+  const glm::vec3 p = b->position();
+  EXPECT_NEAR(p.x, 1, 1e-4);
+  EXPECT_NEAR(p.y, 2, 1e-4);
+  EXPECT_NEAR(p.z, 3, 1e-4);
+  EXPECT_EQ(scene.rootCount(), 1u);
+  EXPECT_EQ(b->parent(), a);
+  EXPECT_THROW(a->SetParent(b), std::logic_error);
+  // Forward of a node turned 90 degrees about Y points along +X.
+  EXPECT_NEAR(a->forward().x, 1, 1e-5);
+}
+
+class ExceptionThrower : public engine::Component {
+ public:
+  void Update() override { throw std::runtime_error("boom in update"); }
+};
+
+TEST(NodeLifecycle, ExceptionEscapingAHookIsCaughtLoggedAndTheFrameGoesOn) {
+  testing_support::TestWorld world;
+  auto& scene = world.LoadEmpty();
+  std::vector<std::string> journal;
+  scene.CreateRoot("Bad")->AddComponent<ExceptionThrower>();
+  scene.CreateRoot("Good")->AddComponent<Recorder>(journal, "g");
+  world.engine.Frame(0.01f);
+  world.engine.Frame(0.01f);
+  EXPECT_EQ(world.engine.caughtExceptions(), 2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "g.Update"), 2);
+}
+
+}  // namespace

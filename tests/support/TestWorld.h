@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace testing_support {
+
+// An engine with scenes built in code: scene "name" is whatever the registered builder returns.
+class TestWorld {
+ public:
+  using Build = std::function<std::vector<std::unique_ptr<engine::Node>>()>;
+
+  explicit TestWorld(std::vector<std::string> sceneNames = {"main"}) {
+    engine.sceneManager().SetBuildList(sceneNames);
+    engine.sceneManager().SetSceneBuilder([this](const std::string& path) {
+      auto it = builders.find(path);
+      return it == builders.end() ? std::vector<std::unique_ptr<engine::Node>>{} : it->second();
+    });
+  }
+
+  // An empty scene 0, loaded, to put nodes in.
+  engine::Scene& LoadEmpty() { return engine.sceneManager().LoadScene(0); }
+
+  engine::Engine engine;
+  std::map<std::string, Build> builders;
+};
+
+}  // namespace testing_support
