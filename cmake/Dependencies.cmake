@@ -22,4 +22,6 @@ if(GYMKEEPER_WINDOW)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
   find_library(IMGUI_LIBRARY imgui REQUIRED)
+  # Debian builds Dear ImGui against the system stb (its font rasteriser and rect packer live there).
+  find_library(STB_LIBRARY stb REQUIRED)
 endif()

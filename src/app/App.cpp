@@ -4,6 +4,7 @@
 #include <cmath>
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 #include "app/GameBoot.h"
 #include "engine/Application.h"
@@ -15,20 +16,75 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 
+#ifdef GYMKEEPER_HAS_WINDOW
+#include "render/WindowBackend.h"
+#endif
+
 namespace app {
 
 namespace {
 
 std::atomic<bool> gStopRequested{false};
 
-void OnStopSignal(int) { gStopRequested = true; }
+void OnStopSignal(int) {
+  gStopRequested = true;
+}
 
 constexpr float kDefaultFrameTime = 1.0f / 60.0f;
+// A windowed frame that took longer than this (a drag of the window, a breakpoint) counts as this long.
+constexpr float kLongestFrameTime = 0.1f;
 
 int64_t FrameBudget(const Options& options, float dt) {
   if (options.frames) return *options.frames;
   if (options.seconds) return std::max<int64_t>(1, std::llround(*options.seconds / static_cast<double>(dt)));
   return -1;  // until stopped
+}
+
+#ifdef GYMKEEPER_HAS_WINDOW
+using Backend = render::WindowBackend;
+#else
+// This build has no window: a stand-in so the run loop reads the same either way.
+struct Backend {};
+#endif
+
+// The window, or nullptr for a headless run (asked for, or no display). Prints the one line that says
+// why a run that wanted a window is headless.
+std::unique_ptr<Backend> OpenWindow(const Options& options) {
+  if (options.headless) return nullptr;
+#ifdef GYMKEEPER_HAS_WINDOW
+  std::string whyNot;
+  if (auto backend = Backend::Open(whyNot)) return backend;
+  std::cout << "gymkeeper: no display (" << whyNot << "), running headless\n";
+#else
+  std::cout << "gymkeeper: no window backend in this build, running headless\n";
+#endif
+  return nullptr;
+}
+
+// Runs frames until the budget is spent, the window closes or a stop signal comes.
+void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
+  if (!window) {
+    const float dt = options.dt.value_or(kDefaultFrameTime);
+    const int64_t budget = FrameBudget(options, dt);
+    for (int64_t frame = 0; (budget < 0 || frame < budget) && !gStopRequested; ++frame) engine.Frame(dt);
+    return;
+  }
+#ifdef GYMKEEPER_HAS_WINDOW
+  // Real time unless a fixed frame time was asked for; the system's tick count follows the real clock.
+  if (!options.dt) engine::Time::SetTickClock(&engine::Time::SystemTickCount);
+  float dt = options.dt.value_or(kDefaultFrameTime);
+  double elapsed = 0.0;
+  for (int64_t frame = 0; !gStopRequested; ++frame) {
+    if (options.frames && frame >= *options.frames) break;
+    if (options.seconds && elapsed >= *options.seconds) break;
+    if (!window->PumpEvents()) break;  // the window was closed: a normal end of the run
+    engine.Frame(dt);
+    elapsed += static_cast<double>(dt);
+    window->Present();
+    const float measured = window->WaitForNextFrame();
+    if (!options.dt) dt = std::min(measured, kLongestFrameTime);
+  }
+#endif
 }
 
 }  // namespace
@@ -38,21 +94,25 @@ int Run(const Options& options) {
   try {
     engine::Application::SetDataDir(dataDir);
     engine::EngineLog::OpenFile(dataDir);
-    engine::Resources::SetContentRoot(options.contentDir.empty() ? std::filesystem::path(GYMKEEPER_SOURCE_CONTENT_DIR)
-                                                                 : options.contentDir);
-    engine::Random::Seed(options.seed ? *options.seed : static_cast<uint32_t>(engine::Time::SystemTickCount()));
+    engine::Resources::SetContentRoot(options.contentDir.empty()
+                                          ? std::filesystem::path(GYMKEEPER_SOURCE_CONTENT_DIR)
+                                          : options.contentDir);
+    engine::Random::Seed(options.seed ? *options.seed
+                                      : static_cast<uint32_t>(engine::Time::SystemTickCount()));
     engine::PlayerPrefs::Open(dataDir);
   } catch (const std::exception& e) {
     std::cerr << "gymkeeper: " << e.what() << "\n";
     return 1;
   }
 
-  if (!options.screenshot.empty()) {
-    std::cerr << "gymkeeper: --screenshot needs the window backend, which this build does not have\n";
+  // Declared before the engine so it outlives it: the engine's services draw and play through it.
+  std::unique_ptr<Backend> window = OpenWindow(options);
+  if (!options.screenshot.empty() && !window) {
+    std::cerr << "gymkeeper: --screenshot needs a window, and this run has none\n";
     engine::PlayerPrefs::Close();
+    engine::EngineLog::CloseFile();
     return 2;
   }
-  if (!options.headless) std::cout << "gymkeeper: no window backend in this build, running headless\n";
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
@@ -60,17 +120,25 @@ int Run(const Options& options) {
   int exitCode = 0;
   {
     engine::Engine engine;
+#ifdef GYMKEEPER_HAS_WINDOW
+    if (window) window->Attach(engine);
+#endif
     try {
       BootGame(engine);
     } catch (const std::exception& e) {
       std::cerr << "gymkeeper: " << e.what() << "\n";
       exitCode = 1;
     }
-    if (exitCode == 0) {
-      const float dt = options.dt.value_or(kDefaultFrameTime);
-      const int64_t budget = FrameBudget(options, dt);
-      for (int64_t frame = 0; (budget < 0 || frame < budget) && !gStopRequested; ++frame) engine.Frame(dt);
+    if (exitCode == 0) RunLoop(engine, window.get(), options);
+#ifdef GYMKEEPER_HAS_WINDOW
+    if (exitCode == 0 && window && !options.screenshot.empty()) {
+      std::string whyNot;
+      if (!window->SaveScreenshot(options.screenshot, whyNot)) {
+        std::cerr << "gymkeeper: screenshot: " << whyNot << "\n";
+        exitCode = 1;
+      }
     }
+#endif
   }
   engine::PlayerPrefs::Save();
   engine::PlayerPrefs::Close();

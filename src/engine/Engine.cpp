@@ -158,6 +158,11 @@ void Engine::DisableHook(Component& c) {
   if (!c._enableHookCalled) return;
   c._enableHookCalled = false;
   Guarded([&] { c.OnDisable(); });
+  // Services hear it even when a subclass's OnDisable forgets its base (routines stop with their runner).
+  for (size_t i = 0; i < _services.size(); ++i) {
+    EngineService* service = _services[i].get();
+    Guarded([&] { service->OnComponentDisabled(c); });
+  }
 }
 
 void Engine::DestroyComponentNow(Component& c) {
@@ -193,6 +198,11 @@ void Engine::DestroyHooks(Node& node) {
 void Engine::Destroy(Node* node) {
   if (!node || node->_destroyPending) return;
   node->_destroyPending = true;
+  // What goes at the end of the frame gets no more updates in this one.
+  node->VisitDepthFirst(true, [](const Node& n) {
+    for (const auto& c : n._components) c->_destroyPending = true;
+    return true;
+  });
   _nodesToDestroy.push_back(node);
 }
 

@@ -18,6 +18,8 @@ class EngineService {
   virtual void OnNodeDestroyed(class Node& /*node*/) {}
   // Called when a component is about to be destroyed.
   virtual void OnComponentDestroyed(class Component& /*component*/) {}
+  // Called after a component's OnDisable (it was disabled, its node went inactive, or it is being destroyed).
+  virtual void OnComponentDisabled(class Component& /*component*/) {}
 };
 
 }  // namespace engine

@@ -188,6 +188,21 @@ std::filesystem::path PlayerPrefs::StorePath() {
   return store ? store->file : std::filesystem::path();
 }
 
+void PlayerPrefs::CopyStoreTo(const std::filesystem::path& target) {
+  Store& store = RequireOpen("CopyStoreTo");
+  const bool checkpointed = sqlite3_wal_checkpoint_v2(store.db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                      nullptr, nullptr) == SQLITE_OK;
+  std::filesystem::copy_file(store.file, target, std::filesystem::copy_options::none);
+  std::filesystem::path wal = store.file;
+  wal += "-wal";
+  std::error_code error;
+  if (!checkpointed && std::filesystem::exists(wal, error)) {
+    std::filesystem::path targetWal = target;
+    targetWal += "-wal";
+    std::filesystem::copy_file(wal, targetWal, std::filesystem::copy_options::none);
+  }
+}
+
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
   Set("SetInt", key, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 2, value); });
 }

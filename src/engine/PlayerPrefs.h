@@ -24,6 +24,10 @@ class PlayerPrefs {
   static bool IsOpen();
   // The database file of the open store (empty when closed).
   static std::filesystem::path StorePath();
+  // Copies the store file to target (which must not exist yet) after moving every commit from the WAL
+  // into it, so the copy alone holds all stored data. If that checkpoint fails (a damaged store), the
+  // file is copied as it is and the WAL is copied beside it as <target>-wal. Throws on failure.
+  static void CopyStoreTo(const std::filesystem::path& target);
 
   static void SetInt(std::string_view key, int32_t value);
   static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);

@@ -48,6 +48,11 @@ std::unique_ptr<Node> Scene::TakeRoot(Node* root) {
   return owned;
 }
 
+void Scene::AdoptRoot(Scene& from, Node* root) {
+  _roots.push_back(from.TakeRoot(root));
+  root->SetSceneRecursive(this);
+}
+
 void Scene::InsertRoot(std::unique_ptr<Node> root, size_t index) {
   index = std::min(index, _roots.size());
   _roots.insert(_roots.begin() + static_cast<std::ptrdiff_t>(index), std::move(root));

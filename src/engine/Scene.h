@@ -36,6 +36,8 @@ class Scene {
   friend class Engine;
 
   std::unique_ptr<Node> TakeRoot(Node* root);
+  // Moves a root of another loaded scene here as the last root; it stays awake and active.
+  void AdoptRoot(Scene& from, Node* root);
   void InsertRoot(std::unique_ptr<Node> root, size_t index);
   size_t RootIndex(const Node* root) const;
 

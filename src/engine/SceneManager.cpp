@@ -12,14 +12,17 @@
 
 namespace engine {
 
-SceneManager::SceneManager(Engine& engine) : _engine(engine) {}
+SceneManager::SceneManager(Engine& engine)
+    : _engine(engine), _persistent(std::make_unique<Scene>(-1, "DontDestroyOnLoad")) {
+  _persistent->_isLoaded = true;
+}
 
 SceneManager::~SceneManager() = default;
 
 SceneManager& SceneManager::Instance() { return Engine::Current().sceneManager(); }
 
 void SceneManager::SetBuildList(std::vector<std::string> scenePaths) {
-  UnloadAllNow();
+  UnloadBuildScenesNow();
   _scenes.clear();
   _loadOrder.clear();
   _activeScene = nullptr;
@@ -107,7 +110,7 @@ void SceneManager::ProcessPending() {
 
 void SceneManager::LoadNow(int32_t index, LoadSceneMode mode) {
   Scene& scene = *_scenes[static_cast<size_t>(index)];
-  if (mode == LoadSceneMode::Single) UnloadAllNow();
+  if (mode == LoadSceneMode::Single) UnloadBuildScenesNow();
   if (scene.isLoaded()) throw std::logic_error("scene " + std::to_string(index) + " (" + scene.path() + ") is already loaded");
   if (!_builder) throw std::logic_error("no scene builder is set");
   std::vector<std::unique_ptr<Node>> roots = _builder(scene.path());
@@ -131,9 +134,25 @@ void SceneManager::UnloadNow(int32_t index) {
   sceneUnloaded.Invoke(scene);
 }
 
-void SceneManager::UnloadAllNow() {
+void SceneManager::UnloadBuildScenesNow() {
   auto order = _loadOrder;
   for (int32_t index : order) UnloadNow(index);
+}
+
+void SceneManager::UnloadAllNow() {
+  UnloadBuildScenesNow();
+  for (Node* root : _persistent->GetRootNodes()) _engine.Destroy(root);
+  _engine.FlushDestroyed();
+}
+
+void SceneManager::DontDestroyOnLoad(Node* node) {
+  if (!node) throw std::invalid_argument("DontDestroyOnLoad: null node");
+  Node* root = node;
+  while (root->parent()) root = root->parent();
+  Scene* from = root->scene();
+  if (from == _persistent.get()) return;
+  if (!from) throw std::logic_error("DontDestroyOnLoad: '" + root->name() + "' is in no scene");
+  _persistent->AdoptRoot(*from, root);
 }
 
 }  // namespace engine

@@ -57,9 +57,16 @@ class SceneManager {
   Signal<Scene&, LoadSceneMode> sceneLoaded;
   Signal<Scene&> sceneUnloaded;
 
+  // Keeps the tree of node (its topmost ancestor with everything under it) across scene loads: the root
+  // moves into the persistent scene, which no load or unload touches. Throws when the node is in no scene.
+  void DontDestroyOnLoad(Node* node);
+  // The scene of the kept nodes (build index -1); always loaded, never in LoadedScenes(). Nodes may also be
+  // created in it directly.
+  Scene& persistentScene() { return *_persistent; }
+
   // Engine: completes the pending operations (end of frame).
   void ProcessPending();
-  // Destroys every loaded scene's nodes (engine shutdown).
+  // Destroys every loaded scene's nodes and the kept nodes (engine shutdown).
   void UnloadAllNow();
 
  private:
@@ -72,9 +79,11 @@ class SceneManager {
   void CheckIndex(int32_t index) const;
   void LoadNow(int32_t index, LoadSceneMode mode);
   void UnloadNow(int32_t index);
+  void UnloadBuildScenesNow();
 
   Engine& _engine;
   std::vector<std::unique_ptr<Scene>> _scenes;
+  std::unique_ptr<Scene> _persistent;
   std::vector<int32_t> _loadOrder;
   Scene* _activeScene = nullptr;
   SceneBuilder _builder;

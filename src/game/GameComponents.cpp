@@ -1,9 +1,30 @@
 #include "game/GameComponents.h"
 
+#include "game/flow/ConfigRecords.h"
+#include "game/flow/GameStartBehaviour.h"
+#include "game/flow/GameView.h"
+#include "game/flow/LevelView.h"
+#include "game/shell/KSoundFX.h"
+#include "game/shell/KSystem.h"
+#include "game/ui/ButtonAnimation.h"
+#include "game/ui/ComponentPoolFactory.h"
+#include "game/ui/SpriteView.h"
+#include "game/ui/huds/SplashScreenHudView.h"
+
 namespace Game {
 
 void RegisterGameComponents() {
-  // The game's views register here as their subsystems arrive.
+  // The tuning records first: views hold them as nested fields.
+  RegisterConfigRecords();
+  GameStartBehaviour::Register();
+  GameView::Register();
+  LevelView::Register();
+  SplashScreenHudView::Register();
+  ComponentPoolFactory::Register();
+  SpriteView::Register();
+  ButtonAnimation::Register();
+  KSoundFX::Register();
+  KSystem::Register();
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Time.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -35,14 +36,14 @@ class Recorder : public engine::Component {
 
 class Marker : public engine::Component {
  public:
-  explicit Marker(int id = 0) : id(id) {}
+  explicit Marker(int markerId = 0) : id(markerId) {}
   int id;
 };
 
 TEST(NodeLifecycle, HooksRunInEngineOrderAcrossFrames) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   testing_support::TestWorld world;
   auto& scene = world.LoadEmpty();
-  std::vector<std::string> journal;
   Node* node = scene.CreateRoot("A");
   node->AddComponent<Recorder>(journal, "a");
   EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
@@ -64,11 +65,12 @@ TEST(NodeLifecycle, HooksRunInEngineOrderAcrossFrames) {
 }
 
 TEST(NodeLifecycle, ComponentAddedDuringAFrameStartsInTheNextOne) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   testing_support::TestWorld world;
   auto& scene = world.LoadEmpty();
-  std::vector<std::string> journal;
   Node* node = scene.CreateRoot("A");
   auto* first = node->AddComponent<Recorder>(journal, "a");
+  engine::Time::SetFixedDeltaTime(0.01f);  // one fixed step per frame
   world.engine.Frame(0.01f);
   first->onUpdate = [&] {
     node->AddComponent<Recorder>(journal, "b");
@@ -76,7 +78,8 @@ TEST(NodeLifecycle, ComponentAddedDuringAFrameStartsInTheNextOne) {
   };
   journal.clear();
   world.engine.Frame(0.01f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate", "a.FixedUpdate"}));
   journal.clear();
   world.engine.Frame(0.01f);
   EXPECT_EQ(journal, (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
@@ -84,9 +87,9 @@ TEST(NodeLifecycle, ComponentAddedDuringAFrameStartsInTheNextOne) {
 }
 
 TEST(NodeLifecycle, InactiveNodeWakesWhenFirstActivatedAndDisabledComponentWaitsToStart) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   testing_support::TestWorld world;
   auto& scene = world.LoadEmpty();
-  std::vector<std::string> journal;
   auto detached = std::make_unique<Node>("Parent");
   detached->SetActive(false);
   Node* child = detached->CreateChild("Child");
@@ -136,9 +139,9 @@ TEST(NodeLifecycle, LookupsFollowHierarchyOrderAndSkipInactiveUnlessAsked) {
 }
 
 TEST(NodeLifecycle, NodeDestroyedInsideItsOwnUpdateIsSafe) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   testing_support::TestWorld world;
   auto& scene = world.LoadEmpty();
-  std::vector<std::string> journal;
   Node* doomed = scene.CreateRoot("Doomed");
   Node* child = doomed->CreateChild("Child");
   auto* rec = doomed->AddComponent<Recorder>(journal, "d");
@@ -160,9 +163,9 @@ TEST(NodeLifecycle, NodeDestroyedInsideItsOwnUpdateIsSafe) {
 }
 
 TEST(NodeLifecycle, ReparentingKeepsWorldTransformAndActiveComponentsQuiet) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   testing_support::TestWorld world;
   auto& scene = world.LoadEmpty();
-  std::vector<std::string> journal;
   Node* a = scene.CreateRoot("A");
   a->SetLocalPosition({10, 0, 0});
   a->SetLocalEulerAngles({0, 90, 0});
@@ -189,9 +192,9 @@ class ExceptionThrower : public engine::Component {
 };
 
 TEST(NodeLifecycle, ExceptionEscapingAHookIsCaughtLoggedAndTheFrameGoesOn) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   testing_support::TestWorld world;
   auto& scene = world.LoadEmpty();
-  std::vector<std::string> journal;
   scene.CreateRoot("Bad")->AddComponent<ExceptionThrower>();
   scene.CreateRoot("Good")->AddComponent<Recorder>(journal, "g");
   world.engine.Frame(0.01f);

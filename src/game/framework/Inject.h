@@ -2,6 +2,7 @@
 
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "game/framework/Context.h"
@@ -9,13 +10,16 @@
 #include "game/framework/InjectionPoint.h"
 #include "game/framework/InjectionTable.h"
 
-// The Inject marker. A class marks its injection points once, in its InjectionPoints() override:
+// The Inject marker. A class marks its injection points once, in a static table returned by its
+// InjectionPoints() override, chained to its base class's table:
 //
 //   class AreaState : public State {
 //    public:
-//     InjectionTable InjectionPoints() const override {
-//       return Inject::Points<AreaState>(State::InjectionPoints(), Inject::Protected<&AreaState::_area>(),
-//                                        Inject::Protected<&AreaState::_timer>());
+//     const InjectionTable& InjectionPoints() const override {
+//       static const InjectionTable table = Inject::Points<AreaState>(
+//           State::InjectionPoints(), Inject::Protected<&AreaState::_area>(),
+//           Inject::Protected<&AreaState::_timer>());
+//       return table;
 //     }
 //    protected:
 //     AreaController* _area = nullptr;
@@ -24,7 +28,9 @@
 //
 // A point of type T* receives Context::Get<T>(): the entry keyed exactly by T. Mark a field with the
 // access it is declared with: Private points stay with their class, Protected ones reach subclasses.
-// Public fields are never injection points, so do not mark them.
+// Public fields are never injection points, so do not mark them. The service classes must be complete
+// where the table is built (typeid needs them): define InjectionPoints() in the .cpp if the header only
+// declares them.
 namespace Game::Inject {
 
 // A marked field of class Owner; only Points<Owner> accepts it, so a class marks only its own fields.
@@ -38,7 +44,7 @@ struct FieldTraits {
   static_assert(sizeof(Member) == 0, "an injection point must be a pointer field: Service* _field");
 };
 template <class Service, class Owner>
-struct FieldTraits<Service* Owner::*> {
+struct FieldTraits<Service * Owner::*> {
   using ServiceType = Service;
   using OwnerType = Owner;
 };
@@ -46,7 +52,7 @@ struct FieldTraits<Service* Owner::*> {
 template <auto Member>
 void FillField(Injectable& target, const Context& context) {
   using Traits = FieldTraits<decltype(Member)>;
-  static_cast<typename Traits::OwnerType&>(target).*Member =
+  dynamic_cast<typename Traits::OwnerType&>(target).*Member =
       context.template Get<typename Traits::ServiceType>();
 }
 

@@ -7,13 +7,14 @@
 namespace Game {
 
 // Base of every class with injection points. Each such class overrides InjectionPoints() with its own
-// table, chained to its base class's table (see Inject.h); a class that does not override it inherits
-// only the protected points of the nearest class that does.
+// static table, chained to its base class's table (see Inject.h). The injector fills all points of a
+// table only for instances whose concrete class owns it; a subclass that declares no table of its own
+// receives the protected points only.
 class Injectable {
  public:
   virtual ~Injectable() = default;
 
-  virtual InjectionTable InjectionPoints() const { return InjectionTable(typeid(Injectable), {}); }
+  virtual const InjectionTable& InjectionPoints() const;
 
   // The injectable side of any object, or null when it has none.
   template <class T>

@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Routine.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/TweenManager.h"
+
+namespace {
+
+constexpr int kNodes = 1000;
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+// The least a component can do in Update: count, and nudge its node.
+class Drifter : public engine::Component {
+ public:
+  void Update() override {
+    ++ticks;
+    node().SetLocalPosition(node().localPosition() + glm::vec3(0.001f, 0.0f, 0.0f));
+  }
+  int64_t ticks = 0;
+};
+
+// An engine with one empty scene loaded and kNodes root nodes carrying a Drifter, started.
+struct BenchWorld {
+  engine::Engine engine;
+  engine::Scene* scene = nullptr;
+  std::vector<engine::Node*> nodes;
+
+  BenchWorld() {
+    engine.sceneManager().SetBuildList({"bench"});
+    engine.sceneManager().SetSceneBuilder(
+        [](const std::string&) { return std::vector<std::unique_ptr<engine::Node>>{}; });
+    scene = &engine.sceneManager().LoadScene(0);
+    for (int i = 0; i < kNodes; ++i) {
+      engine::Node* node = scene->CreateRoot("Node" + std::to_string(i));
+      node->AddComponent<Drifter>();
+      nodes.push_back(node);
+    }
+  }
+};
+
+engine::Routine Forever() {
+  for (;;) co_await engine::NextFrame{};
+}
+
+void BM_FrameThousandNodes(benchmark::State& state) {
+  BenchWorld world;
+  world.engine.Frame(kFrameTime);  // Start runs here, not in the timed frames
+  for (auto _ : state) world.engine.Frame(kFrameTime);
+  state.SetItemsProcessed(state.iterations() * kNodes);
+}
+BENCHMARK(BM_FrameThousandNodes)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a routine resumed and a tween advanced on every node.
+void BM_FrameThousandNodesWithRoutinesAndTweens(benchmark::State& state) {
+  BenchWorld world;
+  auto& tweens = world.engine.Service<engine::TweenManager>();
+  for (engine::Node* node : world.nodes) {
+    node->AddComponent<engine::RoutineRunner>()->StartRoutine(Forever());
+    tweens.Scale(*node, 2.0f, 1.0e6f);
+  }
+  world.engine.Frame(kFrameTime);
+  for (auto _ : state) world.engine.Frame(kFrameTime);
+  state.SetItemsProcessed(state.iterations() * kNodes);
+}
+BENCHMARK(BM_FrameThousandNodesWithRoutinesAndTweens)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Drawing one frame of a gym-sized scene at the phone's 1080x1920, offscreen. Needs a display (run it
+// under xvfb-run for Mesa's software renderer); without one it reports an error and times nothing.
+#ifdef GYMKEEPER_HAS_WINDOW
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/BlobShadow.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Node.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "render/WindowBackend.h"
+
+namespace {
+
+using engine::MeshRenderer;
+using Shape = engine::MeshRenderer::Shape;
+
+engine::Node* Mesh(engine::Node& parent, const std::string& name, Shape shape, const glm::vec3& position,
+                   const glm::vec3& size, const glm::vec4& color) {
+  engine::Node* node = parent.CreateChild(name);
+  node->SetLocalPosition(position);
+  auto* mesh = node->AddComponent<MeshRenderer>();
+  mesh->shape = shape;
+  mesh->size = size;
+  mesh->color = color;
+  return node;
+}
+
+// A gym floor of 10 rooms with machines, 40 characters with shadows, a camera and a HUD: about 400 meshes.
+std::vector<std::unique_ptr<engine::Node>> BuildGym() {
+  std::vector<std::unique_ptr<engine::Node>> roots;
+  auto gym = std::make_unique<engine::Node>("Gym");
+  Mesh(*gym, "Floor", Shape::Box, {0, -0.05f, 0}, {24, 0.1f, 40}, {0.82f, 0.84f, 0.88f, 1});
+  for (int room = 0; room < 10; ++room) {
+    const glm::vec3 at(static_cast<float>(room % 2) * 12.0f - 6.0f, 0,
+                       static_cast<float>(room / 2) * 8.0f - 16.0f);
+    engine::Node* r = gym->CreateChild("Room" + std::to_string(room));
+    r->SetLocalPosition(at);
+    Mesh(*r, "Mat", Shape::Box, {0, 0.01f, 0}, {10, 0.02f, 6}, {0.35f, 0.55f, 0.8f, 1});
+    Mesh(*r, "WallBack", Shape::Box, {0, 1.5f, -3}, {10, 3, 0.2f}, {0.95f, 0.93f, 0.88f, 1});
+    Mesh(*r, "WallSide", Shape::Box, {-5, 1.5f, 0}, {0.2f, 3, 6}, {0.95f, 0.93f, 0.88f, 1});
+    for (int m = 0; m < 6; ++m) {
+      engine::Node* machine = r->CreateChild("Machine" + std::to_string(m));
+      machine->SetLocalPosition(
+          {static_cast<float>(m % 3) * 3.0f - 3.0f, 0, static_cast<float>(m / 3) * 2.5f - 1.2f});
+      Mesh(*machine, "Base", Shape::Box, {0, 0.2f, 0}, {1.4f, 0.4f, 0.8f}, {0.2f, 0.2f, 0.25f, 1});
+      Mesh(*machine, "Post", Shape::Cylinder, {0.5f, 0.9f, 0}, {0.15f, 1.4f, 0.15f}, {0.7f, 0.7f, 0.75f, 1});
+      Mesh(*machine, "Seat", Shape::Box, {-0.2f, 0.55f, 0}, {0.7f, 0.12f, 0.5f}, {0.85f, 0.2f, 0.2f, 1});
+      Mesh(*machine, "Weight", Shape::Cylinder, {0.5f, 0.4f, 0.3f}, {0.5f, 0.1f, 0.5f},
+           {0.1f, 0.1f, 0.1f, 1});
+    }
+  }
+  for (int c = 0; c < 40; ++c) {
+    engine::Node* person = gym->CreateChild("Customer" + std::to_string(c));
+    person->SetLocalPosition(
+        {static_cast<float>(c % 8) * 2.5f - 9.0f, 0, static_cast<float>(c / 8) * 6.0f - 14.0f});
+    Mesh(*person, "Body", Shape::Capsule, {0, 0.7f, 0}, {0.5f, 1.1f, 0.4f}, {0.95f, 0.6f, 0.3f, 1});
+    Mesh(*person, "Head", Shape::Sphere, {0, 1.45f, 0}, {0.38f, 0.38f, 0.38f}, {0.98f, 0.8f, 0.65f, 1});
+    person->AddComponent<engine::BlobShadow>();
+  }
+  engine::Node* camera = gym->CreateChild("Main Camera");
+  camera->SetLocalPosition({0, 22, -28});
+  camera->LookAt({0, 0, -4});
+  camera->AddComponent<engine::Camera>()->isMainCamera = true;
+  roots.push_back(std::move(gym));
+
+  auto hud = std::make_unique<engine::Node>("Hud");
+  hud->AddComponent<engine::ui::Canvas>();
+  hud->AddComponent<engine::ui::RectTransform>();
+  for (int i = 0; i < 12; ++i) {
+    engine::Node* panel = hud->CreateChild("Panel" + std::to_string(i));
+    auto* rect = panel->AddComponent<engine::ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
+    rect->anchoredPosition = {0, -100.0f - 140.0f * static_cast<float>(i)};
+    rect->sizeDelta = {700, 110};
+    panel->AddComponent<engine::ui::Image>()->color = {0.1f, 0.12f, 0.2f, 0.8f};
+    engine::Node* label = panel->CreateChild("Label");
+    auto* labelRect = label->AddComponent<engine::ui::RectTransform>();
+    labelRect->anchorMin = {0, 0};
+    labelRect->anchorMax = {1, 1};
+    labelRect->sizeDelta = {0, 0};
+    label->AddComponent<engine::ui::Text>()->SetText("Upgrade <sprite=\"CashIcon\" index=0> 1.25K");
+  }
+  roots.push_back(std::move(hud));
+  return roots;
+}
+
+void BM_RenderGymFrame1080x1920(benchmark::State& state) {
+  std::string whyNot;
+  static std::unique_ptr<render::WindowBackend> backend = render::WindowBackend::Open(whyNot, 270, 480);
+  if (!backend) {
+    state.SkipWithError(("no display: " + whyNot).c_str());
+    return;
+  }
+  engine::Engine engine;
+  engine.sceneManager().SetBuildList({"bench"});
+  engine.sceneManager().SetSceneBuilder([](const std::string&) { return BuildGym(); });
+  engine.sceneManager().LoadScene(0);
+  backend->SetRenderSize(1080, 1920);
+  backend->RenderFrame();  // warm-up: shaders, the font atlas, capsule meshes
+  glFinish();
+  for (auto _ : state) {
+    backend->RenderFrame();
+    // Wait for the GPU (or llvmpipe's threads) so the time is the whole frame, not just its submission.
+    glFinish();
+  }
+}
+BENCHMARK(BM_RenderGymFrame1080x1920)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#endif

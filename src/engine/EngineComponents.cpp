@@ -1,0 +1,20 @@
+#include "engine/AudioListener.h"
+#include "engine/AudioSource.h"
+#include "engine/BlobShadow.h"
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ui/UiComponents.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+  MeshRenderer::Register(ComponentRegistry::Instance());
+  Camera::Register(ComponentRegistry::Instance());
+  BlobShadow::Register(ComponentRegistry::Instance());
+  AudioSource::Register(ComponentRegistry::Instance());
+  AudioListener::Register(ComponentRegistry::Instance());
+  ui::RegisterUiComponents();
+}
+
+}  // namespace engine

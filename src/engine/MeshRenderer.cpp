@@ -1,0 +1,22 @@
+#include "engine/MeshRenderer.h"
+
+#include "engine/ComponentRegistry.h"
+
+namespace engine {
+
+void MeshRenderer::Register(ComponentRegistry& registry) {
+  registry.RegisterEnum<Shape>("Shape", {{"Box", Shape::Box},
+                                         {"Cylinder", Shape::Cylinder},
+                                         {"Sphere", Shape::Sphere},
+                                         {"Capsule", Shape::Capsule},
+                                         {"Quad", Shape::Quad},
+                                         {"Plane", Shape::Plane}});
+  registry.Register<MeshRenderer>("MeshRenderer")
+      .Field("shape", &MeshRenderer::shape)
+      .Field("color", &MeshRenderer::color)
+      .Field("size", &MeshRenderer::size)
+      .Field("offset", &MeshRenderer::offset)
+      .Field("visible", &MeshRenderer::visible);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/BindContext.h"
+#include "engine/PendingReference.h"
+
+namespace engine {
+
+class Component;
+class Node;
+struct BoundType;
+
+// Builds the node trees of one scene or template file. A node is
+//   {"name", "active", "layer" (name or number), "position", "rotation" (Euler degrees), "scale",
+//    "components": [{"type": "MeshRenderer", ...fields}], "children": [...]}
+// and a template use is
+//   {"template": "templates/customer.json", "name", "active", "layer", "position", "rotation", "scale",
+//    "overrides": {...}, "components": [...], "children": [...]}
+// where the use's own keys replace those of the template's root, its components and children are added to
+// the instance, and overrides change the instance's insides. Overrides are keyed by a node path relative
+// to the instance root ("." for the root itself, "Body/Head") with an optional "#Type":
+//   "Body": {"active": false}                    node keys (name, active, layer, position, rotation, scale)
+//   "Body#MeshRenderer": {"color": "#ff8800"}    fields (and "enabled") of the node's first MeshRenderer
+// Record fields in an override set only the keys given; arrays are replaced as a whole.
+// References are resolved per file: a template's own references when its instance is complete (so they
+// cannot reach outside it), the file's when the whole file is. "@Name/..." starts at the file's root
+// node called Name (for a template, its root), "./..." and "../..." at the node holding the field, and a
+// "#Type" suffix picks that node's component of that type.
+class NodeTreeBuilder {
+ public:
+  explicit NodeTreeBuilder(std::string file, const NodeTreeBuilder* user = nullptr);
+  NodeTreeBuilder(const NodeTreeBuilder&) = delete;
+  NodeTreeBuilder& operator=(const NodeTreeBuilder&) = delete;
+
+  // The roots of a scene file: {"nodes": [...]}.
+  void BuildScene(const nlohmann::json& document);
+  // The one node object of a template file.
+  void BuildTemplateRoot(const nlohmann::json& description);
+  // Fills every reference field read so far; a dangling reference throws ContentError.
+  void ResolveReferences();
+  std::vector<std::unique_ptr<Node>> TakeRoots() { return std::move(_roots); }
+
+ private:
+  Node* Build(const nlohmann::json& description, Node* parent);
+  std::unique_ptr<Node> BuildTemplateInstance(const nlohmann::json& description, Node* parent);
+  void CheckKeys(Node& node, const nlohmann::json& description, bool templateUse);
+  void ApplyNodeKeys(Node& node, const nlohmann::json& description);
+  void AddComponent(Node& node, const nlohmann::json& description, size_t index);
+  void BindComponent(Component& component, const BoundType& type, const nlohmann::json& fields, Node& node,
+                     bool skipType);
+  void ApplyOverrides(Node& instance, const nlohmann::json& overrides);
+
+  std::string _file;
+  const NodeTreeBuilder* _user;  // the file that uses this template, if any
+  BindContext _context;
+  std::vector<std::unique_ptr<Node>> _roots;
+  std::vector<PendingReference> _references;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/Template.h"
+
+#include <stdexcept>
+
+#include "engine/ContentError.h"
+#include "engine/Node.h"
+#include "engine/NodeTreeBuilder.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+namespace {
+
+// Resources names documents without their extension.
+std::string_view ResourceName(std::string_view path) {
+  return path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
+}
+
+Node* Place(std::unique_ptr<Node> root, Node* parent, bool worldPositionStays) {
+  if (parent) return parent->AddChild(std::move(root), worldPositionStays);
+  Scene* scene = SceneManager::Instance().GetActiveScene();
+  if (!scene) throw std::logic_error("Instantiate: no active scene to put \"" + root->name() + "\" in");
+  return scene->AddRoot(std::move(root));
+}
+
+}  // namespace
+
+Template Template::Load(const std::string& path) {
+  Resources::Load(ResourceName(path));
+  return Template(path);
+}
+
+Template Template::Load(const TemplateRef& reference) {
+  if (reference.empty()) throw ContentError("Instantiate: the template reference is empty");
+  return Load(reference.path);
+}
+
+const nlohmann::json& Template::document() const {
+  return Resources::Load(ResourceName(_path));
+}
+
+std::unique_ptr<Node> Template::Build() const {
+  NodeTreeBuilder builder(_path);
+  builder.BuildTemplateRoot(document());
+  builder.ResolveReferences();
+  return std::move(builder.TakeRoots().front());
+}
+
+Node* Instantiate(const Template& prototype, const glm::vec3& position, const glm::quat& rotation,
+                  Node* parent) {
+  std::unique_ptr<Node> root = prototype.Build();
+  // Placed with worldPositionStays, these local values are taken as world values.
+  root->SetLocalPosition(position);
+  root->SetLocalRotation(rotation);
+  return Place(std::move(root), parent, true);
+}
+
+Node* Instantiate(const Template& prototype, Node* parent) {
+  return Place(prototype.Build(), parent, false);
+}
+
+Node* Instantiate(const TemplateRef& reference, const glm::vec3& position, const glm::quat& rotation,
+                  Node* parent) {
+  return Instantiate(Template::Load(reference), position, rotation, parent);
+}
+
+Node* Instantiate(const TemplateRef& reference, Node* parent) {
+  return Instantiate(Template::Load(reference), parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/flow/GameModel.h"
+#include "game/flow/InventoryType.h"
+#include "game/framework/Event.h"
+#include "game/framework/IDisposable.h"
+#include "game/framework/Injectable.h"
+
+namespace Game {
+
+class GameConfig;
+class ItemController;
+class PlayerController;
+class ReceptionController;
+class RoomController;
+class ToiletController;
+class AreaController;
+class ElevatorController;
+class EntityController;
+class UnitController;
+
+// The hub of one played gym: the live game model, the registries of its places, characters and items,
+// and the events that decouple places, economy and HUD. It has no behaviour over time of its own. The
+// place registries are filled by the level modules; their queries come with the places they search.
+class GameManager : public Injectable, public IDisposable {
+ public:
+  explicit GameManager(const GameConfig& config);
+  GameManager(const GameManager&) = delete;
+  GameManager& operator=(const GameManager&) = delete;
+
+  GameModel Model;
+  PlayerController* Player = nullptr;
+  ReceptionController* Reception = nullptr;
+  std::vector<RoomController*> Rooms;
+  std::vector<ToiletController*> Toilets;
+  std::vector<AreaController*> Areas;
+  ElevatorController* Elevator = nullptr;
+  std::vector<EntityController*> Entities;
+  std::map<UnitController*, RoomController*> CustomerRoomMap;
+
+  Event<glm::vec3, int> ADD_GAME_PROGRESS;
+  Event<int> PROGRESS_CHANGED;
+  Event<int> LEVEL_CHANGED;
+  Event<AreaController*> AREA_PURCHASED;
+  Event<glm::vec3> FLY_TO_REMOVE_CASH;
+  Event<> ITEM_ADDED;
+  Event<glm::vec3, int> ON_NOTIFICATION_NEED_LVL;
+  Event<InventoryType, glm::vec3, glm::vec3, float> FLY_INVENTORY_ITEM;
+  Event<> ELEVATOR_PURCHASED;
+
+  void Dispose() override {}
+
+  // The live proximity items, in registration order. Adding one already registered does nothing;
+  // a new one raises ITEM_ADDED. Removing keeps the order of the others.
+  void AddItem(ItemController* item);
+  void RemoveItem(ItemController* item);
+  const std::vector<ItemController*>& Items() const { return _items; }
+
+  void FireAddGameProgress(glm::vec3 position, int progressDelta) { ADD_GAME_PROGRESS.Invoke(position, progressDelta); }
+  void FireProgressChanged(int progress) { PROGRESS_CHANGED.Invoke(progress); }
+  // Also writes "LEVEL_CHANGED" to the engine log, whatever the log switch says.
+  void FireLevelChanged(int lvl);
+  void FireAreaPurchased(AreaController* area) { AREA_PURCHASED.Invoke(area); }
+  void FireFlyToRemoveCash(glm::vec3 endPosition) { FLY_TO_REMOVE_CASH.Invoke(endPosition); }
+  void FireNotificationNeedLvl(glm::vec3 itemPosition, int lvl) { ON_NOTIFICATION_NEED_LVL.Invoke(itemPosition, lvl); }
+  void FireFlyInventoryItem(InventoryType type, glm::vec3 startPosition, glm::vec3 endPosition, float flyTime) {
+    FLY_INVENTORY_ITEM.Invoke(type, startPosition, endPosition, flyTime);
+  }
+  void FireElevatorPurchased() { ELEVATOR_PURCHASED.Invoke(); }
+
+  // Strictly closer than radius, in three dimensions.
+  static bool IsWithin(const glm::vec3& a, const glm::vec3& b, float radius);
+
+ private:
+  std::vector<ItemController*> _items;
+};
+
+}  // namespace Game

@@ -1,0 +1,247 @@
+#include "game/flow/GameModel.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/PlayerPrefs.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/Log.h"
+
+namespace Game {
+namespace {
+
+using engine::PlayerPrefs;
+
+constexpr std::string_view kModelKey = "model";
+
+std::string Key(std::string_view prefix, std::string_view id) {
+  std::string key(prefix);
+  key += id;
+  return key;
+}
+
+// Writes always reach the file before the call returns, so a crash loses at most the change in progress.
+void StoreInt(const std::string& key, int32_t value) {
+  PlayerPrefs::SetInt(key, value);
+  PlayerPrefs::Save();
+}
+
+int32_t ReadInt32(const nlohmann::json& value, std::string_view member) {
+  const auto fail = [&](std::string_view what) {
+    return std::runtime_error("member \"" + std::string(member) + "\" " + std::string(what));
+  };
+  if (!value.is_number_integer()) throw fail("is not an integer");
+  if (value.is_number_unsigned()) {
+    if (value.get<uint64_t>() > uint64_t{std::numeric_limits<int32_t>::max()}) throw fail("is out of range");
+    return static_cast<int32_t>(value.get<uint64_t>());
+  }
+  const int64_t number = value.get<int64_t>();
+  if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+    throw fail("is out of range");
+  return static_cast<int32_t>(number);
+}
+
+std::string ReadText(const nlohmann::json& value, std::string_view member) {
+  if (!value.is_string()) throw std::runtime_error("member \"" + std::string(member) + "\" is not a string");
+  return value.get<std::string>();
+}
+
+void ReadMember(const nlohmann::json& record, std::string_view member, auto read) {
+  if (auto found = record.find(member); found != record.end()) read(*found);
+}
+
+// Sorts by time and tells copies apart down to the millisecond, e.g. 20250314T092653.120Z.
+std::string UtcTimestamp() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  const size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
+  char withMillis[48];
+  std::snprintf(withMillis, sizeof withMillis, "%.*s.%03dZ", static_cast<int>(length), text,
+                static_cast<int>(millis));
+  return withMillis;
+}
+
+// Keeps the unreadable store for a look later: the reset that follows would lose it for good.
+std::filesystem::path CopyUnreadableStore() {
+  const std::filesystem::path store = PlayerPrefs::StorePath();
+  const std::string base = store.filename().string() + ".unreadable-" + UtcTimestamp();
+  std::filesystem::path copy = store.parent_path() / base;
+  for (int n = 2; std::filesystem::exists(copy); ++n)
+    copy = store.parent_path() / (base + "-" + std::to_string(n));
+  PlayerPrefs::CopyStoreTo(copy);
+  return copy;
+}
+
+GameModel FreshModel(const GameConfig& config) {
+  GameModel model;
+  model.Cash = config.DefaultCash;
+  model.Hotel = config.DefaultHotel;
+  return model;
+}
+
+}  // namespace
+
+GameModel GameModel::Load(const GameConfig& config) {
+  std::string reason;
+  try {
+    const std::string record = PlayerPrefs::GetString(kModelKey);
+    if (record.empty()) return FreshModel(config);
+    return FromRecord(record);
+  } catch (const std::runtime_error& error) {
+    reason = error.what();
+  }
+  std::string kept;
+  try {
+    kept = "the store was copied to " + CopyUnreadableStore().string();
+  } catch (const std::exception& copyError) {
+    kept = std::string("copying the store failed (") + copyError.what() + "), nothing was kept";
+  }
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::Save();
+  Log::Exception(std::runtime_error("GameModel: the saved game under \"model\" is unreadable (" + reason +
+                                    "); " + kept + " and every stored key was deleted"));
+  return FreshModel(config);
+}
+
+void GameModel::Save() const {
+  PlayerPrefs::SetString(kModelKey, ToRecord());
+  PlayerPrefs::Save();
+}
+
+std::string GameModel::ToRecord() const {
+  nlohmann::ordered_json record;
+  record["Cash"] = Cash;
+  record["Hotel"] = Hotel;
+  record["Inventories"] = nlohmann::ordered_json::array();
+  for (InventoryType item : Inventories) record["Inventories"].push_back(static_cast<int32_t>(item));
+  record["IS_FOCUSED_FIRST_CUSTOMER"] = IS_FOCUSED_FIRST_CUSTOMER;
+  record["IS_FOCUSED_FIRST_CLEAN"] = IS_FOCUSED_FIRST_CLEAN;
+  record["IS_FOCUSED_FIRST_RECEPTION"] = IS_FOCUSED_FIRST_RECEPTION;
+  return record.dump();
+}
+
+GameModel GameModel::FromRecord(std::string_view text) {
+  const nlohmann::json record = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (record.is_discarded()) throw std::runtime_error("not valid JSON");
+  if (!record.is_object()) throw std::runtime_error("not a JSON object");
+  GameModel model;
+  ReadMember(record, "Cash", [&](const auto& value) { model.Cash = ReadInt32(value, "Cash"); });
+  ReadMember(record, "Hotel", [&](const auto& value) { model.Hotel = ReadInt32(value, "Hotel"); });
+  ReadMember(record, "Inventories", [&](const auto& value) {
+    if (!value.is_array()) throw std::runtime_error("member \"Inventories\" is not an array");
+    for (const auto& item : value)
+      model.Inventories.push_back(static_cast<InventoryType>(ReadInt32(item, "Inventories")));
+  });
+  ReadMember(record, "IS_FOCUSED_FIRST_CUSTOMER", [&](const auto& value) {
+    model.IS_FOCUSED_FIRST_CUSTOMER = ReadText(value, "IS_FOCUSED_FIRST_CUSTOMER");
+  });
+  ReadMember(record, "IS_FOCUSED_FIRST_CLEAN", [&](const auto& value) {
+    model.IS_FOCUSED_FIRST_CLEAN = ReadText(value, "IS_FOCUSED_FIRST_CLEAN");
+  });
+  ReadMember(record, "IS_FOCUSED_FIRST_RECEPTION", [&](const auto& value) {
+    model.IS_FOCUSED_FIRST_RECEPTION = ReadText(value, "IS_FOCUSED_FIRST_RECEPTION");
+  });
+  return model;
+}
+
+std::string GameModel::GenerateEntityID(int32_t hotel, EntityType type, int32_t number) {
+  return "Hotel" + std::to_string(hotel) + std::string(EntityTypeName(type)) + std::to_string(number);
+}
+
+int32_t GameModel::LoadLvl() const {
+  return PlayerPrefs::GetInt(Key("HotelLvl", std::to_string(Hotel)), 1);
+}
+
+void GameModel::SaveLvl(int32_t lvl) const {
+  StoreInt(Key("HotelLvl", std::to_string(Hotel)), lvl);
+}
+
+int32_t GameModel::LoadProgress() const {
+  return PlayerPrefs::GetInt(Key("HotelProgress", std::to_string(Hotel)), 0);
+}
+
+void GameModel::SaveProgress(int32_t progress) const {
+  StoreInt(Key("HotelProgress", std::to_string(Hotel)), progress);
+}
+
+int32_t GameModel::LoadPlaceLvl(std::string_view id) const {
+  return PlayerPrefs::GetInt(Key("Lvl", id), 0);
+}
+
+void GameModel::SavePlaceLvl(std::string_view id, int32_t lvl) const {
+  StoreInt(Key("Lvl", id), lvl);
+}
+
+bool GameModel::LoadPlaceIsPurchased(std::string_view id) const {
+  if (id == GenerateEntityID(Hotel, EntityType::Area, 1) ||
+      id == GenerateEntityID(Hotel, EntityType::Equipment, 0))
+    return true;
+  return PlayerPrefs::GetInt(Key("IsPurchased", id), 0) == 1;
+}
+
+void GameModel::SavePlaceIsPurchased(std::string_view id) const {
+  StoreInt(Key("IsPurchased", id), 1);
+}
+
+bool GameModel::LoadPlaceIsUsed(std::string_view id) const {
+  return PlayerPrefs::GetInt(Key("IsUsed", id), 0) == 1;
+}
+
+void GameModel::SavePlaceIsUsed(std::string_view id, int32_t isUsed) const {
+  StoreInt(Key("IsUsed", id), isUsed);
+}
+
+int32_t GameModel::LoadPlaceVisualIndex(std::string_view id) const {
+  return PlayerPrefs::GetInt(Key("VisualIndex", id), 0);
+}
+
+void GameModel::SavePlaceVisualIndex(std::string_view id, int32_t visualIndex) const {
+  StoreInt(Key("VisualIndex", id), visualIndex);
+}
+
+int64_t GameModel::LoadPlaceCash(std::string_view id) const {
+  const std::string key = Key("Cash", id);
+  const std::string text = PlayerPrefs::GetString(key, "0");
+  int64_t cash = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cash);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    throw std::runtime_error("GameModel: stored \"" + key + "\" is \"" + text +
+                             "\", not a decimal 64-bit integer");
+  }
+  return cash;
+}
+
+void GameModel::SavePlaceCash(std::string_view id, int64_t cash) const {
+  PlayerPrefs::SetString(Key("Cash", id), std::to_string(cash));
+  PlayerPrefs::Save();
+}
+
+int32_t GameModel::LoadVisitsCount(std::string_view id) const {
+  return PlayerPrefs::GetInt(Key("VisitsCount", id), 0);
+}
+
+void GameModel::SaveVisitsCount(std::string_view id, int32_t numberOfVisits) const {
+  StoreInt(Key("VisitsCount", id), numberOfVisits);
+}
+
+void GameModel::SetBoolFirstTime(std::string_view key) const {
+  StoreInt(std::string(key), 1);
+}
+
+bool GameModel::GetBoolFirstTime(std::string_view key) const {
+  return PlayerPrefs::GetInt(key, 0) != 0;
+}
+
+}  // namespace Game

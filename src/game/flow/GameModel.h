@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/flow/EntityType.h"
+#include "game/flow/InventoryType.h"
+#include "game/framework/Observable.h"
+
+namespace Game {
+
+class GameConfig;
+
+// The player's saved game and the only reader and writer of game progress in the stored settings.
+// The fields below form the record under "model"; per-hotel and per-place values live under keys of
+// their own and are read and written directly. Every write is flushed at once.
+class GameModel : public Observable {
+ public:
+  // The player's cash.
+  int32_t Cash = 0;
+  // The current gym: the build index of its scene.
+  int32_t Hotel = 0;
+  // What the player carries, bottom first.
+  std::vector<InventoryType> Inventories;
+  // Key names of the first-time flags.
+  std::string IS_FOCUSED_FIRST_CUSTOMER = "isFocusedFirstCustomer";
+  std::string IS_FOCUSED_FIRST_CLEAN = "isFocusedFirstClean";
+  std::string IS_FOCUSED_FIRST_RECEPTION = "isFocusedFirstReception";
+
+  // The stored model, or a fresh one with the configured cash and hotel. An unreadable record wipes
+  // every stored key (after copying the store file beside itself) and also gives a fresh model.
+  static GameModel Load(const GameConfig& config);
+  // Stores the record under "model" and flushes.
+  void Save() const;
+
+  // The record as stored: compact JSON, members in field order, enums as integers.
+  std::string ToRecord() const;
+  // Reads a record into a new model: missing members keep their construction values, unknown members
+  // are ignored. Throws std::runtime_error when the text is not such a record.
+  static GameModel FromRecord(std::string_view record);
+
+  // "Hotel" + hotel + the type's name + number, e.g. Hotel2Room3.
+  static std::string GenerateEntityID(int32_t hotel, EntityType type, int32_t number);
+
+  // The player's level (1 when never stored) and progress in the current hotel.
+  int32_t LoadLvl() const;
+  void SaveLvl(int32_t lvl) const;
+  int32_t LoadProgress() const;
+  void SaveProgress(int32_t progress) const;
+
+  int32_t LoadPlaceLvl(std::string_view id) const;
+  void SavePlaceLvl(std::string_view id, int32_t lvl) const;
+  // Area 1 and equipment 0 of the current hotel count as bought from the start.
+  bool LoadPlaceIsPurchased(std::string_view id) const;
+  void SavePlaceIsPurchased(std::string_view id) const;
+  // Only the stored value 1 means used.
+  bool LoadPlaceIsUsed(std::string_view id) const;
+  void SavePlaceIsUsed(std::string_view id, int32_t isUsed) const;
+  int32_t LoadPlaceVisualIndex(std::string_view id) const;
+  void SavePlaceVisualIndex(std::string_view id, int32_t visualIndex) const;
+  // The cash on a place's pile, stored as decimal text so it can pass 2^31. Stored text that is not a
+  // decimal 64-bit integer throws std::runtime_error.
+  int64_t LoadPlaceCash(std::string_view id) const;
+  void SavePlaceCash(std::string_view id, int64_t cash) const;
+  // id is a cabin's: the room's identifier + "Cabine" + the cabin's index.
+  int32_t LoadVisitsCount(std::string_view id) const;
+  void SaveVisitsCount(std::string_view id, int32_t numberOfVisits) const;
+
+  // First-time flags: any non-zero value counts as set.
+  void SetBoolFirstTime(std::string_view key) const;
+  bool GetBoolFirstTime(std::string_view key) const;
+};
+
+}  // namespace Game

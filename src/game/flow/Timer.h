@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/framework/BaseOneListener.h"
+#include "game/framework/Delegate.h"
+#include "game/framework/OneListener.h"
+
+namespace Game {
+
+// The game's frame clock. States and modules subscribe to its ticks in Initialize and leave in Dispose;
+// listeners get no elapsed time (they read the engine's frame time). ONE_SECOND_TICK follows the whole
+// seconds of the system's millisecond counter, not game time: it fires on the first frame after each
+// change of the whole second, once per frame at most.
+class Timer {
+ public:
+  using Listeners = BaseOneListener<Delegate<>>;
+
+  Timer();
+
+  Listeners& TICK() { return _tickListener; }
+  Listeners& POST_TICK() { return _postTickListener; }
+  Listeners& FIXED_TICK() { return _fixedTickListener; }
+  Listeners& ONE_SECOND_TICK() { return _oneSecondTickListener; }
+
+  // Called by the start-up component: once per frame, once per frame after the engine's other per-frame
+  // work, and once per physics step.
+  void Tick();
+  void PostTick();
+  void FixedTick();
+
+ private:
+  static float ReadClock();
+
+  OneListener<> _tickListener;
+  OneListener<> _postTickListener;
+  OneListener<> _fixedTickListener;
+  OneListener<> _oneSecondTickListener;
+  float _lastTime;
+};
+
+}  // namespace Game

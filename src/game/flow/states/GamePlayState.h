@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/flow/GameState.h"
+#include "game/flow/Module.h"
+
+namespace Game {
+class Context;
+class GameConfig;
+class GameManager;
+class GameView;
+class HudManager;
+class Injector;
+class LevelView;
+}  // namespace Game
+
+namespace Game::States {
+
+// Playing one gym: builds the game manager and the level modules, and takes them all down again when the
+// player moves to another gym. The same object serves every gym visit (it is switched to by class).
+class GamePlayState : public GameState {
+ public:
+  GamePlayState();
+  ~GamePlayState() override;
+
+  const InjectionTable& InjectionPoints() const override;
+  void Initialize() override;
+  void Dispose() override;
+
+  // Creates, registers, injects and initializes one level module of class T with its view of class TView,
+  // found on the node of component.
+  template <class T, class TView>
+  T* AddModule(const engine::Component& component) {
+    TView* view = component.node().GetComponent<TView>();
+    auto module = std::make_unique<T>(view);
+    T* raw = module.get();
+    _levelModules.push_back(std::move(module));
+    InjectModule(*raw);
+    raw->Initialize();
+    return raw;
+  }
+
+  GameManager* CurrentGameManager() const { return _gameManager.get(); }
+  const std::vector<std::unique_ptr<Module<>>>& LevelModules() const { return _levelModules; }
+
+ private:
+  void InjectModule(Module<>& module);
+  void CreateLevelModules();
+
+  Injector* _injector = nullptr;
+  Context* _context = nullptr;
+  GameView* _gameView = nullptr;
+  HudManager* _hudManager = nullptr;
+  GameConfig* _config = nullptr;
+  LevelView* _levelView = nullptr;
+  std::unique_ptr<GameManager> _gameManager;
+  std::vector<std::unique_ptr<Module<>>> _levelModules;
+};
+
+}  // namespace Game::States

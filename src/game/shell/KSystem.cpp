@@ -1,0 +1,34 @@
+#include "game/shell/KSystem.h"
+
+#include <utility>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "game/flow/Log.h"
+
+void KSystem::Register() {
+  engine::ComponentRegistry::Instance().Register<KSystem>("KSystem");
+}
+
+engine::RoutineHandle KSystem::StartRoutine(engine::Routine routine) {
+  if (!_instance)
+    engine::SceneManager::Instance().persistentScene().CreateRoot("KSystem")->AddComponent<KSystem>();
+  return _instance->RoutineRunner::StartRoutine(std::move(routine));
+}
+
+void KSystem::Awake() {
+  if (_instance && _instance != this) {
+    Game::Log::Warning("Multiple KSystem instance exist!");
+    engine::Engine::Current().Destroy(this);
+    return;
+  }
+  _instance = this;
+  engine::SceneManager::Instance().DontDestroyOnLoad(&node());
+}
+
+void KSystem::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}

@@ -1,0 +1,84 @@
+#include "render/GlWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+namespace render {
+
+GlWindow::~GlWindow() {
+  Close();
+}
+
+void GlWindow::Close() {
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) SDL_DestroyWindow(_window);
+  _context = nullptr;
+  _window = nullptr;
+}
+
+bool GlWindow::InitVideo(std::string& whyNot) {
+  // An idle game keeps earning while it is in the background: never minimise or pause on focus loss.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    whyNot = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool GlWindow::Open(const std::string& title, int width, int height, std::string& whyNot) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The scene is drawn into an offscreen target; the window's own buffer only receives the result.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  _window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!_window) {
+    whyNot = SDL_GetError();
+    return false;
+  }
+  _context = SDL_GL_CreateContext(_window);
+  if (!_context) {
+    whyNot = SDL_GetError();
+    Close();
+    return false;
+  }
+  if (epoxy_gl_version() < 33) {
+    whyNot = "OpenGL 3.3 is not available";
+    Close();
+    return false;
+  }
+  SDL_GL_SetSwapInterval(0);
+  return true;
+}
+
+void GlWindow::ToggleFullscreen() {
+  _fullscreen = !_fullscreen;
+  SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+glm::ivec2 GlWindow::DrawableSize() const {
+  int w = 0;
+  int h = 0;
+  SDL_GL_GetDrawableSize(_window, &w, &h);
+  return {w, h};
+}
+
+glm::ivec2 GlWindow::WindowSize() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(_window, &w, &h);
+  return {w, h};
+}
+
+void GlWindow::Swap() {
+  SDL_GL_SwapWindow(_window);
+}
+
+}  // namespace render

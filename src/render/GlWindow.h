@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace render {
+
+// The game's SDL window with an OpenGL 3.3 core context. Portrait by default, resizable, F11 toggles
+// full screen. Vsync is off: the backend paces frames itself.
+class GlWindow {
+ public:
+  GlWindow() = default;
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  // Starts SDL video. False (with SDL's reason) when there is no display to open a window on.
+  static bool InitVideo(std::string& whyNot);
+
+  // Opens the window and its context; false with a reason when the driver cannot give OpenGL 3.3 core.
+  bool Open(const std::string& title, int width, int height, std::string& whyNot);
+  void Close();
+  bool isOpen() const { return _window != nullptr; }
+  SDL_Window* sdlWindow() const { return _window; }
+
+  void ToggleFullscreen();
+  // Size of the drawable area in pixels (what GL renders to).
+  glm::ivec2 DrawableSize() const;
+  // Size in window coordinates (what mouse events are in).
+  glm::ivec2 WindowSize() const;
+  void Swap();
+
+ private:
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  bool _fullscreen = false;
+};
+
+}  // namespace render

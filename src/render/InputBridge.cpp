@@ -1,0 +1,125 @@
+#include "render/InputBridge.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Input.h"
+
+namespace render {
+
+namespace {
+
+constexpr int64_t kFreeSlot = 0;
+
+bool KeyFor(SDL_Keycode code, engine::KeyCode& key) {
+  switch (code) {
+    case SDLK_w:
+      key = engine::KeyCode::W;
+      return true;
+    case SDLK_a:
+      key = engine::KeyCode::A;
+      return true;
+    case SDLK_s:
+      key = engine::KeyCode::S;
+      return true;
+    case SDLK_d:
+      key = engine::KeyCode::D;
+      return true;
+    case SDLK_UP:
+      key = engine::KeyCode::UpArrow;
+      return true;
+    case SDLK_DOWN:
+      key = engine::KeyCode::DownArrow;
+      return true;
+    case SDLK_LEFT:
+      key = engine::KeyCode::LeftArrow;
+      return true;
+    case SDLK_RIGHT:
+      key = engine::KeyCode::RightArrow;
+      return true;
+    case SDLK_ESCAPE:
+      key = engine::KeyCode::Escape;
+      return true;
+    case SDLK_AC_BACK:
+      key = engine::KeyCode::Escape;
+      return true;
+    default:
+      return false;
+  }
+}
+
+glm::vec2 FromWindow(int x, int y, const glm::ivec2& windowSize, const glm::ivec2& drawableSize) {
+  const glm::vec2 scale = glm::vec2(drawableSize) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
+  return {static_cast<float>(x) * scale.x, static_cast<float>(windowSize.y - y) * scale.y};
+}
+
+glm::vec2 FromNormalised(float x, float y, const glm::ivec2& drawableSize) {
+  return {x * static_cast<float>(drawableSize.x), (1.0f - y) * static_cast<float>(drawableSize.y)};
+}
+
+}  // namespace
+
+int32_t InputBridge::FingerId(int64_t finger, bool claim) {
+  // SDL finger ids are never 0 in practice; keep 0 as the free marker by shifting them.
+  const int64_t key = finger + 1;
+  for (size_t i = 0; i < _fingers.size(); ++i)
+    if (_fingers[i] == key) return static_cast<int32_t>(i) + 1;
+  if (!claim) return -1;
+  auto free = std::find(_fingers.begin(), _fingers.end(), kFreeSlot);
+  if (free == _fingers.end()) free = _fingers.insert(_fingers.end(), kFreeSlot);
+  *free = key;
+  return static_cast<int32_t>(free - _fingers.begin()) + 1;
+}
+
+void InputBridge::ReleaseFinger(int64_t finger) {
+  std::replace(_fingers.begin(), _fingers.end(), finger + 1, kFreeSlot);
+}
+
+void InputBridge::Handle(const SDL_Event& event, const glm::ivec2& windowSize,
+                         const glm::ivec2& drawableSize) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+      _mouseDown = true;
+      engine::Input::InjectPointerDown(0,
+                                       FromWindow(event.button.x, event.button.y, windowSize, drawableSize));
+      break;
+    case SDL_MOUSEMOTION:
+      if (!_mouseDown || event.motion.which == SDL_TOUCH_MOUSEID) break;
+      engine::Input::InjectPointerMove(0,
+                                       FromWindow(event.motion.x, event.motion.y, windowSize, drawableSize));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !_mouseDown || event.button.which == SDL_TOUCH_MOUSEID)
+        break;
+      _mouseDown = false;
+      engine::Input::InjectPointerUp(0, FromWindow(event.button.x, event.button.y, windowSize, drawableSize));
+      break;
+    case SDL_FINGERDOWN:
+      engine::Input::InjectPointerDown(FingerId(event.tfinger.fingerId, true),
+                                       FromNormalised(event.tfinger.x, event.tfinger.y, drawableSize));
+      break;
+    case SDL_FINGERMOTION:
+      if (const int32_t id = FingerId(event.tfinger.fingerId, false); id > 0)
+        engine::Input::InjectPointerMove(id, FromNormalised(event.tfinger.x, event.tfinger.y, drawableSize));
+      break;
+    case SDL_FINGERUP:
+      if (const int32_t id = FingerId(event.tfinger.fingerId, false); id > 0) {
+        engine::Input::InjectPointerUp(id, FromNormalised(event.tfinger.x, event.tfinger.y, drawableSize));
+        ReleaseFinger(event.tfinger.fingerId);
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      engine::KeyCode key{};
+      if (event.key.repeat == 0 && KeyFor(event.key.keysym.sym, key))
+        engine::Input::InjectKey(key, event.type == SDL_KEYDOWN);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace render

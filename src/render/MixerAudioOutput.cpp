@@ -1,0 +1,208 @@
+#include "render/MixerAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "engine/AudioClip.h"
+#include "engine/AudioListener.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
+#include "engine/EngineLog.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "render/SfxSynth.h"
+
+namespace render {
+
+namespace {
+constexpr int kRequestedRate = 44100;
+constexpr int kChunkSize = 1024;
+constexpr int kInitialChannels = 16;
+}  // namespace
+
+std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(std::string& whyNot) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    whyNot = SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+    whyNot = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  auto output = std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput(rate, channels));
+  output->MakeEffects();
+  return output;
+}
+
+MixerAudioOutput::MixerAudioOutput(int rate, int channels)
+    : _rate(rate), _outputChannels(std::max(channels, 1)) {
+  _channelCount = Mix_AllocateChannels(kInitialChannels);
+  for (int c = _channelCount - 1; c >= 0; --c) _freeChannels.push_back(c);
+}
+
+MixerAudioOutput::~MixerAudioOutput() {
+  Mix_HaltChannel(-1);
+  for (auto& [name, sound] : _sounds) Mix_FreeChunk(sound.chunk);
+  _sounds.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioOutput::MakeEffects() {
+  for (const std::string_view name : SfxSynth::kNames) {
+    const std::vector<float> mono = SfxSynth::Make(name, _rate);
+    Sound sound;
+    sound.pcm.reserve(mono.size() * static_cast<size_t>(_outputChannels));
+    for (const float s : mono)
+      for (int c = 0; c < _outputChannels; ++c)
+        sound.pcm.push_back(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+    sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.pcm.data()),
+                                    static_cast<Uint32>(sound.pcm.size() * sizeof(int16_t)));
+    if (sound.chunk) _sounds.emplace(std::string(name), std::move(sound));
+  }
+}
+
+float MixerAudioOutput::LengthOf(const std::string& clipName) const {
+  auto it = _sounds.find(clipName);
+  if (it == _sounds.end() || !it->second.chunk) return 0.0f;
+  const double frames = static_cast<double>(it->second.chunk->alen) / (2.0 * _outputChannels);
+  return static_cast<float>(frames / _rate);
+}
+
+Mix_Chunk* MixerAudioOutput::ChunkFor(const engine::AudioClip& clip) {
+  if (auto it = _sounds.find(clip.name); it != _sounds.end()) return it->second.chunk;
+  if (clip.file.empty() ||
+      std::find(_failedFiles.begin(), _failedFiles.end(), clip.file) != _failedFiles.end())
+    return nullptr;
+  const std::string path = (engine::Resources::ContentRoot() / clip.file).string();
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) {
+    // Once per file: a missing sound is worth one line, not one per play.
+    engine::EngineLog::Warning("audio: cannot load " + path + ": " + Mix_GetError());
+    _failedFiles.push_back(clip.file);
+    return nullptr;
+  }
+  Sound sound;
+  sound.chunk = chunk;
+  _sounds.emplace(clip.name, std::move(sound));
+  return chunk;
+}
+
+int MixerAudioOutput::NewChannel() {
+  if (_freeChannels.empty()) {
+    const int grown = Mix_AllocateChannels(_channelCount * 2);
+    for (int c = grown - 1; c >= _channelCount; --c) _freeChannels.push_back(c);
+    _channelCount = grown;
+  }
+  const int channel = _freeChannels.back();
+  _freeChannels.pop_back();
+  return channel;
+}
+
+MixerAudioOutput::Voice& MixerAudioOutput::VoiceOf(const engine::AudioSource& source) {
+  Voice& voice = _voices[&source];
+  if (voice.channel < 0) voice.channel = NewChannel();
+  return voice;
+}
+
+float MixerAudioOutput::Gain(const engine::AudioSource& source) {
+  if (source.mute) return 0.0f;
+  float gain = std::clamp(source.volume, 0.0f, 1.0f);
+  const engine::AudioListener* listener = engine::AudioSystem::Instance().listener();
+  if (source.spatialBlend > 0.0f && listener) {
+    const float distance = glm::distance(source.node().position(), listener->node().position());
+    const float minD = std::max(source.minDistance, 1e-3f);
+    const float maxD = std::max(source.maxDistance, minD);
+    float attenuation = 1.0f;
+    if (source.rolloffMode == engine::AudioRolloffMode::Linear)
+      attenuation = std::clamp(1.0f - (distance - minD) / std::max(maxD - minD, 1e-3f), 0.0f, 1.0f);
+    else
+      attenuation = minD / std::clamp(distance, minD, maxD);
+    gain *= 1.0f + (attenuation - 1.0f) * std::clamp(source.spatialBlend, 0.0f, 1.0f);
+  }
+  return gain;
+}
+
+void MixerAudioOutput::Start(const engine::AudioSource& source, Voice& voice, const engine::AudioClip& clip) {
+  voice.pending = nullptr;
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (!chunk) return;
+  Mix_Volume(voice.channel, static_cast<int>(std::lround(Gain(source) * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(voice.channel, chunk, source.loop ? -1 : 0);
+}
+
+void MixerAudioOutput::Play(const engine::AudioSource& source, const engine::AudioClip& clip, double delay) {
+  Voice& voice = VoiceOf(source);
+  Mix_HaltChannel(voice.channel);
+  if (delay > 0.0) {
+    voice.pending = &clip;
+    voice.startAt = engine::AudioSystem::Now() + delay;
+    return;
+  }
+  Start(source, voice, clip);
+}
+
+void MixerAudioOutput::PlayOneShot(const engine::AudioSource& source, const engine::AudioClip& clip,
+                                   float volumeScale) {
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (!chunk) return;
+  Voice& voice = VoiceOf(source);
+  // Reuse this source's finished one-shot channels before taking new ones.
+  int channel = -1;
+  for (int c : voice.oneShots)
+    if (!Mix_Playing(c)) {
+      channel = c;
+      break;
+    }
+  if (channel < 0) {
+    channel = NewChannel();
+    voice.oneShots.push_back(channel);
+  }
+  const float gain = Gain(source) * std::clamp(volumeScale, 0.0f, 1.0f);
+  Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(channel, chunk, 0);
+}
+
+void MixerAudioOutput::Stop(const engine::AudioSource& source, engine::AudioStopReason reason) {
+  auto it = _voices.find(&source);
+  if (it == _voices.end()) return;
+  Voice& voice = it->second;
+  voice.pending = nullptr;
+  Mix_HaltChannel(voice.channel);
+  if (reason == engine::AudioStopReason::Stopped)
+    for (int c : voice.oneShots) Mix_HaltChannel(c);
+}
+
+void MixerAudioOutput::Update() {
+  const double now = engine::AudioSystem::Now();
+  for (auto& [source, voice] : _voices) {
+    if (voice.pending && now >= voice.startAt) Start(*source, voice, *voice.pending);
+    // Volume and distance may change while a sound plays.
+    if (Mix_Playing(voice.channel))
+      Mix_Volume(voice.channel, static_cast<int>(std::lround(Gain(*source) * MIX_MAX_VOLUME)));
+  }
+}
+
+void MixerAudioOutput::SourceDestroyed(const engine::AudioSource& source) {
+  auto it = _voices.find(&source);
+  if (it == _voices.end()) return;
+  Mix_HaltChannel(it->second.channel);
+  _freeChannels.push_back(it->second.channel);
+  for (int c : it->second.oneShots) {
+    Mix_HaltChannel(c);
+    _freeChannels.push_back(c);
+  }
+  _voices.erase(it);
+}
+
+}  // namespace render

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AudioOutput.h"
+
+struct Mix_Chunk;
+
+namespace render {
+
+// Real sound through SDL2_mixer. Each AudioSource gets a mixer channel of its own (a new play cuts off the
+// old one, as the engine's sources expect); one-shots get spare channels so they play over it. The
+// eight game effects are made by SfxSynth when the output opens; other clips are read from their content
+// files the first time they play. SDL_mixer cannot change pitch: clips play at pitch 1.
+class MixerAudioOutput : public engine::AudioOutput {
+ public:
+  // Opens the audio device; nullptr (with the reason) when there is none.
+  static std::unique_ptr<MixerAudioOutput> Open(std::string& whyNot);
+  ~MixerAudioOutput() override;
+
+  void Play(const engine::AudioSource& source, const engine::AudioClip& clip, double delay) override;
+  void PlayOneShot(const engine::AudioSource& source, const engine::AudioClip& clip,
+                   float volumeScale) override;
+  void Stop(const engine::AudioSource& source, engine::AudioStopReason reason) override;
+  void Update() override;
+  void SourceDestroyed(const engine::AudioSource& source) override;
+
+  // Seconds of a made or loaded sound; 0 when it has none.
+  float LengthOf(const std::string& clipName) const;
+
+ private:
+  struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    std::vector<int16_t> pcm;  // the chunk's samples when made in code (the chunk does not own them)
+  };
+  struct Voice {
+    int channel = -1;
+    const engine::AudioClip* pending = nullptr;  // waiting for its delay
+    double startAt = 0.0;
+    std::vector<int> oneShots;  // channels playing this source's one-shots
+  };
+
+  MixerAudioOutput(int rate, int channels);
+  void MakeEffects();
+  Mix_Chunk* ChunkFor(const engine::AudioClip& clip);
+  Voice& VoiceOf(const engine::AudioSource& source);
+  int NewChannel();
+  void Start(const engine::AudioSource& source, Voice& voice, const engine::AudioClip& clip);
+  // The source's loudness 0..1 now: its volume, mute and distance from the listener.
+  static float Gain(const engine::AudioSource& source);
+
+  int _rate;
+  int _outputChannels;
+  std::map<std::string, Sound, std::less<>> _sounds;
+  std::vector<std::string> _failedFiles;
+  std::unordered_map<const engine::AudioSource*, Voice> _voices;
+  std::vector<int> _freeChannels;
+  int _channelCount = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+namespace render {
+
+// A linked GLSL program. Compile and link errors throw with the driver's log.
+class ShaderProgram {
+ public:
+  ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+  ~ShaderProgram();
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+  void Use() const { glUseProgram(_program); }
+  GLint Location(const char* uniform) const { return glGetUniformLocation(_program, uniform); }
+
+ private:
+  GLuint _program = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,169 @@
+#include "render/UiRenderer.h"
+
+#include <backends/imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "render/UiSprites.h"
+
+namespace render {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+// Glyphs are rasterised once at this size and scaled for every label size.
+constexpr float kFontAtlasSize = 64.0f;
+
+ImFont* LoadFont(const char* file) {
+  const std::string path = std::string(kFontDir) + file;
+  if (!std::filesystem::exists(path)) {
+    engine::EngineLog::Warning(std::string("ui: font ") + path + " is missing; labels use the built-in font");
+    return nullptr;
+  }
+  ImFontConfig config;
+  config.OversampleH = 2;
+  config.OversampleV = 1;
+  return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), kFontAtlasSize, &config);
+}
+
+ImU32 ToColor(const glm::vec4& c) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                                               std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
+}
+
+// A radial fill: a fan from the centre sweeping `amount` of a full turn, cut to the rect.
+void RadialFill(ImDrawList& list, const ImVec2& min, const ImVec2& max, int origin, bool clockwise,
+                float amount, ImU32 color) {
+  const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+  const float reach = std::hypot(max.x - min.x, max.y - min.y);
+  // Start directions in y-down angles: bottom, right, top, left; clockwise on screen is increasing angle.
+  const float starts[] = {kPi * 0.5f, 0.0f, -kPi * 0.5f, kPi};
+  const float a0 = starts[std::clamp(origin, 0, 3)];
+  const float a1 = a0 + (clockwise ? 1.0f : -1.0f) * amount * 2.0f * kPi;
+  list.PushClipRect(min, max, true);
+  list.PathLineTo(c);
+  list.PathArcTo(c, reach, a0, a1, std::max(3, static_cast<int>(amount * 64.0f)));
+  list.PathFillConvex(color);
+  list.PopClipRect();
+}
+
+// The node scales between the canvas and the element (pop-in and press tweens): letters grow with them.
+float ScaleUnder(const engine::ui::Canvas& canvas, const engine::Node& node) {
+  float scale = 1.0f;
+  for (const engine::Node* n = &node; n && n != &canvas.node(); n = n->parent()) scale *= n->localScale().y;
+  return scale;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer() {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  _regular = LoadFont("DejaVuSans.ttf");
+  _bold = LoadFont("DejaVuSans-Bold.ttf");
+  if (!_regular) _regular = io.Fonts->AddFontDefault();
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  _text = std::make_unique<UiTextDrawer>(_regular, _bold);
+}
+
+UiRenderer::~UiRenderer() {
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void UiRenderer::DrawImage(ImDrawList& list, const engine::ui::Image& image, const ImVec2& min,
+                           const ImVec2& max, ImU32 color) {
+  using Fill = engine::ui::Image::FillMethod;
+  const float amount = image.fillAmount();
+  if (amount <= 0.0f) return;
+  auto shape = [&](const ImVec2& a, const ImVec2& b) {
+    if (image.sprite.empty() || !UiSprites::Draw(list, image.sprite, 0, a, b, color))
+      list.AddRectFilled(a, b, color);
+  };
+  if (amount >= 1.0f) {
+    shape(min, max);
+    return;
+  }
+  if (image.fillMethod == Fill::Radial360) {
+    // Draw lists cannot cut a sprite to a pie; radial timers are plain shapes, so the pie itself is drawn.
+    RadialFill(list, min, max, image.fillOrigin, image.fillClockwise, amount, color);
+    return;
+  }
+  // Horizontal and vertical fills keep the sprite in place and clip it.
+  ImVec2 clipMin = min;
+  ImVec2 clipMax = max;
+  if (image.fillMethod == Fill::Horizontal) {
+    const float w = (max.x - min.x) * amount;
+    if (image.fillOrigin == 0)
+      clipMax.x = min.x + w;
+    else
+      clipMin.x = max.x - w;
+  } else {
+    // Origin 0 is the bottom: in y-down pixels the fill grows up from max.y.
+    const float h = (max.y - min.y) * amount;
+    if (image.fillOrigin == 0)
+      clipMin.y = max.y - h;
+    else
+      clipMax.y = min.y + h;
+  }
+  list.PushClipRect(clipMin, clipMax, true);
+  shape(min, max);
+  list.PopClipRect();
+}
+
+void UiRenderer::Draw(int width, int height, float deltaTime) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+  io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+  io.DeltaTime = std::max(deltaTime, 1e-4f);
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  const float screenHeight = static_cast<float>(height);
+
+  if (auto* ui = engine::Engine::HasCurrent() ? engine::Engine::Current().FindService<engine::ui::UiSystem>()
+                                              : nullptr) {
+    for (engine::ui::Graphic* graphic : ui->GraphicsInDrawOrder()) {
+      const engine::ui::RectTransform* rect = graphic->rectTransform();
+      if (!rect) continue;
+      const glm::vec4 drawColor = graphic->DrawColor();
+      if (drawColor.a <= 0.002f) continue;
+      const engine::ui::Rect screen = rect->screenRect();
+      // Screen points have y up; ImGui's pixels have y down.
+      const ImVec2 min(screen.min.x, screenHeight - screen.max.y);
+      const ImVec2 max(screen.max.x, screenHeight - screen.min.y);
+      if (max.x <= 0.0f || max.y <= 0.0f || min.x >= io.DisplaySize.x || min.y >= io.DisplaySize.y) continue;
+      const ImU32 color = ToColor(drawColor);
+      if (const auto* image = dynamic_cast<const engine::ui::Image*>(graphic)) {
+        DrawImage(list, *image, min, max, color);
+      } else if (const auto* text = dynamic_cast<const engine::ui::Text*>(graphic)) {
+        const engine::ui::Canvas* canvas = graphic->canvas();
+        if (!canvas) continue;
+        const float pixelsPerUnit = canvas->CanvasToScreen().scale.y;
+        _text->Draw(list, *text, min, max,
+                    text->fontSize * pixelsPerUnit * ScaleUnder(*canvas, graphic->node()), color);
+      }
+    }
+  }
+
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace render

@@ -1,0 +1,91 @@
+#include "render/UiSprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// The tint's alpha applied to one of the sprite's own colours (its RGB is multiplied too).
+ImU32 Tinted(ImU32 own, ImU32 tint) {
+  const ImVec4 a = ImGui::ColorConvertU32ToFloat4(own);
+  const ImVec4 b = ImGui::ColorConvertU32ToFloat4(tint);
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w));
+}
+
+ImVec2 Centre(const ImVec2& min, const ImVec2& max) {
+  return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+}
+float Radius(const ImVec2& min, const ImVec2& max) {
+  return std::min(max.x - min.x, max.y - min.y) * 0.5f;
+}
+
+void Star(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
+  const ImVec2 c = Centre(min, max);
+  const float outer = Radius(min, max);
+  const float inner = outer * 0.45f;
+  // A fan from the centre: the star is not convex, but every point sees the centre.
+  list.PathLineTo(c);
+  for (int i = 0; i <= 10; ++i) {
+    const float angle = -kPi / 2.0f + static_cast<float>(i) * kPi / 5.0f;
+    const float r = i % 2 == 0 ? outer : inner;
+    list.PathLineTo(ImVec2(c.x + std::cos(angle) * r, c.y + std::sin(angle) * r));
+  }
+  list.PathFillConvex(Tinted(IM_COL32(255, 206, 40, 255), tint));
+}
+
+void Padlock(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
+  const float w = max.x - min.x;
+  const float h = max.y - min.y;
+  const ImVec2 bodyMin(min.x + w * 0.18f, min.y + h * 0.45f);
+  const ImVec2 bodyMax(max.x - w * 0.18f, max.y - h * 0.05f);
+  const ImVec2 c((min.x + max.x) * 0.5f, min.y + h * 0.45f);
+  const float r = w * 0.22f;
+  list.PathArcTo(c, r, kPi, 2.0f * kPi, 16);
+  list.PathStroke(Tinted(IM_COL32(120, 124, 135, 255), tint), 0, std::max(2.0f, w * 0.1f));
+  list.AddRectFilled(bodyMin, bodyMax, Tinted(IM_COL32(250, 190, 50, 255), tint), w * 0.08f);
+  list.AddCircleFilled(ImVec2(c.x, bodyMin.y + (bodyMax.y - bodyMin.y) * 0.45f), w * 0.07f,
+                       Tinted(IM_COL32(120, 80, 20, 255), tint));
+}
+
+}  // namespace
+
+void UiSprites::CashIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
+  const ImVec2 c = Centre(min, max);
+  const float r = Radius(min, max);
+  list.AddCircleFilled(c, r, Tinted(IM_COL32(214, 150, 22, 255), tint), 32);
+  list.AddCircleFilled(ImVec2(c.x - r * 0.06f, c.y - r * 0.06f), r * 0.82f,
+                       Tinted(IM_COL32(255, 206, 60, 255), tint), 32);
+  // The dollar sign: an S of two arcs and a bar through it.
+  const ImU32 ink = Tinted(IM_COL32(170, 110, 10, 255), tint);
+  const float thick = std::max(1.5f, r * 0.16f);
+  const float s = r * 0.26f;
+  list.PathArcTo(ImVec2(c.x, c.y - s), s, kPi * -0.2f, kPi * -1.5f, 12);
+  list.PathStroke(ink, 0, thick);
+  list.PathArcTo(ImVec2(c.x, c.y + s), s, kPi * -0.5f, kPi * 0.8f, 12);
+  list.PathStroke(ink, 0, thick);
+  list.AddLine(ImVec2(c.x, c.y - r * 0.68f), ImVec2(c.x, c.y + r * 0.68f), ink, thick * 0.7f);
+}
+
+bool UiSprites::Draw(ImDrawList& list, std::string_view name, int /*index*/, const ImVec2& min,
+                     const ImVec2& max, ImU32 tint) {
+  if (name == "CashIcon" || name == "Cash" || name == "Coin") {
+    CashIcon(list, min, max, tint);
+  } else if (name == "Star") {
+    Star(list, min, max, tint);
+  } else if (name == "Lock" || name == "Padlock") {
+    Padlock(list, min, max, tint);
+  } else if (name == "Circle" || name == "Knob") {
+    list.AddCircleFilled(Centre(min, max), Radius(min, max), tint, 48);
+  } else if (name == "RoundedRect" || name == "Panel" || name == "Button") {
+    list.AddRectFilled(min, max, tint, std::min(max.x - min.x, max.y - min.y) * 0.2f);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace render

@@ -1,0 +1,171 @@
+#include "render/WindowBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioClipLibrary.h"
+#include "engine/AudioSystem.h"
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "render/MixerAudioOutput.h"
+#include "render/PngWriter.h"
+#include "render/RenderHook.h"
+#include "render/SceneRenderer.h"
+#include "render/SfxSynth.h"
+#include "render/UiRenderer.h"
+
+namespace render {
+
+std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int width, int height) {
+  if (!GlWindow::InitVideo(whyNot)) return nullptr;
+  std::unique_ptr<WindowBackend> backend(new WindowBackend());
+  if (!backend->_window.Open(engine::Application::ProductName(), width, height, whyNot)) {
+    backend.reset();
+    SDL_Quit();
+    return nullptr;
+  }
+  backend->_scene = std::make_unique<SceneRenderer>();
+  backend->_ui = std::make_unique<UiRenderer>();
+  backend->SyncScreenSize();
+  backend->_lastTick = SDL_GetPerformanceCounter();
+  backend->_nextFrameTick = backend->_lastTick;
+  return backend;
+}
+
+WindowBackend::~WindowBackend() {
+  // GL objects go before the context that owns them.
+  _ui.reset();
+  _scene.reset();
+  _target.reset();
+  _window.Close();
+  SDL_Quit();
+}
+
+void WindowBackend::Attach(engine::Engine& engine) {
+  engine::Application::SetTargetFrameRate(kFrameRate);
+  engine::Application::SetVSyncCount(0);
+  engine::Application::SetRunInBackground(true);
+  SyncScreenSize();
+  engine.Service<RenderHook>().render = [this] { RenderFrame(); };
+
+  std::string whyNot;
+  std::unique_ptr<MixerAudioOutput> audio = MixerAudioOutput::Open(whyNot);
+  if (!audio) {
+    engine::EngineLog::Warning("audio: no output device (" + whyNot + "); sounds are not heard");
+    return;
+  }
+  // The made effects are playable by name even when no clip list names them.
+  engine.Guarded([&] {
+    auto& library = engine.Service<engine::AudioClipLibrary>();
+    for (const std::string_view name : SfxSynth::kNames) {
+      if (library.FindByName(name)) continue;
+      engine::AudioClip clip;
+      clip.name = std::string(name);
+      clip.length = audio->LengthOf(clip.name);
+      library.Add(std::move(clip));
+    }
+  });
+  engine.Service<engine::AudioSystem>().SetOutput(std::move(audio));
+}
+
+void WindowBackend::SyncScreenSize() {
+  const glm::ivec2 size =
+      _fixedRenderSize ? glm::ivec2(_target->width(), _target->height()) : _window.DrawableSize();
+  if (size.x > 0 && size.y > 0) engine::Application::SetScreenSize(size.x, size.y);
+}
+
+bool WindowBackend::PumpEvents() {
+  bool open = true;
+  SDL_Event event;
+  const glm::ivec2 windowSize = _window.WindowSize();
+  const glm::ivec2 drawableSize = _window.DrawableSize();
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+          _window.ToggleFullscreen();
+          break;
+        }
+        _input.Handle(event, windowSize, drawableSize);
+        break;
+      default:
+        _input.Handle(event, windowSize, drawableSize);
+        break;
+    }
+  }
+  SyncScreenSize();
+  return open;
+}
+
+void WindowBackend::SetRenderSize(int width, int height) {
+  _fixedRenderSize = true;
+  _target->Resize(width, height, kMultisamples);
+  SyncScreenSize();
+}
+
+void WindowBackend::RenderFrame() {
+  if (!_fixedRenderSize) {
+    const glm::ivec2 size = _window.DrawableSize();
+    _target->Resize(size.x, size.y, kMultisamples);
+  }
+  _target->BindForDrawing();
+  _scene->Draw(_target->width(), _target->height());
+  _ui->Draw(_target->width(), _target->height(), _lastDelta);
+  _target->Resolve();
+  _drewFrame = true;
+}
+
+void WindowBackend::Present() {
+  if (_drewFrame) {
+    const glm::ivec2 size = _window.DrawableSize();
+    _target->BlitToWindow(size.x, size.y);
+  }
+  _window.Swap();
+}
+
+float WindowBackend::WaitForNextFrame() {
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  const uint64_t period = frequency / kFrameRate;
+  _nextFrameTick += period;
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (now < _nextFrameTick) {
+    const uint64_t waitMs = (_nextFrameTick - now) * 1000 / frequency;
+    if (waitMs > 1) SDL_Delay(static_cast<Uint32>(waitMs - 1));
+    while ((now = SDL_GetPerformanceCounter()) < _nextFrameTick) {
+    }
+  } else if (now - _nextFrameTick > period * 4) {
+    // Far behind (a stall, a slow machine): start pacing again from now instead of rushing to catch up.
+    _nextFrameTick = now;
+  }
+  const float delta =
+      static_cast<float>(static_cast<double>(now - _lastTick) / static_cast<double>(frequency));
+  _lastTick = now;
+  _lastDelta = delta;
+  return delta;
+}
+
+bool WindowBackend::SaveScreenshot(const std::filesystem::path& file, std::string& whyNot) const {
+  if (!_drewFrame) {
+    whyNot = "no frame was drawn";
+    return false;
+  }
+  std::vector<uint8_t> pixels = _target->ReadPixels();
+  // The picture is opaque whatever alpha blending left in the buffer.
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  if (!PngWriter::Write(file, _target->width(), _target->height(), pixels)) {
+    whyNot = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace render

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "render/GlWindow.h"
+#include "render/InputBridge.h"
+#include "render/RenderTarget.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace render {
+
+class SceneRenderer;
+class UiRenderer;
+
+// Everything a windowed run adds to the engine: the window, drawing the scene and the UI in the render
+// phase, input events, real audio output, frame pacing and the screenshot of the last frame.
+class WindowBackend {
+ public:
+  static constexpr int kDefaultWidth = 540;
+  static constexpr int kDefaultHeight = 960;
+  static constexpr int kFrameRate = 60;
+  static constexpr int kMultisamples = 4;
+
+  // Opens the window; nullptr with the reason when there is no display (or no OpenGL 3.3 on it).
+  static std::unique_ptr<WindowBackend> Open(std::string& whyNot, int width = kDefaultWidth,
+                                             int height = kDefaultHeight);
+  ~WindowBackend();
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  // Hooks into the engine: draws in its render phase, sets the screen size, plays sound through the mixer
+  // (or leaves the headless recorder when there is no audio device). The backend must outlive the engine.
+  void Attach(engine::Engine& engine);
+
+  // Hands the window's events to the engine's input. False once the window was closed.
+  bool PumpEvents();
+  // Shows the frame drawn in the render phase.
+  void Present();
+  // Sleeps until the next frame is due (60 a second); returns the seconds since the previous call.
+  float WaitForNextFrame();
+
+  // The last frame drawn, as a PNG of the window's size. False with the reason when it cannot be written.
+  bool SaveScreenshot(const std::filesystem::path& file, std::string& whyNot) const;
+
+  // Draws one frame of the current engine's scenes and UI into the offscreen target, as the render phase
+  // does (benchmarks time this).
+  void RenderFrame();
+  // Sizes the offscreen target independently of the window (benchmarks render 1080x1920 in a small one).
+  void SetRenderSize(int width, int height);
+
+ private:
+  WindowBackend() = default;
+  void SyncScreenSize();
+
+  GlWindow _window;
+  std::unique_ptr<RenderTarget> _target = std::make_unique<RenderTarget>();
+  InputBridge _input;
+  std::unique_ptr<SceneRenderer> _scene;
+  std::unique_ptr<UiRenderer> _ui;
+  bool _fixedRenderSize = false;
+  bool _drewFrame = false;
+  uint64_t _lastTick = 0;
+  uint64_t _nextFrameTick = 0;
+  float _lastDelta = 0.0f;
+};
+
+}  // namespace render

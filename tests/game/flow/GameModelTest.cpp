@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/PlayerPrefs.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameModel.h"
+#include "tests/engine/ScopedTempDir.h"
+#include "tests/game/flow/LogCapture.h"
+
+namespace Game {
+namespace {
+
+using engine::PlayerPrefs;
+
+class GameModelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::Open(_dir.path());
+    _config.DefaultCash = 150;
+    _config.DefaultHotel = 2;
+  }
+  void TearDown() override { PlayerPrefs::Close(); }
+
+  // The store files of the data dir whose names start with prefix.
+  std::vector<std::filesystem::path> FilesStartingWith(const std::string& prefix) const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(_dir.path())) {
+      if (entry.path().filename().string().starts_with(prefix)) files.push_back(entry.path());
+    }
+    return files;
+  }
+
+  engine::ScopedTempDir _dir;
+  GameConfig _config;
+};
+
+GameModel ModelInHotel(int32_t hotel) {
+  GameModel model;
+  model.Hotel = hotel;
+  return model;
+}
+
+TEST_F(GameModelTest, FreshInstallStartsFromTheConfigAndEveryKeyDefault) {
+  const GameModel model = GameModel::Load(_config);
+
+  EXPECT_EQ(model.Cash, 150);
+  EXPECT_EQ(model.Hotel, 2);
+  EXPECT_TRUE(model.Inventories.empty());
+  EXPECT_EQ(model.LoadLvl(), 1);
+  EXPECT_EQ(model.LoadProgress(), 0);
+  EXPECT_EQ(model.LoadPlaceLvl("Hotel2Room1"), 0);
+  EXPECT_FALSE(model.LoadPlaceIsUsed("Hotel2Room1"));
+  EXPECT_EQ(model.LoadPlaceVisualIndex("Hotel2Room1"), 0);
+  EXPECT_EQ(model.LoadPlaceCash("Hotel2Room1"), 0);
+  EXPECT_EQ(model.LoadVisitsCount("Hotel2Room1Cabine0"), 0);
+  for (const std::string& flag :
+       {model.IS_FOCUSED_FIRST_CUSTOMER, model.IS_FOCUSED_FIRST_CLEAN, model.IS_FOCUSED_FIRST_RECEPTION}) {
+    EXPECT_FALSE(model.GetBoolFirstTime(flag)) << flag;
+  }
+  // Only area 1 and equipment 0 of the current hotel count as bought.
+  EXPECT_TRUE(model.LoadPlaceIsPurchased("Hotel2Area1"));
+  EXPECT_TRUE(model.LoadPlaceIsPurchased("Hotel2Equipment0"));
+  EXPECT_FALSE(model.LoadPlaceIsPurchased("Hotel2Area2"));
+  EXPECT_FALSE(model.LoadPlaceIsPurchased("Hotel2Room1"));
+  EXPECT_FALSE(model.LoadPlaceIsPurchased("Hotel3Area1"));
+  EXPECT_TRUE(ModelInHotel(3).LoadPlaceIsPurchased("Hotel3Area1"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("model")) << "loading alone stores nothing";
+}
+
+TEST_F(GameModelTest, EntityIdentifiers) {
+  struct Case {
+    int32_t hotel;
+    EntityType type;
+    int32_t number;
+    const char* id;
+  };
+  for (const Case& c :
+       {Case{2, EntityType::Room, 3, "Hotel2Room3"}, Case{3, EntityType::Area, 1, "Hotel3Area1"},
+        Case{2, EntityType::Equipment, 0, "Hotel2Equipment0"},
+        Case{2, EntityType::Reception, 0, "Hotel2Reception0"},
+        Case{12, EntityType::Elevator, 13, "Hotel12Elevator13"},
+        Case{4, EntityType::Cleaner, 2, "Hotel4Cleaner2"},
+        Case{4, EntityType::Utility, 0, "Hotel4Utility0"}}) {
+    EXPECT_EQ(GameModel::GenerateEntityID(c.hotel, c.type, c.number), c.id);
+  }
+}
+
+// The stored games are read by key name, so every write must land under exactly its key.
+TEST_F(GameModelTest, WritesLandUnderTheirKeys) {
+  const GameModel model = ModelInHotel(2);
+  model.SaveLvl(4);
+  model.SaveProgress(37);
+  model.SavePlaceLvl("Hotel2Room1", 3);
+  model.SavePlaceIsPurchased("Hotel2Room1");
+  model.SavePlaceIsUsed("Hotel2Room1", 1);
+  model.SavePlaceVisualIndex("Hotel2Room1", 2);
+  model.SavePlaceCash("Hotel2Room1", 640);
+  model.SaveVisitsCount("Hotel2Toilet1Cabine0", 5);
+  model.SetBoolFirstTime(model.IS_FOCUSED_FIRST_CLEAN);
+
+  const std::vector<std::pair<const char*, int32_t>> ints = {{"HotelLvl2", 4},
+                                                             {"HotelProgress2", 37},
+                                                             {"LvlHotel2Room1", 3},
+                                                             {"IsPurchasedHotel2Room1", 1},
+                                                             {"IsUsedHotel2Room1", 1},
+                                                             {"VisualIndexHotel2Room1", 2},
+                                                             {"VisitsCountHotel2Toilet1Cabine0", 5},
+                                                             {"isFocusedFirstClean", 1}};
+  for (const auto& [key, value] : ints) EXPECT_EQ(PlayerPrefs::GetInt(key, -1), value) << key;
+  EXPECT_EQ(PlayerPrefs::GetString("CashHotel2Room1"), "640");
+
+  EXPECT_EQ(model.LoadLvl(), 4);
+  EXPECT_EQ(model.LoadProgress(), 37);
+  EXPECT_EQ(model.LoadPlaceLvl("Hotel2Room1"), 3);
+  EXPECT_TRUE(model.LoadPlaceIsPurchased("Hotel2Room1"));
+  EXPECT_TRUE(model.LoadPlaceIsUsed("Hotel2Room1"));
+  EXPECT_EQ(model.LoadPlaceVisualIndex("Hotel2Room1"), 2);
+  EXPECT_EQ(model.LoadPlaceCash("Hotel2Room1"), 640);
+  EXPECT_EQ(model.LoadVisitsCount("Hotel2Toilet1Cabine0"), 5);
+  EXPECT_TRUE(model.GetBoolFirstTime("isFocusedFirstClean"));
+  EXPECT_FALSE(model.GetBoolFirstTime("isFocusedFirstCustomer"));
+
+  // Another hotel keeps its own level and progress, and this hotel's stay as they were.
+  const GameModel other = ModelInHotel(3);
+  EXPECT_EQ(other.LoadLvl(), 1);
+  EXPECT_EQ(other.LoadProgress(), 0);
+  other.SaveLvl(2);
+  EXPECT_EQ(model.LoadLvl(), 4);
+}
+
+TEST_F(GameModelTest, StoredFlagsReadByTheirOwnRule) {
+  const GameModel model = ModelInHotel(2);
+  PlayerPrefs::SetInt("IsUsedHotel2Room1", 2);
+  PlayerPrefs::SetInt("IsPurchasedHotel2Room1", 2);
+  PlayerPrefs::SetInt("isFocusedFirstCustomer", 2);
+  PlayerPrefs::SetInt("isFocusedFirstReception", -1);
+
+  EXPECT_FALSE(model.LoadPlaceIsUsed("Hotel2Room1")) << "only 1 means used";
+  EXPECT_FALSE(model.LoadPlaceIsPurchased("Hotel2Room1")) << "only 1 means bought";
+  EXPECT_TRUE(model.GetBoolFirstTime("isFocusedFirstCustomer")) << "any non-zero flag is set";
+  EXPECT_TRUE(model.GetBoolFirstTime("isFocusedFirstReception"));
+
+  model.SavePlaceIsUsed("Hotel2Room1", 0);
+  EXPECT_FALSE(model.LoadPlaceIsUsed("Hotel2Room1"));
+}
+
+TEST_F(GameModelTest, PileCashIsSixtyFourBitText) {
+  const GameModel model = ModelInHotel(2);
+  for (const int64_t cash : {int64_t{3'000'000'000}, INT64_MAX, INT64_MIN, int64_t{-5}, int64_t{0}}) {
+    model.SavePlaceCash("Hotel2Reception0", cash);
+    EXPECT_EQ(PlayerPrefs::GetString("CashHotel2Reception0"), std::to_string(cash));
+    EXPECT_EQ(model.LoadPlaceCash("Hotel2Reception0"), cash);
+  }
+  for (const char* bad : {"", "12abc", " 5", "+5", "1e3", "9223372036854775808", "ten"}) {
+    PlayerPrefs::SetString("CashHotel2Reception0", bad);
+    try {
+      model.LoadPlaceCash("Hotel2Reception0");
+      ADD_FAILURE() << "\"" << bad << "\" was read as cash";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("CashHotel2Reception0"), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST_F(GameModelTest, RecordRoundTripsInItsStoredShape) {
+  GameModel model;
+  model.Cash = 250;
+  model.Hotel = 2;
+  model.Inventories = {InventoryType::Towel, InventoryType::Towel, InventoryType::ToiletPaper};
+  model.Save();
+
+  EXPECT_EQ(
+      PlayerPrefs::GetString("model"),
+      R"({"Cash":250,"Hotel":2,"Inventories":[2,2,1],"IS_FOCUSED_FIRST_CUSTOMER":"isFocusedFirstCustomer",)"
+      R"("IS_FOCUSED_FIRST_CLEAN":"isFocusedFirstClean","IS_FOCUSED_FIRST_RECEPTION":"isFocusedFirstReception"})");
+
+  // Reopening reads from the file, not from anything the process still holds.
+  PlayerPrefs::Close();
+  PlayerPrefs::Open(_dir.path());
+  const GameModel loaded = GameModel::Load(_config);
+  EXPECT_EQ(loaded.Cash, 250) << "a stored record wins over the config's defaults";
+  EXPECT_EQ(loaded.Hotel, 2);
+  EXPECT_EQ(loaded.Inventories, model.Inventories);
+  EXPECT_EQ(loaded.ToRecord(), model.ToRecord());
+}
+
+TEST_F(GameModelTest, MissingMembersKeepConstructionValuesAndUnknownOnesAreIgnored) {
+  PlayerPrefs::SetString("model",
+                         R"({"Hotel":3,"Bonus":{"x":[1,"y"]},"Cash":-40,"IS_FOCUSED_FIRST_CLEAN":"c"})");
+  const GameModel loaded = GameModel::Load(_config);
+  EXPECT_EQ(loaded.Cash, -40);
+  EXPECT_EQ(loaded.Hotel, 3);
+  EXPECT_TRUE(loaded.Inventories.empty());
+  EXPECT_EQ(loaded.IS_FOCUSED_FIRST_CLEAN, "c");
+  EXPECT_EQ(loaded.IS_FOCUSED_FIRST_CUSTOMER, "isFocusedFirstCustomer");
+
+  // An empty object is a record: construction values, not the config's.
+  PlayerPrefs::SetString("model", "{}");
+  const GameModel empty = GameModel::Load(_config);
+  EXPECT_EQ(empty.Cash, 0);
+  EXPECT_EQ(empty.Hotel, 0);
+  EXPECT_TRUE(PlayerPrefs::HasKey("model")) << "a readable record is never reset";
+}
+
+// An unreadable record wipes the store, but a copy of the store as it was is kept beside it first.
+TEST_F(GameModelTest, UnreadableRecordIsCopiedAsideThenEverythingIsReset) {
+  const std::regex copyName(R"(prefs\.sqlite3\.unreadable-\d{8}T\d{6}\.\d{3}Z(-\d+)?)");
+  for (const char* bad : {"{\"Cash\":250", "[1,2]", "42", R"({"Cash":"lots"})", R"({"Cash":3000000000})",
+                          R"({"Inventories":5})", R"({"Inventories":[2,"Towel"]})",
+                          R"({"IS_FOCUSED_FIRST_CLEAN":1})", R"({"Hotel":null})"}) {
+    SCOPED_TRACE(bad);
+    for (const auto& old : FilesStartingWith("prefs.sqlite3.unreadable-")) std::filesystem::remove(old);
+    PlayerPrefs::SetString("model", bad);
+    PlayerPrefs::SetInt("HotelLvl2", 5);
+    PlayerPrefs::SetString("CashHotel2Room1", "900");
+    PlayerPrefs::SetInt("sa_l", 1);
+
+    LogCapture log;
+    const GameModel model = GameModel::Load(_config);
+
+    EXPECT_EQ(model.Cash, 150);
+    EXPECT_EQ(model.Hotel, 2);
+    for (const char* key : {"model", "HotelLvl2", "CashHotel2Room1", "sa_l"}) {
+      EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    }
+
+    const auto copies = FilesStartingWith("prefs.sqlite3.unreadable-");
+    ASSERT_EQ(copies.size(), 1u);
+    const std::filesystem::path copy = copies.front();
+    EXPECT_TRUE(std::regex_match(copy.filename().string(), copyName)) << copy;
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].type, engine::LogType::Exception);
+    EXPECT_NE(log.lines[0].condition.find(copy.string()), std::string::npos) << log.lines[0].condition;
+
+    // The copy alone is a working store that holds everything as it was before the reset.
+    const std::filesystem::path restored = _dir.path() / "restored";
+    std::filesystem::remove_all(restored);
+    std::filesystem::create_directories(restored);
+    std::filesystem::copy_file(copy, restored / "prefs.sqlite3");
+    PlayerPrefs::Open(restored);
+    EXPECT_EQ(PlayerPrefs::GetString("model"), bad);
+    EXPECT_EQ(PlayerPrefs::GetInt("HotelLvl2"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("CashHotel2Room1"), "900");
+    EXPECT_EQ(PlayerPrefs::GetInt("sa_l"), 1);
+    PlayerPrefs::Open(_dir.path());
+  }
+}
+
+}  // namespace
+}  // namespace Game
