@@ -8,12 +8,16 @@
 
 namespace app {
 
-void BootGame(engine::Engine& engine) {
+void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList) {
   engine::RegisterEngineComponents();
   Game::RegisterGameComponents();
   auto& scenes = engine.sceneManager();
   scenes.SetSceneBuilder([](const std::string& path) { return engine::SceneLoader::LoadSceneFile(path); });
-  scenes.LoadBuildList();
+  if (buildList) {
+    scenes.SetBuildList(*buildList);
+  } else {
+    scenes.LoadBuildList();
+  }
   scenes.LoadScene(0, engine::LoadSceneMode::Single);
 }
 

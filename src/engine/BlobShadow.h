@@ -14,7 +14,7 @@ class BlobShadow : public Component {
 
   // World units; 0 takes half the widest horizontal extent of the meshes under the node, a little enlarged.
   float radius = 0.0f;
-  float opacity = 0.35f;
+  float opacity = 0.5f;
 };
 
 }  // namespace engine

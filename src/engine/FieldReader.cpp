@@ -118,9 +118,9 @@ glm::quat FieldReader::Rotation(const nlohmann::json& value, const BindContext& 
 }
 
 TemplateRef FieldReader::Template(const nlohmann::json& value, const BindContext& context) {
-  if (value.is_null()) return {};
-  if (!value.is_string() || value.get_ref<const std::string&>().empty())
-    context.Fail("expected a template file path or null");
+  // null and "" both mean no template.
+  if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) return {};
+  if (!value.is_string()) context.Fail("expected a template file path or null");
   TemplateRef reference(value.get<std::string>());
   // A misspelt template should fail the load, not the first spawn much later.
   try {

@@ -101,7 +101,7 @@ Tween TweenManager::PunchScale(Node& target, const glm::vec3& punch, float durat
 Tween TweenManager::DelayedCall(float seconds, std::function<void()> callback) {
   CheckSeconds("delay", seconds);
   Tween tween = Add(nullptr, 0.0f, nullptr);
-  Find(tween.id())->delay = seconds;
+  _tweens.back()->delay = seconds;
   return tween.OnComplete(std::move(callback));
 }
 

@@ -182,9 +182,11 @@ TEST_F(ComponentRegistryTest, SubclassTakesOverPrivateFieldsOfItsBase) {
   ASSERT_NE(counter, nullptr);
   EXPECT_EQ(counter->count(), 4);
   EXPECT_EQ(counter->height, 2.5f);
-  // "#Counter" in a reference finds a TallCounter too.
-  EXPECT_TRUE(registry.FindComponent("Counter")->isInstance(component.get()));
-  EXPECT_FALSE(registry.FindComponent("MeshRenderer")->isInstance(component.get()));
+  // "#Counter" in a reference finds a TallCounter too, "#TallCounter" no plain Counter.
+  const BoundType* plain = registry.FindComponent("Counter");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(plain->isInstance(component.get()));
+  EXPECT_FALSE(tall->isInstance(plain->create().get()));
 }
 
 }  // namespace

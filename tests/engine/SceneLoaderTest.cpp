@@ -152,15 +152,6 @@ TEST_F(SceneLoaderTest, TemplateInstancesAreSeparateAndTakeTheirOverrides) {
   EXPECT_EQ(towel->GetComponent<MeshRenderer>()->color, glm::vec4(1));
 }
 
-TEST_F(SceneLoaderTest, TheGamesMainSceneLoads) {
-  Resources::SetContentRoot(GYMKEEPER_SOURCE_CONTENT_DIR);
-  auto roots = SceneLoader::LoadSceneFile("scenes/main.json");
-  ASSERT_FALSE(roots.empty());
-  EXPECT_EQ(roots[0]->name(), "Floor");
-  ASSERT_NE(roots[0]->GetComponent<MeshRenderer>(), nullptr);
-  EXPECT_EQ(roots[0]->GetComponent<MeshRenderer>()->shape, MeshRenderer::Shape::Box);
-}
-
 struct BadContent {
   const char* what;
   std::map<std::string, std::string> files;  // written under the content root; the scene is scenes/bad.json

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/SceneLoader.h"
+#include "game/GameComponents.h"
+
+namespace {
+
+// Every shipped scene of the build list only names types the engine and the game register, and all its
+// references hold.
+TEST(ShippedScenes, LoadWithTheRegisteredTypes) {
+  const std::filesystem::path previousRoot = engine::Resources::ContentRoot();
+  engine::Resources::SetContentRoot(GYMKEEPER_SOURCE_CONTENT_DIR);
+  engine::RegisterEngineComponents();
+  Game::RegisterGameComponents();
+  const auto buildList = engine::Resources::Load("build")["scenes"];
+  ASSERT_GE(buildList.size(), 4u) << "main, loader and at least two gyms";
+  for (const auto& path : buildList) {
+    std::vector<std::unique_ptr<engine::Node>> roots;
+    EXPECT_NO_THROW(roots = engine::SceneLoader::LoadSceneFile(path.get<std::string>())) << path;
+    EXPECT_FALSE(roots.empty()) << path;
+  }
+  engine::Resources::SetContentRoot(previousRoot);
+}
+
+}  // namespace

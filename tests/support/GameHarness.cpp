@@ -1,0 +1,106 @@
+#include "support/GameHarness.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "app/GameBoot.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/GameStartBehaviour.h"
+#include "game/framework/Context.h"
+
+namespace testing_support {
+namespace {
+
+std::filesystem::path FreshDataDir() {
+  static std::atomic<int> counter{0};
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = "gymkeeper-harness-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  if (test != nullptr) name += std::string("-") + test->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  auto path = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+}  // namespace
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : _options(std::move(options)), _dataDir(FreshDataDir()) {
+  _previousContentRoot = engine::Resources::ContentRoot();
+  engine::Resources::SetContentRoot(_options.contentRoot.empty()
+                                        ? std::filesystem::path(GYMKEEPER_SOURCE_CONTENT_DIR)
+                                        : _options.contentRoot);
+  engine::Random::Seed(_options.seed);
+  engine::PlayerPrefs::Open(_dataDir);
+  _receiver = engine::EngineLog::AddReceiver(
+      [this](engine::LogType type, const std::string& condition, const std::string&) {
+        _log.push_back({type, condition});
+      });
+  _engine = std::make_unique<engine::Engine>();
+}
+
+GameHarness::~GameHarness() {
+  _engine.reset();
+  engine::EngineLog::RemoveReceiver(_receiver);
+  engine::PlayerPrefs::Close();
+  engine::Resources::SetContentRoot(_previousContentRoot);
+  std::error_code ignored;
+  std::filesystem::remove_all(_dataDir, ignored);
+}
+
+void GameHarness::Boot() { app::BootGame(*_engine, _options.scenes); }
+
+void GameHarness::RunFrames(int64_t frames) { _engine->RunFrames(frames, _options.dt); }
+
+void GameHarness::RunSeconds(float seconds) {
+  RunFrames(std::max<int64_t>(1, std::llround(seconds / _options.dt)));
+}
+
+engine::Node& GameHarness::NodeAt(const std::string& path) const {
+  for (engine::Scene* scene : _engine->sceneManager().LoadedScenes())
+    if (engine::Node* node = scene->Find(path)) return *node;
+  throw std::runtime_error("GameHarness: no node at " + path);
+}
+
+Game::Context& GameHarness::RootContext() const {
+  auto* start = Find<Game::GameStartBehaviour>();
+  if (start == nullptr || start->Context() == nullptr)
+    throw std::runtime_error("GameHarness: the game has not started (no root context yet)");
+  return *start->Context();
+}
+
+void GameHarness::Click(engine::Node& node, int32_t pointerId) {
+  auto* rect = node.GetComponent<engine::ui::RectTransform>();
+  if (rect == nullptr) throw std::runtime_error("GameHarness: " + node.Path() + " has no RectTransform");
+  const glm::vec2 centre = rect->screenRect().center();
+  engine::Input::InjectPointerDown(pointerId, centre);
+  engine::Input::InjectPointerUp(pointerId, centre);
+  RunFrames(1);
+}
+
+std::vector<std::string> GameHarness::LogLines(engine::LogType type) const {
+  std::vector<std::string> lines;
+  for (const LogLine& line : _log)
+    if (line.type == type) lines.push_back(line.text);
+  return lines;
+}
+
+bool GameHarness::Logged(const std::string& line) const {
+  for (const LogLine& entry : _log)
+    if (entry.text == line) return true;
+  return false;
+}
+
+}  // namespace testing_support
