@@ -107,16 +107,18 @@ void BM_RenderGymFrame1080x1920(benchmark::State& state) {
   engine.sceneManager().SetBuildList({"bench"});
   engine.sceneManager().SetSceneBuilder([](const std::string&) { return BuildGym(); });
   engine.sceneManager().LoadScene(0);
-  backend->SetRenderSize(1080, 1920);
+  backend->SetRenderSize(1080, 1920, static_cast<int>(state.range(0)));
   backend->RenderFrame();  // warm-up: shaders, the font atlas, capsule meshes
   glFinish();
+  state.counters["meshes"] = static_cast<double>(backend->lastMeshCount());
   for (auto _ : state) {
     backend->RenderFrame();
     // Wait for the GPU (or llvmpipe's threads) so the time is the whole frame, not just its submission.
     glFinish();
   }
 }
-BENCHMARK(BM_RenderGymFrame1080x1920)->Unit(benchmark::kMillisecond);
+// The argument is the multisample count: 4 as the game draws, 1 without antialiasing.
+BENCHMARK(BM_RenderGymFrame1080x1920)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,36 +12,36 @@ namespace {
 
 constexpr int64_t kFreeSlot = 0;
 
-bool KeyFor(SDL_Keycode code, engine::KeyCode& key) {
+// By position on the keyboard, not by the letter printed on it: W A S D stay under the left hand on
+// every layout.
+bool KeyFor(SDL_Scancode code, engine::KeyCode& key) {
   switch (code) {
-    case SDLK_w:
+    case SDL_SCANCODE_W:
       key = engine::KeyCode::W;
       return true;
-    case SDLK_a:
+    case SDL_SCANCODE_A:
       key = engine::KeyCode::A;
       return true;
-    case SDLK_s:
+    case SDL_SCANCODE_S:
       key = engine::KeyCode::S;
       return true;
-    case SDLK_d:
+    case SDL_SCANCODE_D:
       key = engine::KeyCode::D;
       return true;
-    case SDLK_UP:
+    case SDL_SCANCODE_UP:
       key = engine::KeyCode::UpArrow;
       return true;
-    case SDLK_DOWN:
+    case SDL_SCANCODE_DOWN:
       key = engine::KeyCode::DownArrow;
       return true;
-    case SDLK_LEFT:
+    case SDL_SCANCODE_LEFT:
       key = engine::KeyCode::LeftArrow;
       return true;
-    case SDLK_RIGHT:
+    case SDL_SCANCODE_RIGHT:
       key = engine::KeyCode::RightArrow;
       return true;
-    case SDLK_ESCAPE:
-      key = engine::KeyCode::Escape;
-      return true;
-    case SDLK_AC_BACK:
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
       key = engine::KeyCode::Escape;
       return true;
     default:
@@ -113,7 +113,7 @@ void InputBridge::Handle(const SDL_Event& event, const glm::ivec2& windowSize,
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       engine::KeyCode key{};
-      if (event.key.repeat == 0 && KeyFor(event.key.keysym.sym, key))
+      if (event.key.repeat == 0 && KeyFor(event.key.keysym.scancode, key))
         engine::Input::InjectKey(key, event.type == SDL_KEYDOWN);
       break;
     }

@@ -93,8 +93,11 @@ void UiRenderer::DrawImage(ImDrawList& list, const engine::ui::Image& image, con
   const float amount = image.fillAmount();
   if (amount <= 0.0f) return;
   auto shape = [&](const ImVec2& a, const ImVec2& b) {
-    if (image.sprite.empty() || !UiSprites::Draw(list, image.sprite, 0, a, b, color))
-      list.AddRectFilled(a, b, color);
+    if (!image.sprite.empty() && UiSprites::Draw(list, image.sprite, 0, a, b, color)) return;
+    // An unknown sprite shows as its rectangle; say so once per name so the content can be fixed.
+    if (!image.sprite.empty() && _unknownSprites.insert(image.sprite).second)
+      engine::EngineLog::Warning("ui: no sprite named \"" + image.sprite + "\"; drawn as a rectangle");
+    list.AddRectFilled(a, b, color);
   };
   if (amount >= 1.0f) {
     shape(min, max);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include <imgui.h>
 
@@ -32,6 +34,7 @@ class UiRenderer {
   ImFont* _regular = nullptr;
   ImFont* _bold = nullptr;
   std::unique_ptr<UiTextDrawer> _text;
+  std::set<std::string> _unknownSprites;
 };
 
 }  // namespace render

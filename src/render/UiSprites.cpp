@@ -1,7 +1,9 @@
 #include "render/UiSprites.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace render {
 
@@ -51,6 +53,30 @@ void Padlock(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint)
                        Tinted(IM_COL32(120, 80, 20, 255), tint));
 }
 
+// A gym's icon: a coloured tile (its hue picked by the gym's number) with a dumbbell on it.
+void GymIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, int number, ImU32 tint) {
+  static constexpr ImU32 kTiles[] = {IM_COL32(64, 156, 255, 255), IM_COL32(255, 112, 67, 255),
+                                     IM_COL32(102, 187, 106, 255), IM_COL32(171, 71, 188, 255),
+                                     IM_COL32(255, 202, 40, 255)};
+  const float w = max.x - min.x;
+  const float h = max.y - min.y;
+  const ImU32 tile = kTiles[static_cast<size_t>(std::max(number - 1, 0)) % std::size(kTiles)];
+  list.AddRectFilled(min, max, Tinted(tile, tint), std::min(w, h) * 0.22f);
+  const ImU32 metal = Tinted(IM_COL32(255, 255, 255, 255), tint);
+  const ImVec2 c = Centre(min, max);
+  const float s = std::min(w, h);
+  list.AddRectFilled(ImVec2(c.x - s * 0.28f, c.y - s * 0.04f), ImVec2(c.x + s * 0.28f, c.y + s * 0.04f),
+                     metal);
+  for (const float side : {-1.0f, 1.0f}) {
+    const float x = c.x + side * s * 0.26f;
+    list.AddRectFilled(ImVec2(x - s * 0.06f, c.y - s * 0.2f), ImVec2(x + s * 0.06f, c.y + s * 0.2f), metal,
+                       s * 0.03f);
+    const float outer = c.x + side * s * 0.36f;
+    list.AddRectFilled(ImVec2(outer - s * 0.035f, c.y - s * 0.13f),
+                       ImVec2(outer + s * 0.035f, c.y + s * 0.13f), metal, s * 0.02f);
+  }
+}
+
 }  // namespace
 
 void UiSprites::CashIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
@@ -74,6 +100,10 @@ bool UiSprites::Draw(ImDrawList& list, std::string_view name, int /*index*/, con
                      const ImVec2& max, ImU32 tint) {
   if (name == "CashIcon" || name == "Cash" || name == "Coin") {
     CashIcon(list, min, max, tint);
+  } else if (name.starts_with("HotelIcon")) {
+    int number = 1;
+    std::from_chars(name.data() + 9, name.data() + name.size(), number);
+    GymIcon(list, min, max, number, tint);
   } else if (name == "Star") {
     Star(list, min, max, tint);
   } else if (name == "Lock" || name == "Padlock") {

@@ -106,10 +106,14 @@ bool WindowBackend::PumpEvents() {
   return open;
 }
 
-void WindowBackend::SetRenderSize(int width, int height) {
+void WindowBackend::SetRenderSize(int width, int height, int samples) {
   _fixedRenderSize = true;
-  _target->Resize(width, height, kMultisamples);
+  _target->Resize(width, height, samples);
   SyncScreenSize();
+}
+
+size_t WindowBackend::lastMeshCount() const {
+  return _scene->lastMeshCount();
 }
 
 void WindowBackend::RenderFrame() {

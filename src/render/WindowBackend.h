@@ -52,7 +52,9 @@ class WindowBackend {
   // does (benchmarks time this).
   void RenderFrame();
   // Sizes the offscreen target independently of the window (benchmarks render 1080x1920 in a small one).
-  void SetRenderSize(int width, int height);
+  void SetRenderSize(int width, int height, int samples = kMultisamples);
+  // Meshes the last frame drew.
+  size_t lastMeshCount() const;
 
  private:
   WindowBackend() = default;
