@@ -3,10 +3,23 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "game/GameComponents.h"
+#include "game/flow/GameConfig.h"
 
 namespace app {
+namespace {
+
+// Builds every scene of the build list once and reads the configuration, so a broken content file stops
+// the start with its name instead of failing later in the middle of play.
+void CheckContent(engine::SceneManager& scenes) {
+  for (int32_t index = 0; index < scenes.sceneCountInBuildSettings(); ++index)
+    engine::SceneLoader::LoadSceneFile(scenes.GetSceneByBuildIndex(index).path());
+  Game::GameConfig::Load();
+}
+
+}  // namespace
 
 void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList) {
   engine::RegisterEngineComponents();
@@ -18,6 +31,7 @@ void BootGame(engine::Engine& engine, const std::optional<std::vector<std::strin
   } else {
     scenes.LoadBuildList();
   }
+  CheckContent(scenes);
   scenes.LoadScene(0, engine::LoadSceneMode::Single);
 }
 

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "tests/engine/ScopedTempDir.h"
+
+namespace {
+
+struct GameRun {
+  int exitCode;
+  std::string output;
+};
+
+// Runs the game binary with the given arguments; its stdout and stderr together.
+GameRun RunGame(const std::string& args) {
+  const std::string command = std::string(GYMKEEPER_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, "popen failed"};
+  std::string output;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) output += buffer.data();
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+struct BadFlag {
+  const char* args;
+  const char* named;
+};
+
+class CommandLineBadFlag : public testing::TestWithParam<BadFlag> {};
+
+TEST_P(CommandLineBadFlag, IsRefusedInOneLineNamingIt) {
+  EXPECT_THROW(
+      {
+        try {
+          std::vector<std::string> args;
+          std::string all = GetParam().args;
+          for (size_t start = 0; start < all.size();) {
+            const size_t space = all.find(' ', start);
+            args.push_back(all.substr(start, space - start));
+            start = space == std::string::npos ? all.size() : space + 1;
+          }
+          app::ParseCommandLine(args);
+        } catch (const app::UsageError& e) {
+          EXPECT_NE(std::string(e.what()).find(GetParam().named), std::string::npos) << e.what();
+          throw;
+        }
+      },
+      app::UsageError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, CommandLineBadFlag,
+                         testing::Values(BadFlag{"--fast", "--fast"}, BadFlag{"--frames", "--frames"},
+                                         BadFlag{"--frames ten", "ten"}, BadFlag{"--frames 0", "--frames"},
+                                         BadFlag{"--dt -1", "--dt"}, BadFlag{"--seconds nan", "--seconds"},
+                                         BadFlag{"--seed 1.5", "--seed"},
+                                         BadFlag{"--frames 2 --seconds 1", "--seconds"}));
+
+TEST(GameBinary, BadFlagExitsTwoWithOneLine) {
+  const GameRun run = RunGame("--headless --frams 3");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(Lines(run.output), 1u) << run.output;
+  EXPECT_NE(run.output.find("--frams"), std::string::npos) << run.output;
+}
+
+TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
+  engine::ScopedTempDir data;
+  const GameRun run = RunGame("--headless --frames 120 --dt 0.0166667 --data-dir " + data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Change state Game.States.GamePlayState"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.sqlite3"));
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "logs" / "gymkeeper.log"));
+}
+
+TEST(GameBinary, MalformedContentExitsOneNamingTheFileAndLeavesTheStoreAlone) {
+  engine::ScopedTempDir data;
+  ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + data.path().string()).exitCode, 0);
+  const auto store = data.path() / "prefs.sqlite3";
+  const std::string storedBefore = ReadFile(store);
+  ASSERT_FALSE(storedBefore.empty());
+
+  engine::ScopedTempDir content;
+  for (const char* broken : {"scenes/gym3.json", "GameConfig.json"}) {
+    std::filesystem::copy(GYMKEEPER_SOURCE_CONTENT_DIR, content.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(content.path() / broken) << "{ \"nodes\": [ {\"name\": ";
+    const GameRun run = RunGame("--headless --frames 5 --data-dir " + data.path().string() + " --content " +
+                            content.path().string());
+    EXPECT_EQ(run.exitCode, 1) << broken << ": " << run.output;
+    EXPECT_NE(run.output.find(broken), std::string::npos) << run.output;
+    EXPECT_EQ(ReadFile(store), storedBefore) << broken;
+  }
+}
+
+}  // namespace
