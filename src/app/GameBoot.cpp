@@ -2,8 +2,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/SceneLoader.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
 #include "game/GameComponents.h"
 #include "game/flow/GameConfig.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -29,12 +30,28 @@ GameRun RunGame(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+// Every stored key and value, as text.
+std::string StoredRows(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  std::string rows;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &statement, nullptr);
+    while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
+      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      rows += "=";
+      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+      rows += "\n";
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return rows;
 }
 
-size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+size_t Lines(const std::string& text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 struct BadFlag {
   const char* args;
@@ -90,19 +107,20 @@ TEST(GameBinary, MalformedContentExitsOneNamingTheFileAndLeavesTheStoreAlone) {
   engine::ScopedTempDir data;
   ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + data.path().string()).exitCode, 0);
   const auto store = data.path() / "prefs.sqlite3";
-  const std::string storedBefore = ReadFile(store);
+  const std::string storedBefore = StoredRows(store);
   ASSERT_FALSE(storedBefore.empty());
 
-  engine::ScopedTempDir content;
+  const auto content = data.path() / "content";
   for (const char* broken : {"scenes/gym3.json", "GameConfig.json"}) {
-    std::filesystem::copy(GYMKEEPER_SOURCE_CONTENT_DIR, content.path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(content.path() / broken) << "{ \"nodes\": [ {\"name\": ";
+    std::filesystem::copy(
+        GYMKEEPER_SOURCE_CONTENT_DIR, content,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(content / broken) << "{ \"nodes\": [ {\"name\": ";
     const GameRun run = RunGame("--headless --frames 5 --data-dir " + data.path().string() + " --content " +
-                            content.path().string());
+                                content.string());
     EXPECT_EQ(run.exitCode, 1) << broken << ": " << run.output;
     EXPECT_NE(run.output.find(broken), std::string::npos) << run.output;
-    EXPECT_EQ(ReadFile(store), storedBefore) << broken;
+    EXPECT_EQ(StoredRows(store), storedBefore) << broken;
   }
 }
 

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "app/GameBoot.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/framework/Context.h"
@@ -60,9 +60,13 @@ GameHarness::~GameHarness() {
   std::filesystem::remove_all(_dataDir, ignored);
 }
 
-void GameHarness::Boot() { app::BootGame(*_engine, _options.scenes); }
+void GameHarness::Boot() {
+  app::BootGame(*_engine, _options.scenes);
+}
 
-void GameHarness::RunFrames(int64_t frames) { _engine->RunFrames(frames, _options.dt); }
+void GameHarness::RunFrames(int64_t frames) {
+  _engine->RunFrames(frames, _options.dt);
+}
 
 void GameHarness::RunSeconds(float seconds) {
   RunFrames(std::max<int64_t>(1, std::llround(seconds / _options.dt)));

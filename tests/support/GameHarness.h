@@ -24,7 +24,7 @@ namespace testing_support {
 class GameHarness {
  public:
   struct Options {
-    std::filesystem::path contentRoot;  // empty: the game's own content
+    std::filesystem::path contentRoot;               // empty: the game's own content
     std::optional<std::vector<std::string>> scenes;  // empty: the content's build.json
     uint32_t seed = 1;
     float dt = 1.0f / 60.0f;

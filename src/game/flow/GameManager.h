@@ -62,14 +62,19 @@ class GameManager : public Injectable, public IDisposable {
   void RemoveItem(ItemController* item);
   const std::vector<ItemController*>& Items() const { return _items; }
 
-  void FireAddGameProgress(glm::vec3 position, int progressDelta) { ADD_GAME_PROGRESS.Invoke(position, progressDelta); }
+  void FireAddGameProgress(glm::vec3 position, int progressDelta) {
+    ADD_GAME_PROGRESS.Invoke(position, progressDelta);
+  }
   void FireProgressChanged(int progress) { PROGRESS_CHANGED.Invoke(progress); }
   // Also writes "LEVEL_CHANGED" to the engine log, whatever the log switch says.
   void FireLevelChanged(int lvl);
   void FireAreaPurchased(AreaController* area) { AREA_PURCHASED.Invoke(area); }
   void FireFlyToRemoveCash(glm::vec3 endPosition) { FLY_TO_REMOVE_CASH.Invoke(endPosition); }
-  void FireNotificationNeedLvl(glm::vec3 itemPosition, int lvl) { ON_NOTIFICATION_NEED_LVL.Invoke(itemPosition, lvl); }
-  void FireFlyInventoryItem(InventoryType type, glm::vec3 startPosition, glm::vec3 endPosition, float flyTime) {
+  void FireNotificationNeedLvl(glm::vec3 itemPosition, int lvl) {
+    ON_NOTIFICATION_NEED_LVL.Invoke(itemPosition, lvl);
+  }
+  void FireFlyInventoryItem(InventoryType type, glm::vec3 startPosition, glm::vec3 endPosition,
+                            float flyTime) {
     FLY_INVENTORY_ITEM.Invoke(type, startPosition, endPosition, flyTime);
   }
   void FireElevatorPurchased() { ELEVATOR_PURCHASED.Invoke(); }

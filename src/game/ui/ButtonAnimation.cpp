@@ -8,7 +8,9 @@
 
 namespace Game {
 
-void ButtonAnimation::Awake() { _rectTransform = GetComponent<engine::ui::RectTransform>(); }
+void ButtonAnimation::Awake() {
+  _rectTransform = GetComponent<engine::ui::RectTransform>();
+}
 
 bool ButtonAnimation::IsInteractable() {
   if (!_buttonLookedUp) {
@@ -38,7 +40,8 @@ void ButtonAnimation::PlayScaleOut() {
   if (_rectTransform == nullptr) return;
   auto& tweens = engine::Engine::Current().Service<engine::TweenManager>();
   tweens.Kill(_rectTransform->node());
-  tweens.Scale(_rectTransform->node(), 1.0f, _animationDurationOut).SetEase(engine::Ease::OutBack, _amplitude);
+  tweens.Scale(_rectTransform->node(), 1.0f, _animationDurationOut)
+      .SetEase(engine::Ease::OutBack, _amplitude);
 }
 
 void ButtonAnimation::Register() {

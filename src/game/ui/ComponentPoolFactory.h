@@ -26,8 +26,8 @@ class ComponentPoolFactory : public BehaviourComponent, public IComponentPoolFac
   }
   template <class T>
   T* Get(int sublingIndex) {
-    engine::Node* item = TakeItem([](const engine::Node& node) { return node.GetComponent<T>() != nullptr; },
-                                  sublingIndex);
+    engine::Node* item =
+        TakeItem([](const engine::Node& node) { return node.GetComponent<T>() != nullptr; }, sublingIndex);
     return item != nullptr ? item->GetComponent<T>() : nullptr;
   }
   // Taking back an item the pool did not hand out, or already took back, is ignored.

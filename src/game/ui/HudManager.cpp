@@ -10,9 +10,9 @@ namespace Game {
 HudManager::~HudManager() = default;
 
 const InjectionTable& HudManager::InjectionPoints() const {
-  static const InjectionTable table = Inject::Points<HudManager>(
-      Injectable::InjectionPoints(), Inject::Private<&HudManager::_gameView>(),
-      Inject::Private<&HudManager::_injector>());
+  static const InjectionTable table =
+      Inject::Points<HudManager>(Injectable::InjectionPoints(), Inject::Private<&HudManager::_gameView>(),
+                                 Inject::Private<&HudManager::_injector>());
   return table;
 }
 

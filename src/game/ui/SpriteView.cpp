@@ -15,8 +15,8 @@ void SpriteView::MoveTo(glm::vec3 position, float duration, engine::Ease ease, v
   auto& tweens = engine::Engine::Current().Service<engine::TweenManager>();
   engine::ui::RectTransform* rect = _rectTransform;
   tweens
-      .To<glm::vec3>([rect] { return rect->position(); }, [rect](const glm::vec3& p) { rect->SetPosition(p); },
-                     position, duration, &rect->node())
+      .To<glm::vec3>([rect] { return rect->position(); },
+                     [rect](const glm::vec3& p) { rect->SetPosition(p); }, position, duration, &rect->node())
       .SetEase(ease)
       .OnComplete([this, then] { (this->*then)(); });
 }
@@ -38,7 +38,9 @@ void SpriteView::DoMoveAnimation() {
       .SetEase(engine::Ease::OutCirc);
 }
 
-void SpriteView::OnMoveEnd() { ON_MOVE_COMPLETE.Invoke(this); }
+void SpriteView::OnMoveEnd() {
+  ON_MOVE_COMPLETE.Invoke(this);
+}
 
 void SpriteView::Register() {
   engine::ComponentRegistry::Instance()

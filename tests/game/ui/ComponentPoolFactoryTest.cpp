@@ -19,13 +19,19 @@ class ComponentPoolFactoryTest : public testing::Test {
     engine::Resources::SetContentRoot(GYMKEEPER_TEST_FIXTURES_DIR);
     engine::RegisterEngineComponents();
     Game::RegisterGameComponents();
-    _world.builders["scenes/pools.json"] = [] { return engine::SceneLoader::LoadSceneFile("scenes/pools.json"); };
+    _world.builders["scenes/pools.json"] = [] {
+      return engine::SceneLoader::LoadSceneFile("scenes/pools.json");
+    };
     _world.engine.sceneManager().LoadScene(0);
   }
   void TearDown() override { engine::Resources::SetContentRoot(_previousRoot); }
 
-  engine::Node& At(const std::string& path) { return *_world.engine.sceneManager().GetSceneByBuildIndex(0).Find(path); }
-  ComponentPoolFactory& Pool(const std::string& name) { return *At(name).GetComponent<ComponentPoolFactory>(); }
+  engine::Node& At(const std::string& path) {
+    return *_world.engine.sceneManager().GetSceneByBuildIndex(0).Find(path);
+  }
+  ComponentPoolFactory& Pool(const std::string& name) {
+    return *At(name).GetComponent<ComponentPoolFactory>();
+  }
 
   std::filesystem::path _previousRoot;
   testing_support::TestWorld _world{{"scenes/pools.json"}};

@@ -117,7 +117,8 @@ TEST_F(HudManagerTest, TwoMediatorsOfOneTypeShareTheViewAndItsButton) {
 TEST_F(HudManagerTest, ShowSingleReplacesTheSingleScreen) {
   _hudManager.ShowSingle<PanelMediator>("a");
   _hudManager.ShowSingle<PanelMediator>("b");
-  EXPECT_EQ(gJournal, (std::vector<std::string>{"panel on", "a show", "panel off", "a hide", "panel on", "b show"}));
+  EXPECT_EQ(gJournal,
+            (std::vector<std::string>{"panel on", "a show", "panel off", "a hide", "panel on", "b show"}));
   EXPECT_TRUE(_hudManager.AdditionalHuds().empty());
   _hudManager.HideSingle();
   EXPECT_EQ(_hudManager.OpenedHud(), nullptr);

@@ -34,7 +34,9 @@ void GamePlayState::Initialize() {
 // sees what the modules before it built. Modules join this list as their places are built.
 void GamePlayState::CreateLevelModules() {}
 
-void GamePlayState::InjectModule(Module<>& module) { _injector->Inject(&module); }
+void GamePlayState::InjectModule(Module<>& module) {
+  _injector->Inject(&module);
+}
 
 void GamePlayState::Dispose() {
   for (auto& module : _levelModules) module->Dispose();
