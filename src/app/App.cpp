@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/GameBoot.h"
 #include "engine/Application.h"
@@ -47,16 +48,18 @@ using Backend = render::WindowBackend;
 struct Backend {};
 #endif
 
-// The window, or nullptr for a headless run (asked for, or no display). Prints the one line that says
-// why a run that wanted a window is headless.
-std::unique_ptr<Backend> OpenWindow(const Options& options) {
-  if (options.headless) return nullptr;
+// The window, or nullptr for a headless run, with the reason when a window was wanted but not had.
+std::unique_ptr<Backend> OpenWindow(const Options& options, std::string& whyNot) {
+  if (options.headless) {
+    whyNot = "--headless was given";
+    return nullptr;
+  }
 #ifdef GYMKEEPER_HAS_WINDOW
-  std::string whyNot;
-  if (auto backend = Backend::Open(whyNot)) return backend;
-  std::cout << "gymkeeper: no display (" << whyNot << "), running headless\n";
+  std::string reason;
+  if (auto backend = Backend::Open(reason)) return backend;
+  whyNot = "no display (" + reason + ")";
 #else
-  std::cout << "gymkeeper: no window backend in this build, running headless\n";
+  whyNot = "no window backend in this build";
 #endif
   return nullptr;
 }
@@ -106,13 +109,15 @@ int Run(const Options& options) {
   }
 
   // Declared before the engine so it outlives it: the engine's services draw and play through it.
-  std::unique_ptr<Backend> window = OpenWindow(options);
-  if (!options.screenshot.empty() && !window) {
-    std::cerr << "gymkeeper: --screenshot needs a window, and this run has none\n";
+  std::string whyHeadless;
+  std::unique_ptr<Backend> window = OpenWindow(options, whyHeadless);
+  if (!window && !options.screenshot.empty()) {
+    std::cerr << "gymkeeper: --screenshot needs a window: " << whyHeadless << "\n";
     engine::PlayerPrefs::Close();
     engine::EngineLog::CloseFile();
     return 2;
   }
+  if (!window && !options.headless) std::cout << "gymkeeper: " << whyHeadless << ", running headless\n";
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
@@ -13,6 +14,7 @@ namespace {
 // Every shipped scene of the build list only names types the engine and the game register, and all its
 // references hold.
 TEST(ShippedScenes, LoadWithTheRegisteredTypes) {
+  engine::Engine engine;  // clip fields look their clips up in the running engine
   const std::filesystem::path previousRoot = engine::Resources::ContentRoot();
   engine::Resources::SetContentRoot(GYMKEEPER_SOURCE_CONTENT_DIR);
   engine::RegisterEngineComponents();
