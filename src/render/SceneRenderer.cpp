@@ -48,7 +48,7 @@ void main() {
   // Flat shapes are seen from both sides: light the side that faces the eye.
   if (dot(n, uEye - vWorld) < 0.0) n = -n;
   // Wrapped a little past the terminator, so sides turned from the light keep some shape.
-  float diffuse = max((dot(n, uLightDirection) + 0.3) / 1.3, 0.0);
+  float diffuse = max((dot(n, uLightDirection) + 0.4) / 1.4, 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 rim = vec3(pow(1.0 - max(dot(n, normalize(uEye - vWorld)), 0.0), 3.0) * 0.08);
   fragColor = vec4(uColor.rgb * (ambient + uLightColor * diffuse) + rim, uColor.a);
@@ -200,7 +200,7 @@ void SceneRenderer::DrawItems(const std::vector<Item>& items, const glm::mat4& v
   _lit.Use();
   glUniformMatrix4fv(_lit.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(_lit.Location("uEye"), 1, glm::value_ptr(eye));
-  const glm::vec3 toLight = glm::normalize(glm::vec3(-0.4f, 1.0f, -0.6f));
+  const glm::vec3 toLight = glm::normalize(glm::vec3(0.25f, 1.0f, -0.55f));
   glUniform3fv(_lit.Location("uLightDirection"), 1, glm::value_ptr(toLight));
   glUniform3f(_lit.Location("uLightColor"), 0.6f, 0.58f, 0.54f);
   glUniform3f(_lit.Location("uSkyAmbient"), 0.44f, 0.46f, 0.5f);

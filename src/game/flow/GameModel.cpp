@@ -102,16 +102,21 @@ GameModel GameModel::Load(const GameConfig& config) {
   } catch (const std::runtime_error& error) {
     reason = error.what();
   }
-  std::string kept;
+  const std::string unreadable = "GameModel: the saved game under \"model\" is unreadable (" + reason + "); ";
+  std::filesystem::path copy;
   try {
-    kept = "the store was copied to " + CopyUnreadableStore().string();
+    copy = CopyUnreadableStore();
   } catch (const std::exception& copyError) {
-    kept = std::string("copying the store failed (") + copyError.what() + "), nothing was kept";
+    // Without a copy a reset would lose every gym's progress for good: keep the keys and play on with a
+    // fresh model.
+    Log::Exception(std::runtime_error(unreadable + "copying the store failed (" + copyError.what() +
+                                      "), so no stored key was deleted"));
+    return FreshModel(config);
   }
   PlayerPrefs::DeleteAll();
   PlayerPrefs::Save();
-  Log::Exception(std::runtime_error("GameModel: the saved game under \"model\" is unreadable (" + reason +
-                                    "); " + kept + " and every stored key was deleted"));
+  Log::Exception(std::runtime_error(unreadable + "the store was copied to " + copy.string() +
+                                    " and every stored key was deleted"));
   return FreshModel(config);
 }
 
