@@ -37,7 +37,7 @@ engine::Node* Mesh(engine::Node& parent, const std::string& name, Shape shape, c
   return node;
 }
 
-// A gym floor of 10 rooms with machines, 40 characters with shadows, a camera and a HUD: about 400 meshes.
+// A gym floor of 10 rooms with machines, 40 characters with shadows, a camera and a HUD: about 350 meshes.
 std::vector<std::unique_ptr<engine::Node>> BuildGym() {
   std::vector<std::unique_ptr<engine::Node>> roots;
   auto gym = std::make_unique<engine::Node>("Gym");
