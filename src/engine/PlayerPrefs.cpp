@@ -165,6 +165,9 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
   // In WAL mode NORMAL syncs only at checkpoints: a commit is in the WAL file (the OS has it) when the
   // statement returns, which survives the process dying; only a power cut can lose the latest commits.
   ExecuteAtOpen(*store, "PRAGMA synchronous=NORMAL");
+  // The running game is the store's only user: holding the file lock for the whole session spares every
+  // commit the shared-memory index and its lock calls. Dying releases the lock with the process.
+  ExecuteAtOpen(*store, "PRAGMA locking_mode=EXCLUSIVE");
   ExecuteAtOpen(*store, kSchema);
   // Preparing here also checks an existing table has the columns we use.
   store->set = Prepare(*store, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");

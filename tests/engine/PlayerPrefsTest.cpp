@@ -142,6 +142,8 @@ TEST_F(PlayerPrefsTest, FileHasTheSchemaAndStorageTypesSeenFromOutside) {
   PlayerPrefs::SetFloat("Float", 1.0f);
   PlayerPrefs::SetString("Text", "7");
   PlayerPrefs::Save();
+  // The game holds the store's lock while it runs; other programs read it once it is closed.
+  PlayerPrefs::Close();
 
   EXPECT_EQ(RawQuery(StoreFile(), "SELECT sql FROM sqlite_master WHERE type = 'table'"),
             std::vector<std::string>{
