@@ -14,6 +14,4 @@ void Component::SetEnabled(bool enabled) {
     Engine::Current().DisableHook(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return _enabled && _node && _node->activeInHierarchy(); }
-
 }  // namespace engine

@@ -60,6 +60,8 @@ class Component {
 #include "engine/Node.h"
 
 namespace engine {
+// Inline: the frame loop asks this several times per component per frame.
+inline bool Component::isActiveAndEnabled() const { return _enabled && _node && _node->activeInHierarchy(); }
 template <class T>
 T* Component::GetComponent() const {
   return _node->GetComponent<T>();
