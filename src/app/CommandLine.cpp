@@ -18,7 +18,8 @@ T ParseNumber(const std::string& flag, const std::string& text) {
 
 double ParsePositive(const std::string& flag, const std::string& text) {
   const double value = ParseNumber<double>(flag, text);
-  if (!std::isfinite(value) || value <= 0.0) throw UsageError(flag + ": '" + text + "' must be greater than 0");
+  if (!std::isfinite(value) || value <= 0.0)
+    throw UsageError(flag + ": '" + text + "' must be greater than 0");
   return value;
 }
 

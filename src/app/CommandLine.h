@@ -14,7 +14,7 @@ struct Options {
   bool headless = false;
   std::optional<int64_t> frames;
   std::optional<double> seconds;
-  std::optional<float> dt;  // fixed frame time; headless defaults to 1/60 s
+  std::optional<float> dt;        // fixed frame time; headless defaults to 1/60 s
   std::filesystem::path dataDir;  // empty: the default data dir
   std::optional<uint32_t> seed;
   std::filesystem::path screenshot;

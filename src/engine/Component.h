@@ -51,7 +51,7 @@ class Component {
   bool _enableHookCalled = false;  // OnEnable ran and OnDisable is owed
   bool _started = false;
   bool _destroyPending = false;
-  int64_t _addedFrame = 0;  // frame count when it woke up; Start waits for a later frame
+  int64_t _addedFrame = 0;                      // frame count when it woke up; Start waits for a later frame
   size_t _liveIndex = static_cast<size_t>(-1);  // slot in the engine's update list
 };
 
@@ -61,7 +61,9 @@ class Component {
 
 namespace engine {
 // Inline: the frame loop asks this several times per component per frame.
-inline bool Component::isActiveAndEnabled() const { return _enabled && _node && _node->activeInHierarchy(); }
+inline bool Component::isActiveAndEnabled() const {
+  return _enabled && _node && _node->activeInHierarchy();
+}
 template <class T>
 T* Component::GetComponent() const {
   return _node->GetComponent<T>();

@@ -36,7 +36,9 @@ Engine& Engine::Current() {
   return *gCurrent;
 }
 
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+bool Engine::HasCurrent() {
+  return gCurrent != nullptr;
+}
 
 void Engine::ReportException(const std::exception& e) {
   ++_caughtExceptions;

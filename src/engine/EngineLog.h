@@ -16,10 +16,12 @@ enum class LogType : int32_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exce
 // (the shell's error reporter listens here). One per process; the file sink opens with the data dir.
 class EngineLog {
  public:
-  using Receiver = std::function<void(LogType type, const std::string& condition, const std::string& stackTrace)>;
+  using Receiver =
+      std::function<void(LogType type, const std::string& condition, const std::string& stackTrace)>;
   using ReceiverId = int32_t;
 
-  // Adds the file sink <dataDir>/logs/gymkeeper.log (creating the folder). Safe to call again with another dir.
+  // Adds the file sink <dataDir>/logs/gymkeeper.log (creating the folder). Safe to call again with another
+  // dir.
   static void OpenFile(const std::filesystem::path& dataDir);
   // Drops the file sink (tests that remove their temp data dir call this first).
   static void CloseFile();

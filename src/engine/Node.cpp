@@ -58,7 +58,8 @@ void Node::SetSceneRecursive(Scene* scene) {
 
 Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
   if (!child) throw std::invalid_argument("Node::AddChild: null child");
-  if (child->_parent || child->_scene) throw std::logic_error("Node::AddChild: '" + child->_name + "' is attached");
+  if (child->_parent || child->_scene)
+    throw std::logic_error("Node::AddChild: '" + child->_name + "' is attached");
   if (worldPositionStays) {
     const glm::vec3 p = child->_localPosition;
     const glm::quat r = child->_localRotation;
@@ -74,7 +75,9 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
   return raw;
 }
 
-Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node* Node::CreateChild(std::string name) {
+  return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 std::unique_ptr<Node> Node::Detach() {
   std::unique_ptr<Node> self;
@@ -103,7 +106,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
   for (Node* p = parent; p; p = p->_parent)
     if (p == this) throw std::logic_error("Node::SetParent: '" + _name + "' cannot be its own ancestor");
   Scene* targetScene = parent ? parent->_scene : _scene;
-  if (!parent && !targetScene) throw std::logic_error("Node::SetParent: '" + _name + "' has no scene to be a root of");
+  if (!parent && !targetScene)
+    throw std::logic_error("Node::SetParent: '" + _name + "' has no scene to be a root of");
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
@@ -159,7 +163,9 @@ void Node::SetSiblingIndex(size_t index) {
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(static_cast<size_t>(-1)); }
+void Node::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<size_t>(-1));
+}
 
 Node* Node::Find(std::string_view path) const {
   const Node* current = this;
@@ -183,7 +189,9 @@ Node* Node::Find(std::string_view path) const {
   return const_cast<Node*>(current);
 }
 
-std::string Node::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+std::string Node::Path() const {
+  return _parent ? _parent->Path() + "/" + _name : _name;
+}
 
 bool Node::IsChildOf(const Node* ancestor) const {
   for (const Node* n = this; n; n = n->_parent)
@@ -214,8 +222,12 @@ bool Node::VisitDepthFirst(bool includeInactive, const std::function<bool(const 
 
 // ---- transform ----
 
-glm::vec3 Node::localEulerAngles() const { return QuatToEuler(_localRotation); }
-void Node::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = EulerToQuat(degrees); }
+glm::vec3 Node::localEulerAngles() const {
+  return QuatToEuler(_localRotation);
+}
+void Node::SetLocalEulerAngles(const glm::vec3& degrees) {
+  _localRotation = EulerToQuat(degrees);
+}
 
 glm::mat4 Node::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
@@ -223,28 +235,47 @@ glm::mat4 Node::localToWorldMatrix() const {
   return _parent ? _parent->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Node::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Node::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
-glm::vec3 Node::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+glm::vec3 Node::position() const {
+  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Node::SetPosition(const glm::vec3& worldPosition) {
   _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-glm::quat Node::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
-
-void Node::SetRotation(const glm::quat& worldRotation) {
-  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation) : worldRotation;
+glm::quat Node::rotation() const {
+  return _parent ? _parent->rotation() * _localRotation : _localRotation;
 }
 
-glm::vec3 Node::eulerAngles() const { return QuatToEuler(rotation()); }
-void Node::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Node::SetRotation(const glm::quat& worldRotation) {
+  _localRotation =
+      _parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation) : worldRotation;
+}
 
-glm::vec3 Node::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+glm::vec3 Node::eulerAngles() const {
+  return QuatToEuler(rotation());
+}
+void Node::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(EulerToQuat(degrees));
+}
 
-glm::vec3 Node::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Node::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Node::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Node::lossyScale() const {
+  return _parent ? _parent->lossyScale() * _localScale : _localScale;
+}
+
+glm::vec3 Node::forward() const {
+  return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Node::right() const {
+  return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Node::up() const {
+  return rotation() * glm::vec3(0, 1, 0);
+}
 
 void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
   SetRotation(LookRotation(worldTarget - position(), worldUp));
@@ -258,6 +289,8 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
   return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 Node::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Node::TransformDirection(const glm::vec3& d) const {
+  return rotation() * d;
+}
 
 }  // namespace engine

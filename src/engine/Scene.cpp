@@ -22,7 +22,8 @@ std::vector<Node*> Scene::GetRootNodes() const {
 
 Node* Scene::AddRoot(std::unique_ptr<Node> root) {
   if (!root) throw std::invalid_argument("Scene::AddRoot: null node");
-  if (root->parent() || root->scene()) throw std::logic_error("Scene::AddRoot: '" + root->name() + "' is attached");
+  if (root->parent() || root->scene())
+    throw std::logic_error("Scene::AddRoot: '" + root->name() + "' is attached");
   Node* raw = root.get();
   _roots.push_back(std::move(root));
   raw->SetSceneRecursive(this);
@@ -30,7 +31,9 @@ Node* Scene::AddRoot(std::unique_ptr<Node> root) {
   return raw;
 }
 
-Node* Scene::CreateRoot(std::string name) { return AddRoot(std::make_unique<Node>(std::move(name))); }
+Node* Scene::CreateRoot(std::string name) {
+  return AddRoot(std::make_unique<Node>(std::move(name)));
+}
 
 Node* Scene::Find(std::string_view path) const {
   const size_t slash = path.find('/');
@@ -42,7 +45,8 @@ Node* Scene::Find(std::string_view path) const {
 
 std::unique_ptr<Node> Scene::TakeRoot(Node* root) {
   auto it = std::find_if(_roots.begin(), _roots.end(), [root](auto& r) { return r.get() == root; });
-  if (it == _roots.end()) throw std::logic_error("Scene::TakeRoot: '" + root->name() + "' is not a root of " + _name);
+  if (it == _roots.end())
+    throw std::logic_error("Scene::TakeRoot: '" + root->name() + "' is not a root of " + _name);
   auto owned = std::move(*it);
   _roots.erase(it);
   return owned;

@@ -19,7 +19,9 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Instance() { return Engine::Current().sceneManager(); }
+SceneManager& SceneManager::Instance() {
+  return Engine::Current().sceneManager();
+}
 
 void SceneManager::SetBuildList(std::vector<std::string> scenePaths) {
   UnloadBuildScenesNow();
@@ -66,7 +68,9 @@ std::vector<Scene*> SceneManager::LoadedScenes() const {
   return out;
 }
 
-Scene* SceneManager::GetActiveScene() const { return _activeScene; }
+Scene* SceneManager::GetActiveScene() const {
+  return _activeScene;
+}
 
 Scene& SceneManager::LoadScene(int32_t index, LoadSceneMode mode) {
   CheckIndex(index);
@@ -104,14 +108,16 @@ void SceneManager::ProcessPending() {
   // Finished operations nobody can still be waiting on (older than this boundary) are dropped.
   std::erase_if(_operations, [&](const std::unique_ptr<AsyncOperation>& op) {
     if (!op->isDone) return false;
-    return std::none_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.operation == op.get(); });
+    return std::none_of(pending.begin(), pending.end(),
+                        [&](const Pending& p) { return p.operation == op.get(); });
   });
 }
 
 void SceneManager::LoadNow(int32_t index, LoadSceneMode mode) {
   Scene& scene = *_scenes[static_cast<size_t>(index)];
   if (mode == LoadSceneMode::Single) UnloadBuildScenesNow();
-  if (scene.isLoaded()) throw std::logic_error("scene " + std::to_string(index) + " (" + scene.path() + ") is already loaded");
+  if (scene.isLoaded())
+    throw std::logic_error("scene " + std::to_string(index) + " (" + scene.path() + ") is already loaded");
   if (!_builder) throw std::logic_error("no scene builder is set");
   std::vector<std::unique_ptr<Node>> roots = _builder(scene.path());
   scene._isLoaded = true;

@@ -36,7 +36,8 @@ class Signal {
     if (--_depth == 0 && _dirty) Compact();
   }
   size_t size() const {
-    return static_cast<size_t>(std::count_if(_handlers.begin(), _handlers.end(), [](auto& h) { return h.id != 0; }));
+    return static_cast<size_t>(
+        std::count_if(_handlers.begin(), _handlers.end(), [](auto& h) { return h.id != 0; }));
   }
 
  private:

@@ -16,11 +16,21 @@ int64_t MonotonicMs() {
 }
 }  // namespace
 
-float Time::deltaTime() { return Engine::Current().clock().deltaTime; }
-float Time::time() { return Engine::Current().clock().time; }
-float Time::fixedDeltaTime() { return Engine::Current().clock().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float step) { Engine::Current().clock().fixedDeltaTime = step; }
-int64_t Time::frameCount() { return Engine::Current().clock().frameCount; }
+float Time::deltaTime() {
+  return Engine::Current().clock().deltaTime;
+}
+float Time::time() {
+  return Engine::Current().clock().time;
+}
+float Time::fixedDeltaTime() {
+  return Engine::Current().clock().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float step) {
+  Engine::Current().clock().fixedDeltaTime = step;
+}
+int64_t Time::frameCount() {
+  return Engine::Current().clock().frameCount;
+}
 
 float Time::realtimeSinceStartup() {
   return static_cast<float>(MonotonicMs() - Engine::Current().clock().realStartMs) / 1000.0f;
@@ -33,8 +43,12 @@ int32_t Time::TickCount() {
   return static_cast<int32_t>(std::llround(clock.elapsed * 1000.0));
 }
 
-void Time::SetTickClock(TickClock tickClock) { Engine::Current().clock().tickClock = std::move(tickClock); }
+void Time::SetTickClock(TickClock tickClock) {
+  Engine::Current().clock().tickClock = std::move(tickClock);
+}
 
-int32_t Time::SystemTickCount() { return static_cast<int32_t>(MonotonicMs() & 0x7fffffff); }
+int32_t Time::SystemTickCount() {
+  return static_cast<int32_t>(MonotonicMs() & 0x7fffffff);
+}
 
 }  // namespace engine

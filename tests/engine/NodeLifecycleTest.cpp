@@ -82,8 +82,8 @@ TEST(NodeLifecycle, ComponentAddedDuringAFrameStartsInTheNextOne) {
             (std::vector<std::string>{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate", "a.FixedUpdate"}));
   journal.clear();
   world.engine.Frame(0.01f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
-                                               "a.FixedUpdate", "b.FixedUpdate"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                                               "b.LateUpdate", "a.FixedUpdate", "b.FixedUpdate"}));
 }
 
 TEST(NodeLifecycle, InactiveNodeWakesWhenFirstActivatedAndDisabledComponentWaitsToStart) {
@@ -105,7 +105,8 @@ TEST(NodeLifecycle, InactiveNodeWakesWhenFirstActivatedAndDisabledComponentWaits
   EXPECT_EQ(journal.size(), 1u) << "a disabled component neither starts nor updates";
   rec->SetEnabled(true);
   world.engine.Frame(0.01f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
 }
 
 TEST(NodeLifecycle, LookupsFollowHierarchyOrderAndSkipInactiveUnlessAsked) {
@@ -155,8 +156,8 @@ TEST(NodeLifecycle, NodeDestroyedInsideItsOwnUpdateIsSafe) {
   childRec->onUpdate = [&] { journal.push_back("child update"); };
   journal.clear();
   world.engine.Frame(0.01f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"d.Update", "still here", "d.OnDisable", "d.OnDestroy", "c.OnDisable",
-                                               "c.OnDestroy"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"d.Update", "still here", "d.OnDisable", "d.OnDestroy",
+                                               "c.OnDisable", "c.OnDestroy"}));
   EXPECT_EQ(scene.rootCount(), 0u);
   world.engine.Frame(0.01f);
   EXPECT_EQ(world.engine.caughtExceptions(), 0);
