@@ -5,15 +5,24 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/GameBoot.h"
+#include "engine/Application.h"
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Node.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -96,9 +105,95 @@ std::vector<std::unique_ptr<engine::Node>> BuildGym() {
   return roots;
 }
 
-void BM_RenderGymFrame1080x1920(benchmark::State& state) {
-  std::string whyNot;
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kMainScene = 0;
+constexpr int kGym2 = 2;
+
+// One window for the whole run: SDL and the GL context are set up once, and ImGui's context lives in it.
+render::WindowBackend* Backend(std::string& whyNot) {
   static std::unique_ptr<render::WindowBackend> backend = render::WindowBackend::Open(whyNot, 270, 480);
+  return backend.get();
+}
+
+// Draws the current frame and waits for the GPU (or llvmpipe's threads), so the time is the whole frame
+// and not just its submission.
+void DrawAndWait(render::WindowBackend& backend) {
+  backend.RenderFrame();
+  glFinish();
+}
+
+void Report(benchmark::State& state, const render::WindowBackend& backend) {
+  state.counters["meshes"] = static_cast<double>(backend.lastMeshCount());
+  state.counters["drawCalls"] = static_cast<double>(backend.lastDrawCallCount());
+}
+
+// The game as it starts from a fresh install: its own content, a temporary store, seed 1, the real boot
+// (main scene with the HUD and the camera; the start-up flow then loads gym 2 additively).
+class GameWorld {
+ public:
+  GameWorld()
+      : _previousRoot(engine::Resources::ContentRoot()),
+        _dataDir(std::filesystem::temp_directory_path() /
+                 ("gymkeeper-render-bench-" + std::to_string(getpid()) + "-" + std::to_string(_runs++))) {
+    std::filesystem::remove_all(_dataDir);
+    std::filesystem::create_directories(_dataDir);
+    engine::Application::SetDataDir(_dataDir);
+    engine::Resources::SetContentRoot(GYMKEEPER_SOURCE_CONTENT_DIR);
+    engine::Random::Seed(1);
+    engine::PlayerPrefs::Open(_dataDir);
+    _engine = std::make_unique<engine::Engine>();
+    app::BootGame(*_engine);
+  }
+  ~GameWorld() {
+    _engine.reset();
+    engine::PlayerPrefs::Close();
+    engine::Resources::SetContentRoot(_previousRoot);
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataDir, ignored);
+  }
+  GameWorld(const GameWorld&) = delete;
+  GameWorld& operator=(const GameWorld&) = delete;
+
+  engine::Engine& engine() { return *_engine; }
+  void RunSeconds(float seconds) {
+    _engine->RunFrames(static_cast<int64_t>(seconds / kFrameTime + 0.5f), kFrameTime);
+  }
+  // Whether gym 2 is loaded and the splash is up (or down), so the frame timed is the one it says it is.
+  bool Shows(bool splash, std::string& whyNot) {
+    auto& scenes = _engine->sceneManager();
+    if (!scenes.IsLoaded(kGym2)) {
+      whyNot = "gym 2 is not loaded";
+      return false;
+    }
+    const engine::Node* node = scenes.GetSceneByBuildIndex(kMainScene).Find("Hud/Splash");
+    if (!node) {
+      whyNot = "the main scene has no Hud/Splash";
+      return false;
+    }
+    if (node->activeInHierarchy() != splash) {
+      whyNot = splash ? "the splash is not showing" : "the splash is still showing";
+      return false;
+    }
+    if (_engine->caughtExceptions() > 0) {
+      whyNot = "the game threw while starting";
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  static inline int _runs = 0;
+  std::filesystem::path _previousRoot;
+  std::filesystem::path _dataDir;
+  std::unique_ptr<engine::Engine> _engine;
+};
+
+// The synthetic floor above: many more meshes than a real gym, so it weighs the per-mesh cost.
+void BM_RenderSyntheticGym1080x1920(benchmark::State& state) {
+  std::string whyNot;
+  render::WindowBackend* backend = Backend(whyNot);
   if (!backend) {
     state.SkipWithError(("no display: " + whyNot).c_str());
     return;
@@ -107,18 +202,63 @@ void BM_RenderGymFrame1080x1920(benchmark::State& state) {
   engine.sceneManager().SetBuildList({"bench"});
   engine.sceneManager().SetSceneBuilder([](const std::string&) { return BuildGym(); });
   engine.sceneManager().LoadScene(0);
-  backend->SetRenderSize(1080, 1920, static_cast<int>(state.range(0)));
-  backend->RenderFrame();  // warm-up: shaders, the font atlas, capsule meshes
-  glFinish();
-  state.counters["meshes"] = static_cast<double>(backend->lastMeshCount());
+  backend->SetRenderSize(kWidth, kHeight, static_cast<int>(state.range(0)));
+  DrawAndWait(*backend);  // warm-up: shaders, the font atlas, capsule meshes
+  Report(state, *backend);
+  for (auto _ : state) DrawAndWait(*backend);
+}
+
+// Gym 2 in play, two seconds after start (the splash has closed). The game moves on one frame between
+// the timed draws, outside the timing, so whatever moves in the gym has moved and each frame is a new one.
+void BM_RenderGym2Frame1080x1920(benchmark::State& state) {
+  std::string whyNot;
+  render::WindowBackend* backend = Backend(whyNot);
+  if (!backend) {
+    state.SkipWithError(("no display: " + whyNot).c_str());
+    return;
+  }
+  backend->SetRenderSize(kWidth, kHeight, static_cast<int>(state.range(0)));
+  GameWorld world;
+  world.RunSeconds(2.0f);
+  if (!world.Shows(false, whyNot)) {
+    state.SkipWithError(whyNot.c_str());
+    return;
+  }
+  DrawAndWait(*backend);
+  Report(state, *backend);
   for (auto _ : state) {
-    backend->RenderFrame();
-    // Wait for the GPU (or llvmpipe's threads) so the time is the whole frame, not just its submission.
-    glFinish();
+    DrawAndWait(*backend);
+    state.PauseTiming();
+    world.engine().Frame(kFrameTime);
+    state.ResumeTiming();
   }
 }
-// The argument is the multisample count: 4 as the game draws, 1 without antialiasing.
-BENCHMARK(BM_RenderGymFrame1080x1920)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The splash over the freshly loaded gym, half a second in. The game stands still here: the splash
+// closes after a second and a half, sooner than a run of draws would take.
+void BM_RenderSplashFrame1080x1920(benchmark::State& state) {
+  std::string whyNot;
+  render::WindowBackend* backend = Backend(whyNot);
+  if (!backend) {
+    state.SkipWithError(("no display: " + whyNot).c_str());
+    return;
+  }
+  backend->SetRenderSize(kWidth, kHeight, static_cast<int>(state.range(0)));
+  GameWorld world;
+  world.RunSeconds(0.5f);
+  if (!world.Shows(true, whyNot)) {
+    state.SkipWithError(whyNot.c_str());
+    return;
+  }
+  DrawAndWait(*backend);
+  Report(state, *backend);
+  for (auto _ : state) DrawAndWait(*backend);
+}
+
+// The argument is the multisample count asked for: 4 as the game asks, 1 without antialiasing.
+BENCHMARK(BM_RenderGym2Frame1080x1920)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderSplashFrame1080x1920)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderSyntheticGym1080x1920)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

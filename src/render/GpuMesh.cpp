@@ -4,7 +4,8 @@
 
 namespace render {
 
-GpuMesh::GpuMesh(const PrimitiveMesh& mesh) : _indexCount(static_cast<GLsizei>(mesh.indices.size())) {
+GpuMesh::GpuMesh(const PrimitiveMesh& mesh)
+    : _indexCount(static_cast<GLsizei>(mesh.indices.size())), _closed(mesh.closed) {
   glGenVertexArrays(1, &_vao);
   glGenBuffers(1, &_vbo);
   glGenBuffers(1, &_ebo);
@@ -31,9 +32,12 @@ GpuMesh::~GpuMesh() {
   glDeleteBuffers(1, &_ebo);
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::Bind() const {
   glBindVertexArray(_vao);
-  glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GpuMesh::DrawInstances(GLsizei count) const {
+  glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, count);
 }
 
 }  // namespace render

@@ -103,6 +103,7 @@ PrimitiveMesh PrimitiveMesh::Capsule(float height, int rings, int segments) {
 
 PrimitiveMesh PrimitiveMesh::Quad() {
   PrimitiveMesh mesh;
+  mesh.closed = false;
   const glm::vec3 n(0, 0, -1);
   const uint32_t a = mesh.Add({0.5f, -0.5f, 0}, n);
   const uint32_t b = mesh.Add({-0.5f, -0.5f, 0}, n);
@@ -114,6 +115,7 @@ PrimitiveMesh PrimitiveMesh::Quad() {
 
 PrimitiveMesh PrimitiveMesh::Plane() {
   PrimitiveMesh mesh;
+  mesh.closed = false;
   const glm::vec3 n(0, 1, 0);
   const uint32_t a = mesh.Add({-0.5f, 0, 0.5f}, n);
   const uint32_t b = mesh.Add({0.5f, 0, 0.5f}, n);

@@ -28,7 +28,11 @@ class PrimitiveMesh {
   static PrimitiveMesh Plane();
 
   std::vector<Vertex> vertices;
+  // Counter-clockwise seen from outside (the side the normals point to), three per triangle.
   std::vector<uint32_t> indices;
+  // Whether the surface encloses a volume, so that its inward-facing triangles are always hidden behind
+  // outward-facing ones and need not be drawn. Quads and planes are seen from both sides.
+  bool closed = true;
 
  private:
   uint32_t Add(const glm::vec3& position, const glm::vec3& normal);

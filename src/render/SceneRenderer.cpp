@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -20,15 +21,18 @@ namespace {
 constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;  // per instance, as are the two below
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec3 vWorld;
+flat out vec4 vColor;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
+  vColor = aColor;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -36,7 +40,7 @@ void main() {
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform vec3 uEye;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
@@ -44,42 +48,48 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 out vec4 fragColor;
 void main() {
+  vec3 toEye = uEye - vWorld;
   vec3 n = normalize(vNormal);
+  float facing = dot(n, toEye);
   // Flat shapes are seen from both sides: light the side that faces the eye.
-  if (dot(n, uEye - vWorld) < 0.0) n = -n;
+  n = facing < 0.0 ? -n : n;
   // Wrapped a little past the terminator, so sides turned from the light keep some shape.
-  float diffuse = max((dot(n, uLightDirection) + 0.4) / 1.4, 0.0);
+  float diffuse = max((dot(n, uLightDirection) + 0.4) * (1.0 / 1.4), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 rim = vec3(pow(1.0 - max(dot(n, normalize(uEye - vWorld)), 0.0), 3.0) * 0.08);
-  fragColor = vec4(uColor.rgb * (ambient + uLightColor * diffuse) + rim, uColor.a);
+  // A faint rim where the surface turns away from the eye (cubed by hand: pow costs far more per pixel).
+  float edge = 1.0 - min(abs(facing) * inversesqrt(dot(toEye, toEye)), 1.0);
+  float rim = edge * edge * edge * 0.08;
+  fragColor = vec4(vColor.rgb * (ambient + uLightColor * diffuse) + rim, vColor.a);
 }
 )";
 
 constexpr const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aCentreRadius;  // per shadow, as is the opacity
+layout(location = 3) in float aOpacity;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
 out vec2 vLocal;
+flat out float vOpacity;
 void main() {
   vLocal = aPosition.xz * 2.0;
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+  vOpacity = aOpacity;
+  vec3 world = aCentreRadius.xyz + vec3(aPosition.x, 0.0, aPosition.z) * (aCentreRadius.w * 2.0);
+  gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 constexpr const char* kShadowFragment = R"(#version 330 core
 in vec2 vLocal;
-uniform float uOpacity;
+flat in float vOpacity;
 out vec4 fragColor;
 void main() {
   float r = length(vLocal);
-  float a = uOpacity * (1.0 - smoothstep(0.35, 1.0, r));
+  float a = vOpacity * (1.0 - smoothstep(0.35, 1.0, r));
   if (a <= 0.001) discard;
   fragColor = vec4(0.05, 0.05, 0.1, a);
 }
 )";
 
-constexpr int kRoundSegments = 24;
-constexpr int kRoundRings = 16;
 constexpr float kShadowLift = 0.015f;  // above the floor the character stands on
 
 // The fallback view: the origin seen from above at an isometric angle.
@@ -115,43 +125,39 @@ View MakeView(int width, int height) {
 SceneRenderer::SceneRenderer()
     : _lit("lit", kLitVertex, kLitFragment),
       _shadow("blob shadow", kShadowVertex, kShadowFragment),
-      _box(std::make_unique<GpuMesh>(PrimitiveMesh::Box())),
-      _cylinder(std::make_unique<GpuMesh>(PrimitiveMesh::Cylinder(kRoundSegments))),
-      _sphere(std::make_unique<GpuMesh>(PrimitiveMesh::Sphere(kRoundRings, kRoundSegments))),
-      _quad(std::make_unique<GpuMesh>(PrimitiveMesh::Quad())),
-      _plane(std::make_unique<GpuMesh>(PrimitiveMesh::Plane())) {}
+      _shadowPlane(PrimitiveMesh::Plane()) {
+  glGenBuffers(1, &_instanceBuffer);
+  glGenBuffers(1, &_shadowBuffer);
+  // The shadows' plane reads its per-shadow attributes from the start of their buffer, always.
+  _shadowPlane.Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, _shadowBuffer);
+  constexpr GLsizei stride = sizeof(Shadow);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Shadow, centre)));
+  glVertexAttribDivisor(2, 1);
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Shadow, opacity)));
+  glVertexAttribDivisor(3, 1);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  // The light never changes: set once, the program keeps it.
+  _lit.Use();
+  const glm::vec3 toLight = glm::normalize(glm::vec3(0.25f, 1.0f, -0.55f));
+  glUniform3fv(_lit.Location("uLightDirection"), 1, glm::value_ptr(toLight));
+  glUniform3f(_lit.Location("uLightColor"), 0.6f, 0.58f, 0.54f);
+  glUniform3f(_lit.Location("uSkyAmbient"), 0.44f, 0.46f, 0.5f);
+  glUniform3f(_lit.Location("uGroundAmbient"), 0.3f, 0.29f, 0.28f);
+  _litViewProjection = _lit.Location("uViewProjection");
+  _litEye = _lit.Location("uEye");
+  _shadowViewProjection = _shadow.Location("uViewProjection");
+  glUseProgram(0);
+}
 
-SceneRenderer::~SceneRenderer() = default;
-
-const GpuMesh& SceneRenderer::MeshFor(const engine::MeshRenderer& renderer, glm::vec3& scale) {
-  using Shape = engine::MeshRenderer::Shape;
-  scale = renderer.size;
-  switch (renderer.shape) {
-    case Shape::Box:
-      return *_box;
-    case Shape::Cylinder:
-      return *_cylinder;
-    case Shape::Sphere:
-      return *_sphere;
-    case Shape::Quad:
-      scale.z = 1.0f;
-      return *_quad;
-    case Shape::Plane:
-      scale.y = 1.0f;
-      return *_plane;
-    case Shape::Capsule: {
-      // Stretching one capsule would squash its caps; keep a mesh per height-to-width ratio instead.
-      const float width = std::max(0.5f * (renderer.size.x + renderer.size.z), 1e-4f);
-      const int key = std::clamp(static_cast<int>(std::lround(renderer.size.y / width * 16.0f)), 16, 16 * 16);
-      auto& mesh = _capsules[key];
-      const float height = static_cast<float>(key) / 16.0f;
-      if (!mesh)
-        mesh = std::make_unique<GpuMesh>(PrimitiveMesh::Capsule(height, kRoundRings, kRoundSegments));
-      scale.y = renderer.size.y / height;
-      return *mesh;
-    }
-  }
-  return *_box;
+SceneRenderer::~SceneRenderer() {
+  glDeleteBuffers(1, &_instanceBuffer);
+  glDeleteBuffers(1, &_shadowBuffer);
 }
 
 float SceneRenderer::AutoShadowRadius(const engine::Node& node) const {
@@ -163,73 +169,87 @@ float SceneRenderer::AutoShadowRadius(const engine::Node& node) const {
   return widest > 0.0f ? widest * 0.6f : 0.4f;
 }
 
-void SceneRenderer::Visit(const engine::Node& node, const glm::vec3& eye, const glm::vec3& viewForward) {
+void SceneRenderer::Visit(const engine::Node& node) {
   for (const auto& component : node.components()) {
     if (!component->enabled()) continue;
     if (const auto* mesh = dynamic_cast<const engine::MeshRenderer*>(component.get())) {
       if (!mesh->visible || mesh->color.a <= 0.0f) continue;
       glm::vec3 scale;
-      const GpuMesh& gpu = MeshFor(*mesh, scale);
-      const glm::mat4 model = node.localToWorldMatrix() * glm::translate(glm::mat4(1.0f), mesh->offset) *
-                              glm::scale(glm::mat4(1.0f), scale);
-      const float depth = glm::dot(glm::vec3(model[3]) - eye, viewForward);
-      (mesh->color.a < 0.999f ? _transparent : _opaque).push_back({&gpu, model, mesh->color, depth});
+      const GpuMesh& gpu = _meshes.For(*mesh, scale);
+      MeshInstance instance;
+      instance.model = node.localToWorldMatrix() * glm::translate(glm::mat4(1.0f), mesh->offset) *
+                       glm::scale(glm::mat4(1.0f), scale);
+      instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(instance.model)));
+      instance.color = mesh->color;
+      _list.Add(&gpu, instance, mesh->color.a < 0.999f);
     } else if (const auto* shadow = dynamic_cast<const engine::BlobShadow*>(component.get())) {
       const float radius = shadow->radius > 0.0f ? shadow->radius : AutoShadowRadius(node);
-      _shadows.push_back({node.position(), radius, shadow->opacity});
+      _shadows.push_back({node.position() + glm::vec3(0, kShadowLift, 0), radius, shadow->opacity});
     }
   }
   for (const auto& child : node.children())
-    if (child->activeSelf()) Visit(*child, eye, viewForward);
+    if (child->activeSelf()) Visit(*child);
 }
 
 void SceneRenderer::Collect(const glm::vec3& eye, const glm::vec3& viewForward) {
-  _opaque.clear();
-  _transparent.clear();
+  _list.Clear(eye, viewForward);
   _shadows.clear();
   for (const engine::Scene* scene : engine::SceneManager::Instance().LoadedScenes())
     for (const engine::Node* root : scene->GetRootNodes())
-      if (root->activeInHierarchy()) Visit(*root, eye, viewForward);
-  // Far to near, so what is behind shows through.
-  std::sort(_transparent.begin(), _transparent.end(),
-            [](const Item& a, const Item& b) { return a.depth > b.depth; });
+      if (root->activeInHierarchy()) Visit(*root);
+  _list.Build();
 }
 
-void SceneRenderer::DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection,
-                              const glm::vec3& eye) {
-  _lit.Use();
-  glUniformMatrix4fv(_lit.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(_lit.Location("uEye"), 1, glm::value_ptr(eye));
-  const glm::vec3 toLight = glm::normalize(glm::vec3(0.25f, 1.0f, -0.55f));
-  glUniform3fv(_lit.Location("uLightDirection"), 1, glm::value_ptr(toLight));
-  glUniform3f(_lit.Location("uLightColor"), 0.6f, 0.58f, 0.54f);
-  glUniform3f(_lit.Location("uSkyAmbient"), 0.44f, 0.46f, 0.5f);
-  glUniform3f(_lit.Location("uGroundAmbient"), 0.3f, 0.29f, 0.28f);
-  const GLint model = _lit.Location("uModel");
-  const GLint normal = _lit.Location("uNormalMatrix");
-  const GLint color = _lit.Location("uColor");
-  for (const Item& item : items) {
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(color, 1, glm::value_ptr(item.color));
-    item.mesh->Draw();
+void SceneRenderer::PointInstanceAttributes(size_t first) const {
+  // Attributes 2-5 are the model matrix' columns, 6-8 the normal matrix' and 9 the colour, one per instance.
+  constexpr GLsizei stride = sizeof(MeshInstance);
+  const size_t base = first * sizeof(MeshInstance);
+  auto point = [&](GLuint location, GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offset));
+    glVertexAttribDivisor(location, 1);
+  };
+  for (GLuint column = 0; column < 4; ++column)
+    point(2 + column, 4, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+  for (GLuint column = 0; column < 3; ++column)
+    point(6 + column, 3, offsetof(MeshInstance, normalMatrix) + column * sizeof(glm::vec3));
+  point(9, 4, offsetof(MeshInstance, color));
+}
+
+void SceneRenderer::DrawBatches(const std::vector<DrawList::Batch>& batches, bool cullClosed) {
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  for (const DrawList::Batch& batch : batches) {
+    if (cullClosed && batch.mesh->closed()) {
+      glEnable(GL_CULL_FACE);
+      // Seen through the engine's left-handed camera, outward triangles wind clockwise on screen; a
+      // mirroring transform turns them the other way.
+      glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+    batch.mesh->Bind();
+    PointInstanceAttributes(batch.first);
+    batch.mesh->DrawInstances(static_cast<GLsizei>(batch.count));
   }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
 }
 
 void SceneRenderer::DrawShadows(const glm::mat4& viewProjection) {
   if (_shadows.empty()) return;
   _shadow.Use();
-  glUniformMatrix4fv(_shadow.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  const GLint model = _shadow.Location("uModel");
-  const GLint opacity = _shadow.Location("uOpacity");
-  for (const Shadow& s : _shadows) {
-    const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), s.position + glm::vec3(0, kShadowLift, 0)),
-                                   glm::vec3(s.radius * 2.0f, 1.0f, s.radius * 2.0f));
-    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
-    glUniform1f(opacity, s.opacity);
-    _plane->Draw();
-  }
+  glUniformMatrix4fv(_shadowViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glBindBuffer(GL_ARRAY_BUFFER, _shadowBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_shadows.size() * sizeof(Shadow)), _shadows.data(),
+               GL_STREAM_DRAW);
+  _shadowPlane.Bind();
+  _shadowPlane.DrawInstances(static_cast<GLsizei>(_shadows.size()));
+}
+
+void SceneRenderer::Skip() {
+  _lastMeshCount = 0;
+  _lastDrawCalls = 0;
 }
 
 void SceneRenderer::Draw(int width, int height) {
@@ -240,12 +260,20 @@ void SceneRenderer::Draw(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   Collect(view.eye, view.forward);
 
+  // Every mesh of the frame in one upload.
+  const std::vector<MeshInstance>& instances = _list.instances();
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+               instances.data(), GL_STREAM_DRAW);
+  _lit.Use();
+  glUniformMatrix4fv(_litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(_litEye, 1, glm::value_ptr(view.eye));
+
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  DrawItems(_opaque, viewProjection, view.eye);
+  DrawBatches(_list.opaqueBatches(), true);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -254,13 +282,18 @@ void SceneRenderer::Draw(int width, int height) {
   glPolygonOffset(-1.0f, -1.0f);
   DrawShadows(viewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  DrawItems(_transparent, viewProjection, view.eye);
+  // See-through meshes show their far side through the near one, as they always have: no culling.
+  _lit.Use();
+  DrawBatches(_list.transparentBatches(), false);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
-  _lastMeshCount = _opaque.size() + _transparent.size();
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  _lastMeshCount = _list.meshCount();
+  _lastDrawCalls =
+      _list.opaqueBatches().size() + _list.transparentBatches().size() + (_shadows.empty() ? 0 : 1);
 }
 
 }  // namespace render

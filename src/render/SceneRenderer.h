@@ -1,17 +1,16 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/MeshRenderer.h"
+#include "render/DrawList.h"
 #include "render/GpuMesh.h"
 #include "render/ShaderProgram.h"
+#include "render/ShapeMeshes.h"
 
 namespace engine {
-class BlobShadow;
 class Node;
 }  // namespace engine
 
@@ -19,7 +18,8 @@ namespace render {
 
 // Draws the loaded scenes: every active node's enabled, visible MeshRenderer lit by one directional light
 // and a sky/ground ambient, then soft blob shadows under characters, then see-through meshes back to
-// front. The view is Camera::main(), or a fixed isometric view of the origin when the scene has none.
+// front. Meshes are drawn instanced, one draw per primitive shape where the order allows. The view is
+// Camera::main(), or a fixed isometric view of the origin when the scene has none.
 class SceneRenderer {
  public:
   SceneRenderer();
@@ -29,38 +29,43 @@ class SceneRenderer {
 
   // Into the currently bound framebuffer of that size; clears it first.
   void Draw(int width, int height);
+  // For a frame whose every pixel the UI paints over opaquely: draws nothing, not even the clear.
+  void Skip();
 
   // What the last Draw drew (for benchmarks and checks).
   size_t lastMeshCount() const { return _lastMeshCount; }
+  size_t lastDrawCallCount() const { return _lastDrawCalls; }
 
  private:
-  struct Item {
-    const GpuMesh* mesh;
-    glm::mat4 model;
-    glm::vec4 color;
-    float depth;  // along the view direction, for sorting see-through meshes
-  };
+  // One blob shadow, as its shader reads it per instance.
   struct Shadow {
-    glm::vec3 position;
+    glm::vec3 centre;
     float radius;
     float opacity;
   };
 
   void Collect(const glm::vec3& eye, const glm::vec3& viewForward);
-  void Visit(const engine::Node& node, const glm::vec3& eye, const glm::vec3& viewForward);
-  const GpuMesh& MeshFor(const engine::MeshRenderer& renderer, glm::vec3& scale);
+  void Visit(const engine::Node& node);
   float AutoShadowRadius(const engine::Node& node) const;
-  void DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection, const glm::vec3& eye);
+  // Points the lit shader's per-instance attributes at the instance buffer from instance `first` on.
+  void PointInstanceAttributes(size_t first) const;
+  // Inward-facing triangles of closed meshes are skipped when `cullClosed`.
+  void DrawBatches(const std::vector<DrawList::Batch>& batches, bool cullClosed);
   void DrawShadows(const glm::mat4& viewProjection);
 
   ShaderProgram _lit;
   ShaderProgram _shadow;
-  std::unique_ptr<GpuMesh> _box, _cylinder, _sphere, _quad, _plane;
-  std::map<int, std::unique_ptr<GpuMesh>> _capsules;  // by height-to-width ratio in sixteenths
-  std::vector<Item> _opaque;
-  std::vector<Item> _transparent;
+  GLint _litViewProjection = -1;
+  GLint _litEye = -1;
+  GLint _shadowViewProjection = -1;
+  ShapeMeshes _meshes;
+  GpuMesh _shadowPlane;        // its own, so its vertex array keeps the shadows' layout
+  GLuint _instanceBuffer = 0;  // this frame's mesh instances, uploaded once a frame
+  GLuint _shadowBuffer = 0;
+  DrawList _list;
   std::vector<Shadow> _shadows;
   size_t _lastMeshCount = 0;
+  size_t _lastDrawCalls = 0;
 };
 
 }  // namespace render

@@ -130,16 +130,28 @@ void UiRenderer::DrawImage(ImDrawList& list, const engine::ui::Image& image, con
   list.PopClipRect();
 }
 
-void UiRenderer::Draw(int width, int height, float deltaTime) {
+void UiRenderer::DrawGraphic(ImDrawList& list, const PlacedGraphic& placed) {
+  if (const auto* image = dynamic_cast<const engine::ui::Image*>(placed.graphic)) {
+    DrawImage(list, *image, placed.min, placed.max, placed.color);
+  } else if (const auto* text = dynamic_cast<const engine::ui::Text*>(placed.graphic)) {
+    const engine::ui::Canvas* canvas = placed.graphic->canvas();
+    if (!canvas) return;
+    const float pixelsPerUnit = canvas->CanvasToScreen().scale.y;
+    _text->Draw(list, *text, placed.min, placed.max,
+                text->fontSize * pixelsPerUnit * ScaleUnder(*canvas, placed.graphic->node()), placed.color);
+  }
+}
+
+bool UiRenderer::Build(int width, int height, float deltaTime) {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   io.DeltaTime = std::max(deltaTime, 1e-4f);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
-  ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const float screenHeight = static_cast<float>(height);
 
+  _placed.clear();
   if (auto* ui = engine::Engine::HasCurrent() ? engine::Engine::Current().FindService<engine::ui::UiSystem>()
                                               : nullptr) {
     for (engine::ui::Graphic* graphic : ui->GraphicsInDrawOrder()) {
@@ -152,21 +164,24 @@ void UiRenderer::Draw(int width, int height, float deltaTime) {
       const ImVec2 min(screen.min.x, screenHeight - screen.max.y);
       const ImVec2 max(screen.max.x, screenHeight - screen.min.y);
       if (max.x <= 0.0f || max.y <= 0.0f || min.x >= io.DisplaySize.x || min.y >= io.DisplaySize.y) continue;
-      const ImU32 color = ToColor(drawColor);
-      if (const auto* image = dynamic_cast<const engine::ui::Image*>(graphic)) {
-        DrawImage(list, *image, min, max, color);
-      } else if (const auto* text = dynamic_cast<const engine::ui::Text*>(graphic)) {
-        const engine::ui::Canvas* canvas = graphic->canvas();
-        if (!canvas) continue;
-        const float pixelsPerUnit = canvas->CanvasToScreen().scale.y;
-        _text->Draw(list, *text, min, max,
-                    text->fontSize * pixelsPerUnit * ScaleUnder(*canvas, graphic->node()), color);
-      }
+      _placed.push_back({graphic, min, max, ToColor(drawColor)});
     }
   }
 
+  // Only the topmost panel that covers the frame and what is drawn over it can be seen.
+  const std::optional<size_t> cover = UiCover::Topmost(_placed, io.DisplaySize);
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  for (size_t i = cover.value_or(0); i < _placed.size(); ++i) DrawGraphic(list, _placed[i]);
+  return cover.has_value();
+}
+
+void UiRenderer::Render() {
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  ImDrawData* data = ImGui::GetDrawData();
+  _lastDrawCalls = 0;
+  for (int i = 0; i < data->CmdListsCount; ++i)
+    _lastDrawCalls += static_cast<size_t>(data->CmdLists[i]->CmdBuffer.Size);
+  ImGui_ImplOpenGL3_RenderDrawData(data);
 }
 
 }  // namespace render

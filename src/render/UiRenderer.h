@@ -3,14 +3,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <imgui.h>
 
+#include "render/UiCover.h"
 #include "render/UiTextDrawer.h"
 
 namespace engine::ui {
 class Image;
-}
+}  // namespace engine::ui
 
 namespace render {
 
@@ -24,17 +26,25 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  // Into the currently bound framebuffer, over what is there.
-  void Draw(int width, int height, float deltaTime);
+  // Lays out this frame's UI for a frame of that size. True when an opaque panel covers the whole frame
+  // (a splash screen): then nothing under it can be seen, and what is under it in the UI is left out.
+  bool Build(int width, int height, float deltaTime);
+  // Draws what Build laid out into the currently bound framebuffer, over what is there.
+  void Render();
+  // Draw calls the last Render issued.
+  size_t lastDrawCallCount() const { return _lastDrawCalls; }
 
  private:
   void DrawImage(ImDrawList& list, const engine::ui::Image& image, const ImVec2& min, const ImVec2& max,
                  ImU32 color);
+  void DrawGraphic(ImDrawList& list, const PlacedGraphic& placed);
 
   ImFont* _regular = nullptr;
   ImFont* _bold = nullptr;
   std::unique_ptr<UiTextDrawer> _text;
   std::set<std::string> _unknownSprites;
+  std::vector<PlacedGraphic> _placed;
+  size_t _lastDrawCalls = 0;
 };
 
 }  // namespace render

@@ -116,14 +116,23 @@ size_t WindowBackend::lastMeshCount() const {
   return _scene->lastMeshCount();
 }
 
+size_t WindowBackend::lastDrawCallCount() const {
+  return _scene->lastDrawCallCount() + _ui->lastDrawCallCount();
+}
+
 void WindowBackend::RenderFrame() {
   if (!_fixedRenderSize) {
     const glm::ivec2 size = _window.DrawableSize();
     _target->Resize(size.x, size.y, kMultisamples);
   }
   _target->BindForDrawing();
-  _scene->Draw(_target->width(), _target->height());
-  _ui->Draw(_target->width(), _target->height(), _lastDelta);
+  // Behind a full-screen opaque panel (the splash) the scene cannot be seen: it is not drawn at all then,
+  // and the panel overwrites every sample of the last frame.
+  if (_ui->Build(_target->width(), _target->height(), _lastDelta))
+    _scene->Skip();
+  else
+    _scene->Draw(_target->width(), _target->height());
+  _ui->Render();
   _target->Resolve();
   _drewFrame = true;
 }

@@ -55,6 +55,8 @@ class WindowBackend {
   void SetRenderSize(int width, int height, int samples = kMultisamples);
   // Meshes the last frame drew.
   size_t lastMeshCount() const;
+  // Draw calls of the last frame, scene and UI.
+  size_t lastDrawCallCount() const;
 
  private:
   WindowBackend() = default;
