@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
 #include "game/GameComponents.h"
+#include "support/ScopedContentRoot.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ namespace {
 // references hold.
 TEST(ShippedScenes, LoadWithTheRegisteredTypes) {
   engine::Engine engine;  // clip fields look their clips up in the running engine
-  const std::filesystem::path previousRoot = engine::Resources::ContentRoot();
-  engine::Resources::SetContentRoot(GYMKEEPER_SOURCE_CONTENT_DIR);
+  const testing_support::ScopedContentRoot contentRoot(GYMKEEPER_SOURCE_CONTENT_DIR);
   engine::RegisterEngineComponents();
   Game::RegisterGameComponents();
   const auto buildList = engine::Resources::Load("build")["scenes"];
@@ -26,7 +26,6 @@ TEST(ShippedScenes, LoadWithTheRegisteredTypes) {
     EXPECT_NO_THROW(roots = engine::SceneLoader::LoadSceneFile(path.get<std::string>())) << path;
     EXPECT_FALSE(roots.empty()) << path;
   }
-  engine::Resources::SetContentRoot(previousRoot);
 }
 
 }  // namespace

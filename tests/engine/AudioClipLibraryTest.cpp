@@ -7,6 +7,7 @@
 #include "engine/AudioClipLibrary.h"
 #include "engine/ContentError.h"
 #include "engine/Resources.h"
+#include "support/ScopedContentRoot.h"
 #include "tests/engine/ScopedTempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 class AudioClipLibraryTest : public testing::Test {
  protected:
-  AudioClipLibraryTest() : _previousRoot(Resources::ContentRoot()) {
-    std::filesystem::create_directories(_dir.path() / "audio");
-    Resources::SetContentRoot(_dir.path());
-  }
-  ~AudioClipLibraryTest() override { Resources::SetContentRoot(_previousRoot); }
+  AudioClipLibraryTest() { std::filesystem::create_directories(_dir.path() / "audio"); }
 
   void WriteList(const std::string& json) {
     Resources::ClearCache();
@@ -27,7 +24,7 @@ class AudioClipLibraryTest : public testing::Test {
   }
 
   ScopedTempDir _dir;
-  std::filesystem::path _previousRoot;
+  testing_support::ScopedContentRoot _contentRoot{_dir.path()};
   testing_support::TestWorld _world;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Rotation.h"
 #include "engine/SceneLoader.h"
+#include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 #include "tests/engine/LoaderTestComponents.h"
 #include "tests/engine/ScopedTempDir.h"
@@ -28,12 +29,7 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
 
 class SceneLoaderTest : public testing::Test {
  protected:
-  void SetUp() override {
-    loader_test::RegisterLoaderTestComponents();
-    _previousRoot = Resources::ContentRoot();
-    Resources::SetContentRoot(GYMKEEPER_TEST_FIXTURES_DIR);
-  }
-  void TearDown() override { Resources::SetContentRoot(_previousRoot); }
+  void SetUp() override { loader_test::RegisterLoaderTestComponents(); }
 
   // Loads a scene through the scene manager, so its components wake as in the game.
   Scene& LoadThroughSceneManager(testing_support::TestWorld& world, const std::string& path) {
@@ -43,7 +39,7 @@ class SceneLoaderTest : public testing::Test {
     return world.engine.sceneManager().LoadScene(0);
   }
 
-  std::filesystem::path _previousRoot;
+  testing_support::ScopedContentRoot _contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
 };
 
 TEST_F(SceneLoaderTest, BuildsTheTreeWithTransformsFlagsAndFields) {
@@ -176,15 +172,10 @@ bool MatchesPattern(std::string_view text, std::string_view pattern) {
 
 class SceneLoaderErrorTest : public testing::TestWithParam<BadContent> {
  protected:
-  void SetUp() override {
-    loader_test::RegisterLoaderTestComponents();
-    _previousRoot = Resources::ContentRoot();
-    Resources::SetContentRoot(_dir.path());
-  }
-  void TearDown() override { Resources::SetContentRoot(_previousRoot); }
+  void SetUp() override { loader_test::RegisterLoaderTestComponents(); }
 
   ScopedTempDir _dir;
-  std::filesystem::path _previousRoot;
+  testing_support::ScopedContentRoot _contentRoot{_dir.path()};
 };
 
 TEST_P(SceneLoaderErrorTest, NamesFileNodeAndField) {

@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/Rotation.h"
 #include "engine/Template.h"
+#include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 #include "tests/engine/LoaderTestComponents.h"
 
@@ -14,14 +15,9 @@ using loader_test::Desk;
 
 class TemplateTest : public testing::Test {
  protected:
-  void SetUp() override {
-    loader_test::RegisterLoaderTestComponents();
-    _previousRoot = Resources::ContentRoot();
-    Resources::SetContentRoot(GYMKEEPER_TEST_FIXTURES_DIR);
-  }
-  void TearDown() override { Resources::SetContentRoot(_previousRoot); }
+  void SetUp() override { loader_test::RegisterLoaderTestComponents(); }
 
-  std::filesystem::path _previousRoot;
+  testing_support::ScopedContentRoot _contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
 };
 
 TEST_F(TemplateTest, InstantiatePlacesInWorldSpaceAndWakesTheInstance) {

@@ -37,11 +37,11 @@ std::filesystem::path FreshDataDir() {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(Options options) : _options(std::move(options)), _dataDir(FreshDataDir()) {
-  _previousContentRoot = engine::Resources::ContentRoot();
-  engine::Resources::SetContentRoot(_options.contentRoot.empty()
-                                        ? std::filesystem::path(GYMKEEPER_SOURCE_CONTENT_DIR)
-                                        : _options.contentRoot);
+GameHarness::GameHarness(Options options)
+    : _options(std::move(options)),
+      _dataDir(FreshDataDir()),
+      _contentRoot(_options.contentRoot.empty() ? std::filesystem::path(GYMKEEPER_SOURCE_CONTENT_DIR)
+                                                : _options.contentRoot) {
   engine::Random::Seed(_options.seed);
   engine::PlayerPrefs::Open(_dataDir);
   _receiver = engine::EngineLog::AddReceiver(
@@ -55,7 +55,6 @@ GameHarness::~GameHarness() {
   _engine.reset();
   engine::EngineLog::RemoveReceiver(_receiver);
   engine::PlayerPrefs::Close();
-  engine::Resources::SetContentRoot(_previousContentRoot);
   std::error_code ignored;
   std::filesystem::remove_all(_dataDir, ignored);
 }

@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "support/ScopedContentRoot.h"
 
 namespace Game {
 class Context;
@@ -75,7 +76,7 @@ class GameHarness {
 
   Options _options;
   std::filesystem::path _dataDir;
-  std::filesystem::path _previousContentRoot;
+  ScopedContentRoot _contentRoot;
   std::unique_ptr<engine::Engine> _engine;
   std::vector<LogLine> _log;
   engine::EngineLog::ReceiverId _receiver = 0;

@@ -19,6 +19,7 @@
 #include "game/shell/KApi.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
+#include "support/ScopedContentRoot.h"
 #include "tests/game/shell/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
@@ -157,8 +158,7 @@ TEST_F(SoundFxTest, ASecondInstanceOfEitherPersistentComponentStaysOutOfTheWay) 
 
 // Scenes set the player up with clips by name.
 TEST(SoundFxSceneTest, SceneFileGivesThePlayerItsClipsByName) {
-  const auto previousRoot = engine::Resources::ContentRoot();
-  engine::Resources::SetContentRoot(GYMKEEPER_TEST_FIXTURES_DIR);
+  const testing_support::ScopedContentRoot contentRoot(GYMKEEPER_TEST_FIXTURES_DIR);
   engine::AudioSource::Register(engine::ComponentRegistry::Instance());
   KSoundFX::Register();
   KSystem::Register();
@@ -188,7 +188,6 @@ TEST(SoundFxSceneTest, SceneFileGivesThePlayerItsClipsByName) {
           << e.what();
     }
   }
-  engine::Resources::SetContentRoot(previousRoot);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/SceneLoader.h"
 #include "game/GameComponents.h"
 #include "game/ui/ComponentPoolFactory.h"
+#include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -15,8 +16,6 @@ using Game::ComponentPoolFactory;
 class ComponentPoolFactoryTest : public testing::Test {
  protected:
   void SetUp() override {
-    _previousRoot = engine::Resources::ContentRoot();
-    engine::Resources::SetContentRoot(GYMKEEPER_TEST_FIXTURES_DIR);
     engine::RegisterEngineComponents();
     Game::RegisterGameComponents();
     _world.builders["scenes/pools.json"] = [] {
@@ -24,7 +23,6 @@ class ComponentPoolFactoryTest : public testing::Test {
     };
     _world.engine.sceneManager().LoadScene(0);
   }
-  void TearDown() override { engine::Resources::SetContentRoot(_previousRoot); }
 
   engine::Node& At(const std::string& path) {
     return *_world.engine.sceneManager().GetSceneByBuildIndex(0).Find(path);
@@ -33,7 +31,7 @@ class ComponentPoolFactoryTest : public testing::Test {
     return *At(name).GetComponent<ComponentPoolFactory>();
   }
 
-  std::filesystem::path _previousRoot;
+  testing_support::ScopedContentRoot _contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
   testing_support::TestWorld _world{{"scenes/pools.json"}};
 };
 
