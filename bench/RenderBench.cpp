@@ -208,24 +208,32 @@ void BM_RenderSyntheticGym1080x1920(benchmark::State& state) {
   for (auto _ : state) DrawAndWait(*backend);
 }
 
-// Gym 2 in play, two seconds after start (the splash has closed). The game moves on one frame between
-// the timed draws, outside the timing, so whatever moves in the gym has moved and each frame is a new one.
-void BM_RenderGym2Frame1080x1920(benchmark::State& state) {
+// Runs the game for that long, checks it shows what the benchmark is about and draws once to warm up;
+// null (with the benchmark marked skipped) when there is no display or the game is elsewhere.
+render::WindowBackend* StartGameFrame(benchmark::State& state, GameWorld& world, float seconds, bool splash) {
   std::string whyNot;
   render::WindowBackend* backend = Backend(whyNot);
   if (!backend) {
     state.SkipWithError(("no display: " + whyNot).c_str());
-    return;
+    return nullptr;
   }
   backend->SetRenderSize(kWidth, kHeight, static_cast<int>(state.range(0)));
-  GameWorld world;
-  world.RunSeconds(2.0f);
-  if (!world.Shows(false, whyNot)) {
+  world.RunSeconds(seconds);
+  if (!world.Shows(splash, whyNot)) {
     state.SkipWithError(whyNot.c_str());
-    return;
+    return nullptr;
   }
   DrawAndWait(*backend);
   Report(state, *backend);
+  return backend;
+}
+
+// Gym 2 in play, two seconds after start (the splash has closed). The game moves on one frame between
+// the timed draws, outside the timing, so whatever moves in the gym has moved and each frame is a new one.
+void BM_RenderGym2Frame1080x1920(benchmark::State& state) {
+  GameWorld world;
+  render::WindowBackend* backend = StartGameFrame(state, world, 2.0f, /*splash=*/false);
+  if (!backend) return;
   for (auto _ : state) {
     DrawAndWait(*backend);
     state.PauseTiming();
@@ -237,21 +245,9 @@ void BM_RenderGym2Frame1080x1920(benchmark::State& state) {
 // The splash over the freshly loaded gym, half a second in. The game stands still here: the splash
 // closes after a second and a half, sooner than a run of draws would take.
 void BM_RenderSplashFrame1080x1920(benchmark::State& state) {
-  std::string whyNot;
-  render::WindowBackend* backend = Backend(whyNot);
-  if (!backend) {
-    state.SkipWithError(("no display: " + whyNot).c_str());
-    return;
-  }
-  backend->SetRenderSize(kWidth, kHeight, static_cast<int>(state.range(0)));
   GameWorld world;
-  world.RunSeconds(0.5f);
-  if (!world.Shows(true, whyNot)) {
-    state.SkipWithError(whyNot.c_str());
-    return;
-  }
-  DrawAndWait(*backend);
-  Report(state, *backend);
+  render::WindowBackend* backend = StartGameFrame(state, world, 0.5f, /*splash=*/true);
+  if (!backend) return;
   for (auto _ : state) DrawAndWait(*backend);
 }
 
