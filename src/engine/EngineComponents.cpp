@@ -1,9 +1,11 @@
+#include "engine/Animator.h"
 #include "engine/AudioListener.h"
 #include "engine/AudioSource.h"
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/MeshRenderer.h"
+#include "engine/NavMeshAgent.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ void RegisterEngineComponents() {
   BlobShadow::Register(ComponentRegistry::Instance());
   AudioSource::Register(ComponentRegistry::Instance());
   AudioListener::Register(ComponentRegistry::Instance());
+  NavMeshAgent::Register(ComponentRegistry::Instance());
+  Animator::Register(ComponentRegistry::Instance());
   ui::RegisterUiComponents();
 }
 
