@@ -6,6 +6,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
+#include "engine/NavMeshObstacle.h"
+#include "engine/NavMeshSurface.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ void RegisterEngineComponents() {
   AudioSource::Register(ComponentRegistry::Instance());
   AudioListener::Register(ComponentRegistry::Instance());
   NavMeshAgent::Register(ComponentRegistry::Instance());
+  NavMeshSurface::Register(ComponentRegistry::Instance());
+  NavMeshObstacle::Register(ComponentRegistry::Instance());
   Animator::Register(ComponentRegistry::Instance());
   ui::RegisterUiComponents();
 }
