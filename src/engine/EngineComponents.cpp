@@ -4,6 +4,7 @@
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/KNavMeshAvoidance.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshObstacle.h"
@@ -21,6 +22,7 @@ void RegisterEngineComponents() {
   NavMeshAgent::Register(ComponentRegistry::Instance());
   NavMeshSurface::Register(ComponentRegistry::Instance());
   NavMeshObstacle::Register(ComponentRegistry::Instance());
+  Quarnel::Utils::KNavMeshAvoidance::Register(ComponentRegistry::Instance());
   Animator::Register(ComponentRegistry::Instance());
   ui::RegisterUiComponents();
 }
