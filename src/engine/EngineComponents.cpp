@@ -3,9 +3,11 @@
 #include "engine/AudioSource.h"
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
+#include "engine/CharacterCollider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
+#include "engine/TriggerVolume.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ void RegisterEngineComponents() {
   AudioListener::Register(ComponentRegistry::Instance());
   NavMeshAgent::Register(ComponentRegistry::Instance());
   Animator::Register(ComponentRegistry::Instance());
+  TriggerVolume::Register(ComponentRegistry::Instance());
+  CharacterCollider::Register(ComponentRegistry::Instance());
   ui::RegisterUiComponents();
 }
 
