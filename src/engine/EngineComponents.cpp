@@ -6,6 +6,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
+#include "engine/ParticleEffect.h"
+#include "engine/TrailRenderer.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ void RegisterEngineComponents() {
   AudioListener::Register(ComponentRegistry::Instance());
   NavMeshAgent::Register(ComponentRegistry::Instance());
   Animator::Register(ComponentRegistry::Instance());
+  ParticleEffect::Register(ComponentRegistry::Instance());
+  TrailRenderer::Register(ComponentRegistry::Instance());
   ui::RegisterUiComponents();
 }
 
