@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/ContentError.h"
+#include "engine/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -63,11 +64,9 @@ nlohmann::json Resources::ReadJsonFile(const std::filesystem::path& file) {
   const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   if (stream.bad()) throw ContentError(file.string() + ": read failed: " + std::strerror(errno));
   try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& parseError) {
-    // nlohmann counts bytes from 1, like its columns; the byte helps with one-line files.
-    throw ContentError(file.string() + ": malformed JSON at byte " + std::to_string(parseError.byte) + ": " +
-                       parseError.what());
+    return JsonReader::Parse(text);
+  } catch (const JsonReader::Error& refused) {
+    throw ContentError(file.string() + ": " + refused.what());
   }
 }
 
