@@ -4,6 +4,7 @@
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/places/items/ItemComponents.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
 #include "game/ui/ButtonAnimation.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
   GameStartBehaviour::Register();
   GameView::Register();
   LevelView::Register();
+  RegisterItemComponents();
   SplashScreenHudView::Register();
   ComponentPoolFactory::Register();
   SpriteView::Register();
