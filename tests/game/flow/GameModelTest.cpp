@@ -10,13 +10,14 @@
 #include "engine/PlayerPrefs.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameModel.h"
+#include "support/LogCapture.h"
 #include "tests/engine/ScopedTempDir.h"
-#include "tests/game/flow/LogCapture.h"
 
 namespace Game {
 namespace {
 
 using engine::PlayerPrefs;
+using testing_support::LogCapture;
 
 class GameModelTest : public testing::Test {
  protected:
