@@ -5,6 +5,7 @@
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ItemComponents.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
 #include "game/ui/ButtonAnimation.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
   GameStartBehaviour::Register();
   GameView::Register();
   LevelView::Register();
+  RegisterItemComponents();
   SplashScreenHudView::Register();
   GamePlayHudView::Register();
   HotelsHudView::Register();
