@@ -3,12 +3,16 @@
 #include "engine/AudioSource.h"
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
+#include "engine/CharacterCollider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/KNavMeshAvoidance.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshObstacle.h"
 #include "engine/NavMeshSurface.h"
+#include "engine/ParticleEffect.h"
+#include "engine/TrailRenderer.h"
+#include "engine/TriggerVolume.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -24,6 +28,10 @@ void RegisterEngineComponents() {
   NavMeshObstacle::Register(ComponentRegistry::Instance());
   Quarnel::Utils::KNavMeshAvoidance::Register(ComponentRegistry::Instance());
   Animator::Register(ComponentRegistry::Instance());
+  TriggerVolume::Register(ComponentRegistry::Instance());
+  CharacterCollider::Register(ComponentRegistry::Instance());
+  ParticleEffect::Register(ComponentRegistry::Instance());
+  TrailRenderer::Register(ComponentRegistry::Instance());
   ui::RegisterUiComponents();
 }
 
