@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace app {
 
@@ -16,10 +17,27 @@ T ParseNumber(const std::string& flag, const std::string& text) {
   return value;
 }
 
-double ParsePositive(const std::string& flag, const std::string& text) {
+// Sane ranges, checked after conversion: a value that converts but falls outside (1e-50 rounds to a
+// zero frame time, 1e39 to an infinite one, 1e300 seconds overflows the frame count) is refused.
+constexpr double kMinFrameTime = 0.0001;
+constexpr double kMaxFrameTime = 1.0;
+// A run shorter than the shortest frame is no run. About 115 days of play at most; even at the shortest frame
+// time the frame count fits in 64 bits.
+constexpr double kMaxSeconds = 1.0e7;
+constexpr int64_t kMaxFrames = 1'000'000'000'000;
+
+std::string Shortest(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// A number within [min, max]; NaN and infinities are never within.
+double ParseInRange(const std::string& flag, const std::string& text, double min, double max) {
   const double value = ParseNumber<double>(flag, text);
-  if (!std::isfinite(value) || value <= 0.0)
-    throw UsageError(flag + ": '" + text + "' must be greater than 0");
+  if (!(value >= min && value <= max))
+    throw UsageError(flag + ": '" + text + "' is out of range (" + Shortest(min) + " to " + Shortest(max) +
+                     ")");
   return value;
 }
 
@@ -46,12 +64,14 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (flag == "--frames") {
       const int64_t frames = ParseNumber<int64_t>(flag, value());
-      if (frames <= 0) throw UsageError(flag + ": '" + args[i] + "' must be greater than 0");
+      if (frames < 1 || frames > kMaxFrames)
+        throw UsageError(flag + ": '" + args[i] + "' is out of range (1 to " + std::to_string(kMaxFrames) +
+                         ")");
       options.frames = frames;
     } else if (flag == "--seconds") {
-      options.seconds = ParsePositive(flag, value());
+      options.seconds = ParseInRange(flag, value(), kMinFrameTime, kMaxSeconds);
     } else if (flag == "--dt") {
-      options.dt = static_cast<float>(ParsePositive(flag, value()));
+      options.dt = static_cast<float>(ParseInRange(flag, value(), kMinFrameTime, kMaxFrameTime));
     } else if (flag == "--data-dir") {
       options.dataDir = value();
       if (options.dataDir.empty()) throw UsageError(flag + ": empty path");

@@ -7,6 +7,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
+#include "engine/ParticleEffect.h"
+#include "engine/TrailRenderer.h"
 #include "engine/TriggerVolume.h"
 #include "engine/ui/UiComponents.h"
 
@@ -22,6 +24,8 @@ void RegisterEngineComponents() {
   Animator::Register(ComponentRegistry::Instance());
   TriggerVolume::Register(ComponentRegistry::Instance());
   CharacterCollider::Register(ComponentRegistry::Instance());
+  ParticleEffect::Register(ComponentRegistry::Instance());
+  TrailRenderer::Register(ComponentRegistry::Instance());
   ui::RegisterUiComponents();
 }
 
