@@ -178,26 +178,31 @@ constexpr const char* kWalk =
     "{\"frame\":102,\"event\":\"key\",\"key\":\"W\",\"down\":false}\n"
     "{\"frame\":110,\"event\":\"back\"}\n";
 
+// The same replay run twice ends in the same dump, and the walk shows in it: the player stands elsewhere
+// than in a run without input.
 TEST(GameBinary, ReplayRepeatsTheRunAndItsInput) {
   engine::ScopedTempDir dir;
   const auto walk = dir.path() / "walk.jsonl";
   std::ofstream(walk) << kWalk;
-  std::string dumps[2];
-  for (int run = 0; run < 2; ++run) {
-    const auto id = std::to_string(run);
+  auto play = [&](const std::string& id, const std::string& input) {
     const auto dump = dir.path() / ("dump" + id + ".json");
-    const auto recorded = dir.path() / ("recorded" + id + ".jsonl");
-    const GameRun game = RunGame("--headless --frames 150 --dt 0.02 --seed 7 --data-dir " +
-                                 (dir.path() / ("data" + id)).string() + " --replay " + walk.string() +
-                                 " --record " + recorded.string() + " --dump-state " + dump.string());
-    ASSERT_EQ(game.exitCode, 0) << game.output;
-    EXPECT_EQ(FileText(recorded), kWalk) << "a replay feeds every event to the game, on its frame";
-    dumps[run] = FileText(dump);
-  }
-  EXPECT_EQ(dumps[0], dumps[1]);
-  const auto state = nlohmann::json::parse(dumps[0]);
-  EXPECT_EQ(state["frame"], 150);
-  EXPECT_EQ(state["hotel"], 2);
+    const GameRun game =
+        RunGame("--headless --frames 150 --dt 0.02 --seed 7 --data-dir " +
+                (dir.path() / ("data" + id)).string() + input + " --dump-state " + dump.string());
+    EXPECT_EQ(game.exitCode, 0) << game.output;
+    return FileText(dump);
+  };
+  const auto recorded = dir.path() / "recorded.jsonl";
+  const std::string first = play("0", " --replay " + walk.string() + " --record " + recorded.string());
+  EXPECT_EQ(FileText(recorded), kWalk) << "a replay feeds every event to the game, on its frame";
+  EXPECT_EQ(play("1", " --replay " + walk.string()), first);
+
+  const auto walked = nlohmann::json::parse(first, nullptr, false);
+  const auto stood = nlohmann::json::parse(play("2", ""), nullptr, false);
+  ASSERT_TRUE(walked.is_object() && stood.is_object()) << first;
+  EXPECT_EQ(walked["frame"], 150);
+  EXPECT_EQ(walked["hotel"], 2);
+  EXPECT_NE(walked["player"]["position"], stood["player"]["position"]) << first;
 }
 
 TEST(GameBinary, MalformedReplayExitsTwoNamingTheLineAndLeavesTheStoreAlone) {

@@ -17,17 +17,10 @@
 
 namespace {
 
-class PlayerEntry : public Game::IStateDumpSource {
- public:
-  void AddStateEntries(Game::StateDump& dump) const override {
-    dump.SetPlayer({1.23456f, 0.0f, -2.0f}, "Game.Level.Player.PlayerState.PlayerIdleState");
-  }
-};
-
 class CleanerAndPlaceEntries : public Game::IStateDumpSource {
  public:
   void AddStateEntries(Game::StateDump& dump) const override {
-    dump.AddCharacter("cleaner", {0.5f, 0.0f, 3.0f}, "Game.Level.Cleaner.CleanerState.CleanerIdleState",
+    dump.AddCharacter("cleaner", {0.123456f, 0.0f, 3.0f}, "Game.Level.Cleaner.CleanerState.CleanerIdleState",
                       "Idle");
     Game::StateDump::Json& place = dump.AddPlace();
     place["id"] = "Hotel2Area2";
@@ -35,8 +28,8 @@ class CleanerAndPlaceEntries : public Game::IStateDumpSource {
   }
 };
 
-// The model's members, then each registered source's entries in registration order; a source that
-// leaves takes its entries with it.
+// The model's members, then each registered source's entries in registration order (the player first,
+// at gym 2's spawn point); a source that leaves takes its entries with it.
 TEST(StateDump, HoldsTheModelAndWhatEachRegisteredSourceAdds) {
   testing_support::GameHarness game;
   engine::PlayerPrefs::SetString("model", R"({"Cash":40,"Hotel":2,"Inventories":[2,2]})");
@@ -44,25 +37,22 @@ TEST(StateDump, HoldsTheModelAndWhatEachRegisteredSourceAdds) {
   game.RunFrames(2);
   auto* gameManager = game.RootContext().Get<Game::GameManager>();
   CleanerAndPlaceEntries others;
-  PlayerEntry player;
   gameManager->AddStateDumpSource(&others);
-  gameManager->AddStateDumpSource(&player);
   gameManager->AddStateDumpSource(&others);  // once only
 
-  EXPECT_EQ(
-      Game::StateDump::OfLiveGame().Text(),
-      R"({"frame":2,"hotel":2,"cash":40,"level":1,"progress":0,)"
-      R"("player":{"position":[1.2346,0.0,-2.0],"state":"Game.Level.Player.PlayerState.PlayerIdleState"},)"
-      R"("characters":[{"kind":"cleaner","position":[0.5,0.0,3.0],)"
-      R"("state":"Game.Level.Cleaner.CleanerState.CleanerIdleState","animation":"Idle"}],)"
-      R"("places":[{"id":"Hotel2Area2","spot":[4.0,0.0,1.0]}],"carried":[2,2]})"
-      "\n");
+  EXPECT_EQ(Game::StateDump::OfLiveGame().Text(),
+            R"({"frame":2,"hotel":2,"cash":40,"level":1,"progress":0,)"
+            R"("player":{"position":[0.0,0.0,-4.0],"state":"Game.Level.Player.PlayerState.PlayerIdleState"},)"
+            R"("characters":[{"kind":"cleaner","position":[0.1235,0.0,3.0],)"
+            R"("state":"Game.Level.Cleaner.CleanerState.CleanerIdleState","animation":"Idle"}],)"
+            R"("places":[{"id":"Hotel2Area2","spot":[4.0,0.0,1.0]}],"carried":[2,2]})"
+            "\n");
 
-  gameManager->RemoveStateDumpSource(&player);
   gameManager->RemoveStateDumpSource(&others);
   EXPECT_EQ(Game::StateDump::OfLiveGame().Text(),
             R"({"frame":2,"hotel":2,"cash":40,"level":1,"progress":0,)"
-            R"("player":null,"characters":[],"places":[],"carried":[2,2]})"
+            R"("player":{"position":[0.0,0.0,-4.0],"state":"Game.Level.Player.PlayerState.PlayerIdleState"},)"
+            R"("characters":[],"places":[],"carried":[2,2]})"
             "\n");
 }
 
@@ -103,6 +93,8 @@ TEST(StateDump, ReplayOfARecordedRunEndsInTheSameDump) {
   const auto file = dir.path() / "run.jsonl";
   const std::string recorded = PlayedDump(file, false);
   EXPECT_NE(recorded.find(R"("frame":150)"), std::string::npos) << recorded;
+  EXPECT_EQ(recorded.find(R"("position":[0.0,0.0,-4.0])"), std::string::npos)
+      << "the player walked: " << recorded;
   EXPECT_EQ(PlayedDump(file, true), recorded);
 }
 
