@@ -202,7 +202,7 @@ void NavMeshWorld::Bake() {
     _boundsMin = glm::min(_boundsMin, box.min);
     _boundsMax = glm::max(_boundsMax, box.max);
   }
-  _boundsMin.y -= 1.0f;
+  _boundsMin.y = (std::floor((_boundsMin.y - 1.0f) / _settings.cellHeight) + 1e-4f) * _settings.cellHeight;
   _boundsMax.y += _settings.agentHeight + 1.0f;
   const float tile = tileWorldSize();
   _tilesX = std::max(1, static_cast<int>(std::ceil((_boundsMax.x - _boundsMin.x) / tile)));

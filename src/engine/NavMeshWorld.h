@@ -28,7 +28,9 @@ class NavMeshWorld : public EngineService {
  public:
   struct Settings {
     float cellSize = 0.1f;
-    float cellHeight = 0.05f;
+    // A power of two: the heightfield starts just above a multiple of it, so a floor at a multiple of it
+    // (0 above all) rounds up to that height and agents stand on it rather than a cell above it.
+    float cellHeight = 0.0625f;
     float agentRadius = 0.3f;
     float agentHeight = 1.8f;
     float agentClimb = 0.3f;

@@ -67,7 +67,7 @@ TEST_F(NavMeshTest, AMoveIntoTheWallStopsAtTheWallAndStaysOnTheFloor) {
   // The wall's west face is at x = -0.1; the agent's body keeps its radius from it.
   EXPECT_NEAR(agent.position().x, -0.4f, 0.06f);
   EXPECT_NEAR(agent.position().z, -2.5f, 1e-3f);
-  EXPECT_NEAR(agent.position().y, 0.0f, 0.06f);
+  EXPECT_NEAR(agent.position().y, 0.0f, 0.01f);
 
   // Along the wall it slides instead of sticking.
   for (int step = 0; step < 10; ++step) agent.Move({0.1f, 0, 0.1f});
