@@ -19,8 +19,9 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 
-// n agents at one agent per 10 square metres on a square floor with a navmesh (the busiest a gym gets,
-// spread over as many gyms as it takes), pushed with the game's default avoidance settings.
+// n NavMeshAgents at one agent per 10 square metres on a square floor with a navmesh (the busiest a gym
+// gets, spread over as many gyms as it takes), pushed with the game's default avoidance settings: the
+// pass as the game runs it, each push a move along the mesh.
 class Crowd {
  public:
   explicit Crowd(int n) {
@@ -62,5 +63,48 @@ void BM_AvoidanceReference(benchmark::State& state) {
     engine::ReferenceAvoidancePass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
 }
 BENCHMARK(BM_AvoidanceReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The pass alone, without the navmesh: agents that move freely, at the same density. What is left is the
+// cost of finding and summing the neighbours, which is where the grid and the all-pairs pass differ.
+struct FreeAgent {
+  glm::vec3 at;
+  glm::vec3 position() const { return at; }
+  bool isOnNavMesh() const { return true; }
+  void Move(const glm::vec3& offset) { at += offset; }
+};
+
+class FreeCrowd {
+ public:
+  explicit FreeCrowd(int n) : _agents(static_cast<size_t>(n)) {
+    const float side = std::sqrt(10.0f * static_cast<float>(n));
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> spot(-side / 2.0f, side / 2.0f);
+    for (FreeAgent& agent : _agents) {
+      agent.at = {spot(random), 0.0f, spot(random)};
+      agents.push_back(&agent);
+    }
+    settings.deltaTime = kFrameTime;
+  }
+
+  std::vector<FreeAgent*> agents;
+  engine::AvoidanceSettings settings;
+
+ private:
+  std::vector<FreeAgent> _agents;
+};
+
+void BM_AvoidancePass(benchmark::State& state) {
+  FreeCrowd crowd(static_cast<int>(state.range(0)));
+  engine::AvoidanceGrid<FreeAgent> grid;
+  for (auto _ : state) grid.Pass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+}
+BENCHMARK(BM_AvoidancePass)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AvoidancePassReference(benchmark::State& state) {
+  FreeCrowd crowd(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    engine::ReferenceAvoidancePass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+}
+BENCHMARK(BM_AvoidancePassReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
