@@ -145,11 +145,11 @@ void Animator::Evaluate(float deltaTime) {
     for (const AnimationClip::Track& track : state.clip->tracks) {
       const auto bone = static_cast<size_t>(track.bone);
       if (!track.rotations.empty()) {
-        const glm::quat target = _rest.rotations[bone] * track.RotationAt(seconds);
+        const glm::quat target = track.RotationAt(seconds);
         _pose.rotations[bone] = weight >= 1.0f ? target : glm::slerp(_pose.rotations[bone], target, weight);
       }
       if (!track.positions.empty()) {
-        const glm::vec3 target = _rest.positions[bone] + track.PositionAt(seconds);
+        const glm::vec3 target = track.PositionAt(seconds);
         _pose.positions[bone] = glm::mix(_pose.positions[bone], target, weight);
       }
     }
