@@ -155,12 +155,12 @@ void Animator::Evaluate(float deltaTime) {
     }
   }
   if (_fadeLeft > 0.0f) {
+    _fadeLeft = std::max(_fadeLeft - deltaTime * speed, 0.0f);
     const float from = _fadeLeft / _fadeLength;
     for (size_t i = 0; i < _bones.size(); ++i) {
       _pose.rotations[i] = glm::slerp(_pose.rotations[i], _fadeFrom.rotations[i], from);
       _pose.positions[i] = glm::mix(_pose.positions[i], _fadeFrom.positions[i], from);
     }
-    _fadeLeft = std::max(_fadeLeft - deltaTime * speed, 0.0f);
   }
   for (size_t i = 0; i < _bones.size(); ++i) {
     _bones[i]->SetLocalPosition(_pose.positions[i]);

@@ -162,6 +162,25 @@ TEST_F(AnimatorTest, PlayingAStateTheLayerDoesNotHaveFailsWithTheFile) {
   }
 }
 
+TEST(AnimatorFadeTest, ANewStateOfTheBaseLayerFadesInFromThePoseShown) {
+  ScopedTempDir dir;
+  testing_support::ScopedContentRoot contentRoot{dir.path()};
+  std::filesystem::create_directories(dir.path() / "animators");
+  std::ofstream(dir.path() / "animators/fade.json") << R"({"bones": ["Arm", "Arm/Hand", "Leg"],
+      "clips": [{"name": "Down", "length": 1, "tracks": [{"bone": "Arm", "t": [0], "rot": [[0, 0, 0]]}]},
+                {"name": "Up", "length": 1, "tracks": [{"bone": "Arm", "t": [0], "rot": [[90, 0, 0]]}]}],
+      "layers": [{"name": "Base", "fade": 0.2, "states": [{"name": "Down", "clip": "Down"}, {"name": "Up", "clip": "Up"}]}]})";
+  Rig rig("fade");
+  rig.animator->Update(0.5f);
+  ExpectRotation(rig.arm->localRotation(), EulerToQuat({0, 0, 0}));
+  rig.animator->Play("Up");
+  for (const float armX : {45.0f, 90.0f, 90.0f}) {
+    rig.animator->Update(0.1f);
+    ExpectRotation(rig.arm->localRotation(), EulerToQuat({armX, 0, 0}));
+  }
+  EXPECT_EQ(rig.animator->CurrentStateName(), "Up");
+}
+
 struct BadAsset {
   const char* what;
   std::string document;
