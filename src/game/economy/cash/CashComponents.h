@@ -2,8 +2,8 @@
 
 namespace Game {
 
-// Makes the piles, the notes and the note pool known to content. Runs after the component pool is
-// registered (the note pool takes over its fields). Idempotent.
+// Makes the piles, the notes and the note pool known to content (the pool with the component pool it
+// builds on). Idempotent.
 void RegisterCashComponents();
 
 }  // namespace Game

@@ -19,7 +19,9 @@
 
 namespace Game::Modules {
 
-CashModule::CashModule(CashModuleView* view) : Module(view) {}
+CashModule::CashModule(CashModuleView* view) : Module(view) {
+  if (_view == nullptr) throw std::logic_error("CashModule: the game view's node has no CashModuleView");
+}
 CashModule::~CashModule() = default;
 
 const InjectionTable& CashModule::InjectionPoints() const {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/BindContext.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ContentError.h"
 
 namespace Game {
 
 void CashPileView::Awake() {
+  if (DollarsPerPack < 1)
+    throw engine::ContentError("CashPileView at " + node().Path() +
+                               ": DollarsPerPack must be at least 1, not " + std::to_string(DollarsPerPack));
   if (_marker != nullptr) _marker->SetActive(false);
 }
 
@@ -17,6 +20,7 @@ void CashPileView::OnModelChanged(EntityModel* model) {
 }
 
 int CashPileView::PacksFor(int64_t cash) const {
+  if (DollarsPerPack < 1) return 0;  // refused at wake-up; it draws nothing meanwhile
   const double packs = static_cast<double>(cash) / static_cast<double>(DollarsPerPack);
   return static_cast<int>(std::clamp(packs, 0.0, static_cast<double>(kMaxPacks)));
 }
@@ -62,11 +66,7 @@ void CashPileView::Register() {
   engine::ComponentRegistry::Instance()
       .Register<CashPileView>("CashPileView")
       .Field("DollarsPerPack", &CashPileView::DollarsPerPack)
-      .Field("_marker", &CashPileView::_marker)
-      .Check([](const CashPileView& view, const engine::BindContext& context) {
-        if (view.DollarsPerPack < 1)
-          context.Fail("DollarsPerPack must be at least 1, not " + std::to_string(view.DollarsPerPack));
-      });
+      .Field("_marker", &CashPileView::_marker);
 }
 
 }  // namespace Game
