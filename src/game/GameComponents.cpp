@@ -6,6 +6,7 @@
 #include "game/characters/unit/AnimationType.h"
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
+#include "game/economy/cash/CashComponents.h"
 #include "game/flow/ConfigRecords.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents() {
   HotelSlotView::Register();
   EntityHudView::Register();
   ComponentPoolFactory::Register();
+  RegisterCashComponents();
   SpriteView::Register();
   ButtonAnimation::Register();
   KSoundFX::Register();

@@ -8,6 +8,7 @@
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
+#include "game/economy/cash/CashModule.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
@@ -63,7 +64,9 @@ void GamePlayState::DisposePlayer() {
 
 // The level modules in their fixed order; each is fully initialized before the next one is made, so it
 // sees what the modules before it built. Modules join this list as their places are built.
-void GamePlayState::CreateLevelModules() {}
+void GamePlayState::CreateLevelModules() {
+  AddModule<Modules::CashModule, CashModuleView>(*_gameView);
+}
 
 void GamePlayState::InjectModule(Module<>& module) {
   _injector->Inject(&module);
