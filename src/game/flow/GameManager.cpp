@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "engine/EngineLog.h"
+#include "engine/Node.h"
 #include "game/flow/GameConfig.h"
+#include "game/flow/Log.h"
+#include "game/places/areas/AreaController.h"
+#include "game/places/entity/EntityController.h"
+#include "game/places/items/ItemController.h"
+#include "game/places/items/ItemRoomController.h"
 
 namespace Game {
 
@@ -18,6 +24,45 @@ void GameManager::AddItem(ItemController* item) {
 void GameManager::RemoveItem(ItemController* item) {
   auto it = std::find(_items.begin(), _items.end(), item);
   if (it != _items.end()) _items.erase(it);
+}
+
+ItemController* GameManager::FindClosestUsedItem() const {
+  if (PlayerNode == nullptr) return nullptr;
+  const glm::vec3 player = PlayerNode->position();
+  for (ItemController* item : _items)
+    if (item->Type() != ItemType::CashPile && item->IsUnder(player)) return item;
+  return nullptr;
+}
+
+ItemController* GameManager::FindClosestCollectibles() const {
+  if (PlayerNode == nullptr) return nullptr;
+  const glm::vec3 player = PlayerNode->position();
+  for (ItemController* item : _items)
+    if (item->Type() == ItemType::CashPile && item->IsUnder(player)) return item;
+  return nullptr;
+}
+
+EntityController* GameManager::FindClosestEntity(float radius) const {
+  if (PlayerNode == nullptr) return nullptr;
+  const glm::vec3 player = PlayerNode->position();
+  for (EntityController* entity : Entities)
+    if (IsWithin(entity->GameObject().position(), player, radius)) return entity;
+  return nullptr;
+}
+
+ItemController* GameManager::FindUsedItemForCleaner(int area) const {
+  for (ItemController* item : _items) {
+    if (typeid(*item) != typeid(ItemRoomController)) continue;
+    if (static_cast<ItemRoomController*>(item)->Area == area && item->Type() == ItemType::Clean) return item;
+  }
+  return nullptr;
+}
+
+AreaController* GameManager::FindArea(int number) const {
+  for (AreaController* area : Areas)
+    if (area->Number() == number) return area;
+  Log::Error("Error. Area " + std::to_string(number) + " not found");
+  return nullptr;
 }
 
 void GameManager::FireLevelChanged(int lvl) {

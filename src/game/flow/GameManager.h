@@ -24,6 +24,13 @@ class AreaController;
 class ElevatorController;
 class EntityController;
 class UnitController;
+}  // namespace Game
+
+namespace engine {
+class Node;
+}
+
+namespace Game {
 
 // The hub of one played gym: the live game model, the registries of its places, characters and items,
 // and the events that decouple places, economy and HUD. It has no behaviour over time of its own. The
@@ -43,6 +50,9 @@ class GameManager : public Injectable, public IDisposable {
   ElevatorController* Elevator = nullptr;
   std::vector<EntityController*> Entities;
   std::map<UnitController*, RoomController*> CustomerRoomMap;
+  // The player's scene node, which the item and place queries measure from. The play state sets it with
+  // the player; without a player nothing is near it.
+  engine::Node* PlayerNode = nullptr;
 
   Event<glm::vec3, int> ADD_GAME_PROGRESS;
   Event<int> PROGRESS_CHANGED;
@@ -61,6 +71,18 @@ class GameManager : public Injectable, public IDisposable {
   void AddItem(ItemController* item);
   void RemoveItem(ItemController* item);
   const std::vector<ItemController*>& Items() const { return _items; }
+
+  // The queries scan their registry and return the first match in registration order, not the nearest.
+  // Registered items other than cash piles that hold the player within their radius.
+  ItemController* FindClosestUsedItem() const;
+  // Registered cash piles that hold the player within their radius.
+  ItemController* FindClosestCollectibles() const;
+  // Places that turn the camera, whose node is within radius of the player.
+  EntityController* FindClosestEntity(float radius) const;
+  // A machine of that area waiting for cleaning: exactly a room's machine, not a kind derived from it.
+  ItemController* FindUsedItemForCleaner(int area) const;
+  // The area with that number; none (with the error "Error. Area " + number + " not found") otherwise.
+  AreaController* FindArea(int number) const;
 
   void FireAddGameProgress(glm::vec3 position, int progressDelta) {
     ADD_GAME_PROGRESS.Invoke(position, progressDelta);

@@ -1,6 +1,10 @@
 #include "game/flow/states/GamePlayState.h"
 
+#include <stdexcept>
+
 #include "engine/Engine.h"
+#include "game/flow/EntityModule.h"
+#include "game/flow/EntityModuleView.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
@@ -9,6 +13,7 @@
 #include "game/framework/Inject.h"
 #include "game/framework/Injector.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/huds/GamePlayHudMediator.h"
 
 namespace Game::States {
 
@@ -28,11 +33,19 @@ void GamePlayState::Initialize() {
   _gameManager = std::make_unique<GameManager>(*_config);
   _context->Install(_gameManager.get());
   CreateLevelModules();
+  _hudManager->ShowAdditional<GamePlayHudMediator>();
 }
 
 // The level modules in their fixed order; each is fully initialized before the next one is made, so it
 // sees what the modules before it built. Modules join this list as their places are built.
-void GamePlayState::CreateLevelModules() {}
+void GamePlayState::CreateLevelModules() {
+  AddModule<EntityModule, EntityModuleView>(*_levelView);
+}
+
+void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {
+  throw std::runtime_error("Level module view " + viewType + " is missing on node \"" +
+                           component.node().name() + "\"");
+}
 
 void GamePlayState::InjectModule(Module<>& module) {
   _injector->Inject(&module);
@@ -42,6 +55,7 @@ void GamePlayState::Dispose() {
   for (auto& module : _levelModules) module->Dispose();
   for (auto& module : _levelModules) engine::Engine::Current().DeleteLater(std::move(module));
   _levelModules.clear();
+  _hudManager->HideAdditional<GamePlayHudMediator>();
   if (_gameManager != nullptr) {
     _gameManager->Dispose();
     _context->Uninstall(_gameManager.get());
