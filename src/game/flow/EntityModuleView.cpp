@@ -4,12 +4,13 @@
 #include "engine/Node.h"
 #include "game/places/areas/AreaView.h"
 #include "game/places/elevator/ElevatorView.h"
+#include "game/places/entity/ActiveComponents.h"
 
 namespace Game {
 
 void EntityModuleView::Awake() {
-  _areaViews = node().GetComponentsInChildren<AreaView>();
-  _elevatorViews = node().GetComponentsInChildren<ElevatorView>();
+  _areaViews = ActiveComponents<AreaView>(&node());
+  _elevatorViews = ActiveComponents<ElevatorView>(&node());
 }
 
 void EntityModuleView::Register() {

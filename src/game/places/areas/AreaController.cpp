@@ -25,7 +25,10 @@ AreaController::AreaController(AreaView& view, Context& context)
   _itemBuyUpdate = std::make_unique<ItemController>(&spot.node(), config.BuyUpdateRadius, spot.Type());
 }
 
-AreaController::~AreaController() = default;
+// A controller dropped without Dispose (the game shutting down) still lets go of its label first.
+AreaController::~AreaController() {
+  if (_view.HudView()->Model() == _model.get()) _view.HudView()->SetModel(nullptr);
+}
 
 void AreaController::Dispose() {
   PlaceController::Dispose();

@@ -1,6 +1,7 @@
 #include "game/places/areas/AreaView.h"
 
 #include "engine/ComponentRegistry.h"
+#include "game/places/entity/ActiveComponents.h"
 #include "game/places/entity/Constructions.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
@@ -12,9 +13,7 @@ namespace Game {
 void AreaView::Awake() {
   _floorViews = Constructions::CollectBelow(_floorsHolder);
   _permanentWallsViews = Constructions::CollectBelow(_permanentWallsHolder);
-  _hidingWallsViews.clear();
-  if (_hidingWallsHolder != nullptr)
-    _hidingWallsViews = _hidingWallsHolder->GetComponentsInChildren<HotelWallView>();
+  _hidingWallsViews = ActiveComponents<HotelWallView>(_hidingWallsHolder);
 }
 
 void AreaView::HideFloors() {

@@ -34,7 +34,10 @@ ElevatorController::ElevatorController(ElevatorView& view, Context& context)
   SwitchToState(std::make_unique<Level::Elevator::ElevatorState::ElevatorInitializeState>());
 }
 
-ElevatorController::~ElevatorController() = default;
+// A controller dropped without Dispose (the game shutting down) still lets go of its label first.
+ElevatorController::~ElevatorController() {
+  if (_view.HudView()->Model() == _model.get()) _view.HudView()->SetModel(nullptr);
+}
 
 void ElevatorController::Dispose() {
   PlaceController::Dispose();

@@ -1,12 +1,12 @@
 #include "game/places/entity/Constructions.h"
 
+#include "game/places/entity/ActiveComponents.h"
 #include "game/places/items/ConstructionItemView.h"
 
 namespace Game {
 
 std::vector<ConstructionItemView*> Constructions::CollectBelow(const engine::Node* holder) {
-  if (holder == nullptr) return {};
-  return holder->GetComponentsInChildren<ConstructionItemView>();
+  return ActiveComponents<ConstructionItemView>(holder);
 }
 
 void Constructions::HideAll(const std::vector<ConstructionItemView*>& set) {
