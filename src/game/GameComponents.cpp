@@ -1,5 +1,11 @@
 #include "game/GameComponents.h"
 
+#include "game/characters/player/CameraController.h"
+#include "game/characters/player/Joystick.h"
+#include "game/characters/player/PlayerView.h"
+#include "game/characters/unit/AnimationType.h"
+#include "game/characters/unit/SkinChanger.h"
+#include "game/characters/unit/UnitView.h"
 #include "game/flow/ConfigRecords.h"
 #include "game/flow/EntityModuleView.h"
 #include "game/flow/GameStartBehaviour.h"
@@ -43,6 +49,12 @@ void RegisterGameComponents() {
   ButtonAnimation::Register();
   KSoundFX::Register();
   KSystem::Register();
+  RegisterAnimationType();
+  Level::Unit::UnitView::Register();
+  Level::Unit::SkinChanger::Register();
+  PlayerView::Register();
+  Joystick::Register();
+  CameraController::Register();
 }
 
 }  // namespace Game

@@ -4,6 +4,8 @@
 
 #include "engine/EngineLog.h"
 #include "engine/Node.h"
+#include "game/characters/player/PlayerController.h"
+#include "game/characters/player/PlayerView.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/Log.h"
 #include "game/places/areas/AreaController.h"
@@ -27,24 +29,27 @@ void GameManager::RemoveItem(ItemController* item) {
 }
 
 ItemController* GameManager::FindClosestUsedItem() const {
-  if (PlayerNode == nullptr) return nullptr;
-  const glm::vec3 player = PlayerNode->position();
+  const engine::Node* playerNode = PlayerNode();
+  if (playerNode == nullptr) return nullptr;
+  const glm::vec3 player = playerNode->position();
   for (ItemController* item : _items)
     if (item->Type() != ItemType::CashPile && item->IsUnder(player)) return item;
   return nullptr;
 }
 
 ItemController* GameManager::FindClosestCollectibles() const {
-  if (PlayerNode == nullptr) return nullptr;
-  const glm::vec3 player = PlayerNode->position();
+  const engine::Node* playerNode = PlayerNode();
+  if (playerNode == nullptr) return nullptr;
+  const glm::vec3 player = playerNode->position();
   for (ItemController* item : _items)
     if (item->Type() == ItemType::CashPile && item->IsUnder(player)) return item;
   return nullptr;
 }
 
 EntityController* GameManager::FindClosestEntity(float radius) const {
-  if (PlayerNode == nullptr) return nullptr;
-  const glm::vec3 player = PlayerNode->position();
+  const engine::Node* playerNode = PlayerNode();
+  if (playerNode == nullptr) return nullptr;
+  const glm::vec3 player = playerNode->position();
   for (EntityController* entity : Entities)
     if (IsWithin(entity->GameObject().position(), player, radius)) return entity;
   return nullptr;
@@ -63,6 +68,22 @@ AreaController* GameManager::FindArea(int number) const {
     if (area->Number() == number) return area;
   Log::Error("Error. Area " + std::to_string(number) + " not found");
   return nullptr;
+}
+
+void GameManager::AddStateDumpSource(IStateDumpSource* source) {
+  if (std::find(_stateDumpSources.begin(), _stateDumpSources.end(), source) != _stateDumpSources.end())
+    return;
+  _stateDumpSources.push_back(source);
+}
+
+void GameManager::RemoveStateDumpSource(IStateDumpSource* source) {
+  auto it = std::find(_stateDumpSources.begin(), _stateDumpSources.end(), source);
+  if (it != _stateDumpSources.end()) _stateDumpSources.erase(it);
+}
+
+const engine::Node* GameManager::PlayerNode() const {
+  if (Player == nullptr || Player->View() == nullptr) return nullptr;
+  return &Player->View()->node();
 }
 
 void GameManager::FireLevelChanged(int lvl) {

@@ -24,6 +24,7 @@ class AreaController;
 class ElevatorController;
 class EntityController;
 class UnitController;
+class IStateDumpSource;
 }  // namespace Game
 
 namespace engine {
@@ -50,9 +51,6 @@ class GameManager : public Injectable, public IDisposable {
   ElevatorController* Elevator = nullptr;
   std::vector<EntityController*> Entities;
   std::map<UnitController*, RoomController*> CustomerRoomMap;
-  // The player's scene node, which the item and place queries measure from. The play state sets it with
-  // the player; without a player nothing is near it.
-  engine::Node* PlayerNode = nullptr;
 
   Event<glm::vec3, int> ADD_GAME_PROGRESS;
   Event<int> PROGRESS_CHANGED;
@@ -72,7 +70,17 @@ class GameManager : public Injectable, public IDisposable {
   void RemoveItem(ItemController* item);
   const std::vector<ItemController*>& Items() const { return _items; }
 
+  // What shows itself in --dump-state (see StateDump.h), in registration order. Adding one already
+  // registered does nothing; a source removes itself before it goes.
+  void AddStateDumpSource(IStateDumpSource* source);
+  void RemoveStateDumpSource(IStateDumpSource* source);
+  const std::vector<IStateDumpSource*>& StateDumpSources() const { return _stateDumpSources; }
+
+  // The player view's node, or none before the player is made.
+  const engine::Node* PlayerNode() const;
+
   // The queries scan their registry and return the first match in registration order, not the nearest.
+  // They measure from the player view's node; without a player nothing is near.
   // Registered items other than cash piles that hold the player within their radius.
   ItemController* FindClosestUsedItem() const;
   // Registered cash piles that hold the player within their radius.
@@ -106,6 +114,7 @@ class GameManager : public Injectable, public IDisposable {
 
  private:
   std::vector<ItemController*> _items;
+  std::vector<IStateDumpSource*> _stateDumpSources;
 };
 
 }  // namespace Game

@@ -16,6 +16,8 @@ class GameView;
 class HudManager;
 class Injector;
 class LevelView;
+class PlayerController;
+class PlayerView;
 }  // namespace Game
 
 namespace Game::States {
@@ -46,12 +48,15 @@ class GamePlayState : public GameState {
   }
 
   GameManager* CurrentGameManager() const { return _gameManager.get(); }
+  PlayerController* Player() const { return _player.get(); }
   const std::vector<std::unique_ptr<Module<>>>& LevelModules() const { return _levelModules; }
 
  private:
   void InjectModule(Module<>& module);
   [[noreturn]] static void ThrowMissingView(const engine::Component& component, const std::string& viewType);
   void CreateLevelModules();
+  void CreatePlayer();
+  void DisposePlayer();
 
   Injector* _injector = nullptr;
   Context* _context = nullptr;
@@ -60,6 +65,8 @@ class GamePlayState : public GameState {
   GameConfig* _config = nullptr;
   LevelView* _levelView = nullptr;
   std::unique_ptr<GameManager> _gameManager;
+  PlayerView* _playerView = nullptr;
+  std::unique_ptr<PlayerController> _player;
   std::vector<std::unique_ptr<Module<>>> _levelModules;
 };
 

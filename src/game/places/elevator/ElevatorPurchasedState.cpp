@@ -21,7 +21,7 @@ void ElevatorPurchasedState::OnLvlChanged(int lvl) {
 }
 
 void ElevatorPurchasedState::OnOneSecondTick() {
-  const engine::Node* player = _gameManager->PlayerNode;
+  const engine::Node* player = _gameManager->PlayerNode();
   const bool near =
       player != nullptr &&
       GameManager::IsWithin(player->position(), _elevator->View().node().position(), _openDoorDistance);
