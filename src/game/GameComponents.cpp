@@ -10,11 +10,16 @@
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ItemComponents.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/SpriteView.h"
+#include "game/ui/huds/GamePlayHudView.h"
+#include "game/ui/huds/HotelSlotView.h"
+#include "game/ui/huds/HotelsHudView.h"
 #include "game/ui/huds/SplashScreenHudView.h"
 
 namespace Game {
@@ -25,7 +30,12 @@ void RegisterGameComponents() {
   GameStartBehaviour::Register();
   GameView::Register();
   LevelView::Register();
+  RegisterItemComponents();
   SplashScreenHudView::Register();
+  GamePlayHudView::Register();
+  HotelsHudView::Register();
+  HotelSlotView::Register();
+  EntityHudView::Register();
   ComponentPoolFactory::Register();
   SpriteView::Register();
   ButtonAnimation::Register();

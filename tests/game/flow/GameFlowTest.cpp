@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ struct HotelCase {
   int stored;
   int loaded;
 };
+void PrintTo(const HotelCase& c, std::ostream* out) {
+  *out << "stored " << c.stored << " loads " << c.loaded;
+}
 
 class GameFlowHotelClamp : public testing::TestWithParam<HotelCase> {};
 
@@ -95,7 +99,8 @@ TEST_P(GameFlowHotelClamp, StoredHotelIsClampedToTheGymScenesAndSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Hotels, GameFlowHotelClamp,
                          testing::Values(HotelCase{0, 2}, HotelCase{1, 2}, HotelCase{2, 2}, HotelCase{3, 3},
-                                         HotelCase{4, 3}, HotelCase{99, 3}));
+                                         HotelCase{4, 3}, HotelCase{99, 3}),
+                         [](const auto& param) { return "Stored" + std::to_string(param.param.stored); });
 
 TEST(GameFlow, ChangingGymDisposesThePlayStateAndReusesIt) {
   GameHarness game;
