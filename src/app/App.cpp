@@ -69,7 +69,9 @@ void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
   if (!window) {
     const float dt = options.dt.value_or(kDefaultFrameTime);
     const int64_t budget = FrameBudget(options, dt);
-    for (int64_t frame = 0; (budget < 0 || frame < budget) && !gStopRequested; ++frame) engine.Frame(dt);
+    for (int64_t frame = 0; (budget < 0 || frame < budget) && !gStopRequested && !engine.quitRequested();
+         ++frame)
+      engine.Frame(dt);
     return;
   }
 #ifdef GYMKEEPER_HAS_WINDOW
@@ -77,7 +79,7 @@ void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
   if (!options.dt) engine::Time::SetTickClock(&engine::Time::SystemTickCount);
   float dt = options.dt.value_or(kDefaultFrameTime);
   double elapsed = 0.0;
-  for (int64_t frame = 0; !gStopRequested; ++frame) {
+  for (int64_t frame = 0; !gStopRequested && !engine.quitRequested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
     if (options.seconds && elapsed >= *options.seconds) break;
     if (!window->PumpEvents()) break;  // the window was closed: a normal end of the run
@@ -129,7 +131,7 @@ int Run(const Options& options) {
     if (window) window->Attach(engine);
 #endif
     try {
-      BootGame(engine);
+      BootGame(engine, std::nullopt, kLoaderSceneIndex);
     } catch (const std::exception& e) {
       std::cerr << "gymkeeper: " << e.what() << "\n";
       exitCode = 1;

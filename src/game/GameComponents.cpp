@@ -4,8 +4,11 @@
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
+#include "game/shell/Loader.h"
+#include "game/shell/UpdateNotifyPopupView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/SpriteView.h"
@@ -25,6 +28,9 @@ void RegisterGameComponents() {
   ButtonAnimation::Register();
   KSoundFX::Register();
   KSystem::Register();
+  App::Register();
+  Loader::Register();
+  UpdateNotifyPopupView::Register();
 }
 
 }  // namespace Game

@@ -96,7 +96,7 @@ TEST(GameBinary, BadFlagExitsTwoWithOneLine) {
 
 TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
   engine::ScopedTempDir data;
-  const GameRun run = RunGame("--headless --frames 120 --dt 0.0166667 --data-dir " + data.path().string());
+  const GameRun run = RunGame("--headless --frames 300 --dt 0.0166667 --data-dir " + data.path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Change state Game.States.GamePlayState"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.sqlite3"));
@@ -105,7 +105,8 @@ TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
 
 TEST(GameBinary, MalformedContentExitsOneNamingTheFileAndLeavesTheStoreAlone) {
   engine::ScopedTempDir data;
-  ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + data.path().string()).exitCode, 0);
+  // Past the logo and the loading gauge, so the game itself has stored its model.
+  ASSERT_EQ(RunGame("--headless --frames 300 --data-dir " + data.path().string()).exitCode, 0);
   const auto store = data.path() / "prefs.sqlite3";
   const std::string storedBefore = StoredRows(store);
   ASSERT_FALSE(storedBefore.empty());
