@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace app {
 
@@ -16,11 +17,37 @@ T ParseNumber(const std::string& flag, const std::string& text) {
   return value;
 }
 
-double ParsePositive(const std::string& flag, const std::string& text) {
+// Sane ranges, checked after conversion: a value that converts but falls outside (1e-50 rounds to a
+// zero frame time, 1e39 to an infinite one, 1e300 seconds overflows the frame count) is refused.
+constexpr double kMinFrameTime = 0.0001;
+constexpr double kMaxFrameTime = 1.0;
+// A run shorter than the shortest frame is no run. About 115 days of play at most; even at the shortest frame
+// time the frame count fits in 64 bits.
+constexpr double kMaxSeconds = 1.0e7;
+constexpr int64_t kMaxFrames = 1'000'000'000'000;
+
+std::string Shortest(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// A number within [min, max]; NaN and infinities are never within.
+double ParseInRange(const std::string& flag, const std::string& text, double min, double max) {
   const double value = ParseNumber<double>(flag, text);
-  if (!std::isfinite(value) || value <= 0.0)
-    throw UsageError(flag + ": '" + text + "' must be greater than 0");
+  if (!(value >= min && value <= max))
+    throw UsageError(flag + ": '" + text + "' is out of range (" + Shortest(min) + " to " + Shortest(max) +
+                     ")");
   return value;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code errorA;
+  std::error_code errorB;
+  const auto canonicalA = std::filesystem::weakly_canonical(a, errorA);
+  const auto canonicalB = std::filesystem::weakly_canonical(b, errorB);
+  if (errorA || errorB) return a.lexically_normal() == b.lexically_normal();
+  return canonicalA == canonicalB;
 }
 
 }  // namespace
@@ -37,12 +64,14 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (flag == "--frames") {
       const int64_t frames = ParseNumber<int64_t>(flag, value());
-      if (frames <= 0) throw UsageError(flag + ": '" + args[i] + "' must be greater than 0");
+      if (frames < 1 || frames > kMaxFrames)
+        throw UsageError(flag + ": '" + args[i] + "' is out of range (1 to " + std::to_string(kMaxFrames) +
+                         ")");
       options.frames = frames;
     } else if (flag == "--seconds") {
-      options.seconds = ParsePositive(flag, value());
+      options.seconds = ParseInRange(flag, value(), kMinFrameTime, kMaxSeconds);
     } else if (flag == "--dt") {
-      options.dt = static_cast<float>(ParsePositive(flag, value()));
+      options.dt = static_cast<float>(ParseInRange(flag, value(), kMinFrameTime, kMaxFrameTime));
     } else if (flag == "--data-dir") {
       options.dataDir = value();
       if (options.dataDir.empty()) throw UsageError(flag + ": empty path");
@@ -54,6 +83,15 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--content") {
       options.contentDir = value();
       if (options.contentDir.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--record") {
+      options.record = value();
+      if (options.record.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--replay") {
+      options.replay = value();
+      if (options.replay.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--dump-state") {
+      options.dumpState = value();
+      if (options.dumpState.empty()) throw UsageError(flag + ": empty path");
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else {
@@ -61,12 +99,16 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (options.frames && options.seconds) throw UsageError("--frames and --seconds cannot be used together");
+  // Recording into the file being replayed would empty it before it is read.
+  if (!options.record.empty() && !options.replay.empty() && SameFile(options.record, options.replay))
+    throw UsageError("--record and --replay name the same file");
   return options;
 }
 
 std::string UsageText() {
   return "usage: gymkeeper [--headless] [--frames N | --seconds S] [--dt S] [--data-dir DIR] [--seed N]\n"
-         "                 [--screenshot FILE] [--content DIR]\n";
+         "                 [--screenshot FILE] [--content DIR] [--record FILE] [--replay FILE]\n"
+         "                 [--dump-state FILE]\n";
 }
 
 }  // namespace app

@@ -52,13 +52,13 @@ void NodeTreeBuilder::BuildScene(const nlohmann::json& document) {
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i].is_object())
       throw ContentError(_file + ": nodes[" + std::to_string(i) + "]: expected a node object");
-    Build(list[i], nullptr);
+    Build(list[i], nullptr, _rootDepth);
   }
 }
 
 void NodeTreeBuilder::BuildTemplateRoot(const nlohmann::json& description) {
   if (!description.is_object()) throw ContentError(_file + ": expected one node object");
-  Build(description, nullptr);
+  Build(description, nullptr, _rootDepth);
 }
 
 void NodeTreeBuilder::ResolveReferences() {
@@ -66,10 +66,16 @@ void NodeTreeBuilder::ResolveReferences() {
   _references.clear();
 }
 
-Node* NodeTreeBuilder::Build(const nlohmann::json& description, Node* parent) {
+Node* NodeTreeBuilder::Build(const nlohmann::json& description, Node* parent, int depth) {
+  if (depth > kMaxNodeDepth) {
+    _context.SetNode(parent);
+    _context.SetComponent({});
+    BindContext::FieldScope scope(_context, "children");
+    _context.Fail("nodes nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+  }
   const bool templateUse = FieldReader::Member(description, "template") != nullptr;
   std::unique_ptr<Node> owned =
-      templateUse ? BuildTemplateInstance(description, parent) : std::make_unique<Node>();
+      templateUse ? BuildTemplateInstance(description, parent, depth) : std::make_unique<Node>();
   // Attached before it is filled, so messages show its full path. Nothing wakes: the tree is detached.
   Node* node = owned.get();
   if (parent)
@@ -106,14 +112,14 @@ Node* NodeTreeBuilder::Build(const nlohmann::json& description, Node* parent) {
         BindContext::FieldScope item(_context, i);
         _context.Fail("expected a node object");
       }
-      Build(child, node);
+      Build(child, node, depth + 1);
     }
   }
   return node;
 }
 
-std::unique_ptr<Node> NodeTreeBuilder::BuildTemplateInstance(const nlohmann::json& description,
-                                                             Node* parent) {
+std::unique_ptr<Node> NodeTreeBuilder::BuildTemplateInstance(const nlohmann::json& description, Node* parent,
+                                                             int depth) {
   const nlohmann::json* pathValue = FieldReader::Member(description, "template");
   _context.SetNode(parent);
   _context.SetComponent({});
@@ -136,6 +142,7 @@ std::unique_ptr<Node> NodeTreeBuilder::BuildTemplateInstance(const nlohmann::jso
   }
   try {
     NodeTreeBuilder instance(path, this);
+    instance._rootDepth = depth;
     instance.BuildTemplateRoot(*document);
     instance.ResolveReferences();
     return std::move(instance._roots.front());

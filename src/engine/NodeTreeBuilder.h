@@ -34,6 +34,10 @@ struct BoundType;
 // "#Type" suffix picks that node's component of that type.
 class NodeTreeBuilder {
  public:
+  // Nodes nest at most this deep, counted across template instances: a real scene is a handful of levels,
+  // and the builder (like much of the engine's tree code) recurses once per level.
+  static constexpr int kMaxNodeDepth = 200;
+
   explicit NodeTreeBuilder(std::string file, const NodeTreeBuilder* user = nullptr);
   NodeTreeBuilder(const NodeTreeBuilder&) = delete;
   NodeTreeBuilder& operator=(const NodeTreeBuilder&) = delete;
@@ -47,8 +51,9 @@ class NodeTreeBuilder {
   std::vector<std::unique_ptr<Node>> TakeRoots() { return std::move(_roots); }
 
  private:
-  Node* Build(const nlohmann::json& description, Node* parent);
-  std::unique_ptr<Node> BuildTemplateInstance(const nlohmann::json& description, Node* parent);
+  // depth counts from 1 for a scene's roots.
+  Node* Build(const nlohmann::json& description, Node* parent, int depth);
+  std::unique_ptr<Node> BuildTemplateInstance(const nlohmann::json& description, Node* parent, int depth);
   void CheckKeys(Node& node, const nlohmann::json& description, bool templateUse);
   void ApplyNodeKeys(Node& node, const nlohmann::json& description);
   void AddComponent(Node& node, const nlohmann::json& description, size_t index);
@@ -58,6 +63,7 @@ class NodeTreeBuilder {
 
   std::string _file;
   const NodeTreeBuilder* _user;  // the file that uses this template, if any
+  int _rootDepth = 1;            // a template instance's root sits as deep as its use
   BindContext _context;
   std::vector<std::unique_ptr<Node>> _roots;
   std::vector<PendingReference> _references;

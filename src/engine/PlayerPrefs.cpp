@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -211,8 +212,14 @@ void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
 }
 
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-  return Get("GetInt", key, SQLITE_INTEGER, defaultValue,
-             [](sqlite3_stmt* s) { return static_cast<int32_t>(sqlite3_column_int64(s, 0)); });
+  // A stored integer that does not fit in 32 bits is no int of ours: it reads as the default, like a value
+  // of another type.
+  return Get("GetInt", key, SQLITE_INTEGER, defaultValue, [defaultValue](sqlite3_stmt* s) {
+    const int64_t stored = sqlite3_column_int64(s, 0);
+    if (stored < std::numeric_limits<int32_t>::min() || stored > std::numeric_limits<int32_t>::max())
+      return defaultValue;
+    return static_cast<int32_t>(stored);
+  });
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {

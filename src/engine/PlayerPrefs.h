@@ -10,8 +10,8 @@ namespace engine {
 // Stored settings: one SQLite file <dataDir>/prefs.sqlite3 with
 //   CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID
 // in WAL mode. Ints are stored as INTEGER, floats as REAL, texts as TEXT; reading a key as another type
-// gives the default. Every setter commits on its own, so a value is on disk once the call returns and
-// survives a crash of the process.
+// gives the default, and so does an integer outside 32 bits read with GetInt. Every setter commits on its
+// own, so a value is on disk once the call returns and survives a crash of the process.
 //
 // Using the store while it is closed is a programming error and throws std::logic_error. SQLite failures
 // throw std::runtime_error naming the file, the key and SQLite's reason.

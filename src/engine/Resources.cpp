@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/ContentError.h"
+#include "engine/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,7 @@ struct ResourceState {
   std::filesystem::path root = GYMKEEPER_SOURCE_CONTENT_DIR;
   // A map's nodes stay put, so handed-out references survive later loads.
   std::map<std::string, nlohmann::json, std::less<>> cache;
+  uint64_t generation = 0;
 };
 
 ResourceState& State() {
@@ -45,6 +47,11 @@ const nlohmann::json& Resources::Load(std::string_view path) {
 
 void Resources::ClearCache() {
   State().cache.clear();
+  ++State().generation;
+}
+
+uint64_t Resources::CacheGeneration() {
+  return State().generation;
 }
 
 nlohmann::json Resources::ReadJsonFile(const std::filesystem::path& file) {
@@ -57,11 +64,9 @@ nlohmann::json Resources::ReadJsonFile(const std::filesystem::path& file) {
   const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   if (stream.bad()) throw ContentError(file.string() + ": read failed: " + std::strerror(errno));
   try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& parseError) {
-    // nlohmann counts bytes from 1, like its columns; the byte helps with one-line files.
-    throw ContentError(file.string() + ": malformed JSON at byte " + std::to_string(parseError.byte) + ": " +
-                       parseError.what());
+    return JsonReader::Parse(text);
+  } catch (const JsonReader::Error& refused) {
+    throw ContentError(file.string() + ": " + refused.what());
   }
 }
 

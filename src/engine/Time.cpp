@@ -22,6 +22,10 @@ float Time::deltaTime() {
 float Time::time() {
   return Engine::Current().clock().time;
 }
+double Time::timeAsDouble() {
+  return Engine::Current().clock().elapsed;
+}
+
 float Time::fixedDeltaTime() {
   return Engine::Current().clock().fixedDeltaTime;
 }

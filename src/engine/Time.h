@@ -13,6 +13,8 @@ class Time {
 
   static float deltaTime();
   static float time();
+  // The same, in double precision: whole seconds stay exact over long runs.
+  static double timeAsDouble();
   static float fixedDeltaTime();
   static void SetFixedDeltaTime(float step);
   static int64_t frameCount();

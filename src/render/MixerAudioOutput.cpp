@@ -45,10 +45,9 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(std::string& whyNot) {
 }
 
 MixerAudioOutput::MixerAudioOutput(int rate, int channels)
-    : _rate(rate), _outputChannels(std::max(channels, 1)) {
-  _channelCount = Mix_AllocateChannels(kInitialChannels);
-  for (int c = _channelCount - 1; c >= 0; --c) _freeChannels.push_back(c);
-}
+    : _rate(rate),
+      _outputChannels(std::max(channels, 1)),
+      _channels(&Mix_AllocateChannels, kInitialChannels) {}
 
 MixerAudioOutput::~MixerAudioOutput() {
   Mix_HaltChannel(-1);
@@ -98,21 +97,16 @@ Mix_Chunk* MixerAudioOutput::ChunkFor(const engine::AudioClip& clip) {
   return chunk;
 }
 
-int MixerAudioOutput::NewChannel() {
-  if (_freeChannels.empty()) {
-    const int grown = Mix_AllocateChannels(_channelCount * 2);
-    for (int c = grown - 1; c >= _channelCount; --c) _freeChannels.push_back(c);
-    _channelCount = grown;
-  }
-  const int channel = _freeChannels.back();
-  _freeChannels.pop_back();
-  return channel;
-}
-
 MixerAudioOutput::Voice& MixerAudioOutput::VoiceOf(const engine::AudioSource& source) {
   Voice& voice = _voices[&source];
-  if (voice.channel < 0) voice.channel = NewChannel();
+  if (voice.channel < 0) voice.channel = _channels.Take();
   return voice;
+}
+
+void MixerAudioOutput::StartOn(int channel, Mix_Chunk* chunk, int loops, float gain,
+                               const engine::AudioClip& clip) {
+  Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  if (Mix_PlayChannel(channel, chunk, loops) < 0) _channels.PlayFailed(clip.name, Mix_GetError());
 }
 
 float MixerAudioOutput::Gain(const engine::AudioSource& source) {
@@ -136,13 +130,13 @@ float MixerAudioOutput::Gain(const engine::AudioSource& source) {
 void MixerAudioOutput::Start(const engine::AudioSource& source, Voice& voice, const engine::AudioClip& clip) {
   voice.pending = nullptr;
   Mix_Chunk* chunk = ChunkFor(clip);
-  if (!chunk) return;
-  Mix_Volume(voice.channel, static_cast<int>(std::lround(Gain(source) * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(voice.channel, chunk, source.loop ? -1 : 0);
+  if (!chunk || voice.channel < 0) return;
+  StartOn(voice.channel, chunk, source.loop ? -1 : 0, Gain(source), clip);
 }
 
 void MixerAudioOutput::Play(const engine::AudioSource& source, const engine::AudioClip& clip, double delay) {
   Voice& voice = VoiceOf(source);
+  if (voice.channel < 0) return;  // the mixer is full: this sound is skipped
   Mix_HaltChannel(voice.channel);
   if (delay > 0.0) {
     voice.pending = &clip;
@@ -165,12 +159,11 @@ void MixerAudioOutput::PlayOneShot(const engine::AudioSource& source, const engi
       break;
     }
   if (channel < 0) {
-    channel = NewChannel();
+    channel = _channels.Take();
+    if (channel < 0) return;
     voice.oneShots.push_back(channel);
   }
-  const float gain = Gain(source) * std::clamp(volumeScale, 0.0f, 1.0f);
-  Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(channel, chunk, 0);
+  StartOn(channel, chunk, 0, Gain(source) * std::clamp(volumeScale, 0.0f, 1.0f), clip);
 }
 
 void MixerAudioOutput::Stop(const engine::AudioSource& source, engine::AudioStopReason reason) {
@@ -178,7 +171,8 @@ void MixerAudioOutput::Stop(const engine::AudioSource& source, engine::AudioStop
   if (it == _voices.end()) return;
   Voice& voice = it->second;
   voice.pending = nullptr;
-  Mix_HaltChannel(voice.channel);
+  // Halting channel -1 would halt every channel.
+  if (voice.channel >= 0) Mix_HaltChannel(voice.channel);
   if (reason == engine::AudioStopReason::Stopped)
     for (int c : voice.oneShots) Mix_HaltChannel(c);
 }
@@ -188,7 +182,7 @@ void MixerAudioOutput::Update() {
   for (auto& [source, voice] : _voices) {
     if (voice.pending && now >= voice.startAt) Start(*source, voice, *voice.pending);
     // Volume and distance may change while a sound plays.
-    if (Mix_Playing(voice.channel))
+    if (voice.channel >= 0 && Mix_Playing(voice.channel))
       Mix_Volume(voice.channel, static_cast<int>(std::lround(Gain(*source) * MIX_MAX_VOLUME)));
   }
 }
@@ -196,11 +190,11 @@ void MixerAudioOutput::Update() {
 void MixerAudioOutput::SourceDestroyed(const engine::AudioSource& source) {
   auto it = _voices.find(&source);
   if (it == _voices.end()) return;
-  Mix_HaltChannel(it->second.channel);
-  _freeChannels.push_back(it->second.channel);
+  if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+  _channels.Give(it->second.channel);
   for (int c : it->second.oneShots) {
     Mix_HaltChannel(c);
-    _freeChannels.push_back(c);
+    _channels.Give(c);
   }
   _voices.erase(it);
 }

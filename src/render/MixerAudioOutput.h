@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/AudioOutput.h"
+#include "render/MixerChannels.h"
 
 struct Mix_Chunk;
 
@@ -49,7 +50,8 @@ class MixerAudioOutput : public engine::AudioOutput {
   void MakeEffects();
   Mix_Chunk* ChunkFor(const engine::AudioClip& clip);
   Voice& VoiceOf(const engine::AudioSource& source);
-  int NewChannel();
+  // Sets the channel's loudness and starts the chunk on it; a refused start is reported once.
+  void StartOn(int channel, Mix_Chunk* chunk, int loops, float gain, const engine::AudioClip& clip);
   void Start(const engine::AudioSource& source, Voice& voice, const engine::AudioClip& clip);
   // The source's loudness 0..1 now: its volume, mute and distance from the listener.
   static float Gain(const engine::AudioSource& source);
@@ -59,8 +61,7 @@ class MixerAudioOutput : public engine::AudioOutput {
   std::map<std::string, Sound, std::less<>> _sounds;
   std::vector<std::string> _failedFiles;
   std::unordered_map<const engine::AudioSource*, Voice> _voices;
-  std::vector<int> _freeChannels;
-  int _channelCount = 0;
+  MixerChannels _channels;
 };
 
 }  // namespace render

@@ -94,6 +94,35 @@ TEST(GameBinary, BadFlagExitsTwoWithOneLine) {
   EXPECT_NE(run.output.find("--frams"), std::string::npos) << run.output;
 }
 
+// Values that convert to a number but not to a usable one: each is refused in one whole line, exit 2.
+struct BadNumber {
+  const char* args;
+  const char* line;
+};
+
+class GameBinaryBadNumber : public testing::TestWithParam<BadNumber> {};
+
+TEST_P(GameBinaryBadNumber, ExitsTwoWithTheWholeLine) {
+  const GameRun run = RunGame(std::string("--headless ") + GetParam().args);
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_EQ(run.output, std::string("gymkeeper: ") + GetParam().line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, GameBinaryBadNumber,
+    testing::Values(
+        BadNumber{"--dt 1e-50", "--dt: '1e-50' is out of range (0.0001 to 1)"},
+        BadNumber{"--dt 1e39", "--dt: '1e39' is out of range (0.0001 to 1)"},
+        BadNumber{"--dt 0.00009", "--dt: '0.00009' is out of range (0.0001 to 1)"},
+        BadNumber{"--dt inf", "--dt: 'inf' is out of range (0.0001 to 1)"},
+        BadNumber{"--dt 1e400", "--dt: '1e400' is not a valid number"},
+        BadNumber{"--seconds 1e300", "--seconds: '1e300' is out of range (0.0001 to 1e+07)"},
+        BadNumber{"--seconds -0", "--seconds: '-0' is out of range (0.0001 to 1e+07)"},
+        BadNumber{"--frames 1000000000001", "--frames: '1000000000001' is out of range (1 to 1000000000000)"},
+        BadNumber{"--frames 99999999999999999999", "--frames: '99999999999999999999' is not a valid number"},
+        BadNumber{"--seed 4294967296", "--seed: '4294967296' is not a valid number"},
+        BadNumber{"--seed -1", "--seed: '-1' is not a valid number"}));
+
 TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
   engine::ScopedTempDir data;
   const GameRun run = RunGame("--headless --frames 300 --dt 0.0166667 --data-dir " + data.path().string());

@@ -50,6 +50,16 @@ std::vector<std::string> RawQuery(const std::filesystem::path& file, const char*
   return rows;
 }
 
+// Runs SQL on a separate, raw connection (the store must be closed).
+void RawExecute(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
 TEST_F(PlayerPrefsTest, ValuesRoundTripByType) {
   const std::string withNul("a\0b", 3);
   PlayerPrefs::SetInt("Money", 1250);
@@ -98,6 +108,17 @@ TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
   PlayerPrefs::SetString("Int", "now a text");
   EXPECT_EQ(PlayerPrefs::GetInt("Int", -1), -1) << "a key takes the type of its latest value";
   EXPECT_EQ(PlayerPrefs::GetString("Int"), "now a text");
+}
+
+// Another program (or an older build) may have stored integers wider than 32 bits: they are no int of ours.
+TEST_F(PlayerPrefsTest, IntegersOutside32BitsGiveTheDefault) {
+  PlayerPrefs::Close();
+  RawExecute(StoreFile(),
+             "INSERT INTO prefs VALUES('Big', 2147483648), ('Small', -2147483649), ('Edge', -2147483648)");
+  PlayerPrefs::Open(_dir.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("Big", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Small", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Edge", -1), std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(PlayerPrefsTest, HasKeyDeleteKeyAndDeleteAll) {

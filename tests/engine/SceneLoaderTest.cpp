@@ -199,6 +199,26 @@ std::string Room(const std::string& roomKeys) {
 std::string RoomDesk(const std::string& deskFields) {
   return Room(R"("components": [{"type": "Desk", )" + deskFields + "}]");
 }
+// A chain of nodes named N, each the only child of the one before, levels deep, with extra keys on the
+// deepest; and the path of its node at a given level.
+std::string NestedNodes(int levels, const std::string& deepestKeys = "") {
+  std::string text;
+  for (int level = 1; level < levels; ++level) text += R"({"name": "N", "children": [)";
+  text += R"({"name": "N")" + (deepestKeys.empty() ? "" : ", " + deepestKeys) + "}";
+  for (int level = 1; level < levels; ++level) text += "]}";
+  return text;
+}
+std::string NestedPath(int level) {
+  std::string path = "N";
+  for (int i = 1; i < level; ++i) path += "/N";
+  return path;
+}
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 const std::string kCustomer = R"({"name": "Customer", "children": [{"name": "Body",
     "components": [{"type": "MeshRenderer"}]}]})";
 
@@ -259,6 +279,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"malformed JSON",
                    {{"scenes/bad.json", R"({"nodes": [)"}},
                    "*/scenes/bad.json: malformed JSON at byte *"},
+        BadContent{"nodes nested too deep",
+                   {{"scenes/bad.json", R"({"nodes": [)" + NestedNodes(201) + "]}"}},
+                   "scenes/bad.json: node \"" + NestedPath(200) +
+                       "\" field \"children\": nodes nest deeper than 200 levels"},
+        BadContent{"nodes nested too deep across a template",
+                   {{"templates/tower.json", NestedNodes(60)},
+                    {"scenes/bad.json",
+                     R"({"nodes": [)" +
+                         NestedNodes(150, R"("children": [{"template": "templates/tower.json"}])") + "]}"}},
+                   "templates/tower.json: node \"" + NestedPath(50) +
+                       "\" field \"children\": nodes nest deeper than 200 levels (in the template used at "
+                       "scenes/bad.json node \"" +
+                       NestedPath(150) + "/tower\")"},
+        BadContent{
+            "JSON nested too deep in a field",
+            {{"scenes/bad.json", RoomDesk(R"("_stops": )" + Repeated("[", 600) + Repeated("]", 600))}},
+            "*/scenes/bad.json: nested deeper than 512 levels at nodes[0].children[0].components[0]._stops" +
+                Repeated("[0]", 505)},
+        BadContent{
+            "tens of thousands of nested nodes",
+            {{"scenes/bad.json", R"({"nodes": [)" + NestedNodes(50000) + "]}"}},
+            "*/scenes/bad.json: nested deeper than 512 levels at nodes[0]" + Repeated(".children[0]", 255)},
         BadContent{"not a scene",
                    {{"scenes/bad.json", R"([1, 2])"}},
                    R"(scenes/bad.json: expected {"nodes": [...]})"},

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonReader.h"
 #include "engine/PlayerPrefs.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/Log.h"
@@ -138,8 +139,12 @@ std::string GameModel::ToRecord() const {
 }
 
 GameModel GameModel::FromRecord(std::string_view text) {
-  const nlohmann::json record = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (record.is_discarded()) throw std::runtime_error("not valid JSON");
+  nlohmann::json record;
+  try {
+    record = engine::JsonReader::Parse(text);
+  } catch (const engine::JsonReader::Error& error) {
+    throw std::runtime_error(std::string("not valid JSON: ") + error.what());
+  }
   if (!record.is_object()) throw std::runtime_error("not a JSON object");
   GameModel model;
   ReadMember(record, "Cash", [&](const auto& value) { model.Cash = ReadInt32(value, "Cash"); });
@@ -226,6 +231,19 @@ int64_t GameModel::LoadPlaceCash(std::string_view id) const {
                              "\", not a decimal 64-bit integer");
   }
   return cash;
+}
+
+int32_t GameModel::LoadPlacePricePaid(std::string_view id) const {
+  return PlayerPrefs::GetInt(Key("PricePaid", id), 0);
+}
+
+void GameModel::SavePlacePricePaid(std::string_view id, int32_t paid) const {
+  StoreInt(Key("PricePaid", id), paid);
+}
+
+void GameModel::DeletePlacePricePaid(std::string_view id) const {
+  PlayerPrefs::DeleteKey(Key("PricePaid", id));
+  PlayerPrefs::Save();
 }
 
 void GameModel::SavePlaceCash(std::string_view id, int64_t cash) const {

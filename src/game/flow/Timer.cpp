@@ -8,13 +8,13 @@ namespace Game {
 
 Timer::Timer() : _lastTime(ReadClock()) {}
 
-float Timer::ReadClock() {
-  return static_cast<float>(engine::Time::TickCount()) / 1000.0f;
+double Timer::ReadClock() {
+  return engine::Time::timeAsDouble();
 }
 
 void Timer::Tick() {
-  const float now = ReadClock();
-  const float previous = _lastTime;
+  const double now = ReadClock();
+  const double previous = _lastTime;
   _lastTime = now;
   _tickListener.Invoke();
   if (std::floor(now) > std::floor(previous)) _oneSecondTickListener.Invoke();

@@ -7,9 +7,12 @@
 namespace Game {
 
 // The game's frame clock. States and modules subscribe to its ticks in Initialize and leave in Dispose;
-// listeners get no elapsed time (they read the engine's frame time). ONE_SECOND_TICK follows the whole
-// seconds of the system's millisecond counter, not game time: it fires on the first frame after each
-// change of the whole second, once per frame at most.
+// listeners get no elapsed time (they read the engine's frame time). ONE_SECOND_TICK fires on the first
+// frame after each change of the whole second of game time, once per frame at most.
+//
+// Game time, not the system's clock, on purpose: a headless run at a fixed frame time fast-forwards, and
+// a replay must tick on the same frames as its recording, so the second must follow the frames. In a
+// window the frame time is the measured one, and game time runs with the wall clock.
 class Timer {
  public:
   using Listeners = BaseOneListener<Delegate<>>;
@@ -28,13 +31,13 @@ class Timer {
   void FixedTick();
 
  private:
-  static float ReadClock();
+  static double ReadClock();
 
   OneListener<> _tickListener;
   OneListener<> _postTickListener;
   OneListener<> _fixedTickListener;
   OneListener<> _oneSecondTickListener;
-  float _lastTime;
+  double _lastTime;
 };
 
 }  // namespace Game

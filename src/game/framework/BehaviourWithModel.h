@@ -1,12 +1,8 @@
 #pragma once
 
-#include <type_traits>
-
 #include "game/framework/BehaviourComponent.h"
 #include "game/framework/IBehaviourWithModel.h"
-#include "game/framework/IObservable.h"
-#include "game/framework/IObserver.h"
-#include "game/framework/Observable.h"
+#include "game/framework/ModelObserver.h"
 
 namespace Game {
 
@@ -14,29 +10,13 @@ namespace Game {
 // signals a change. A model given before the component starts is only stored and bound at start, so
 // the first draw sees a started component. Subclasses overriding OnStart call this class's OnStart.
 template <class T>
-class BehaviourWithModel : public BehaviourComponent, public IObserver, public IBehaviourWithModel<T> {
-  static_assert(std::is_base_of_v<Observable, T>, "a view binds to an Observable model");
-
+class BehaviourWithModel : public BehaviourComponent, public ModelObserver<T>, public IBehaviourWithModel<T> {
  public:
-  T* Model() const { return _model; }
-
   void SetModel(T* model) override {
-    if (_model != nullptr) _model->RemoveObserver(this);
-    if (!_isStarted) {
-      _model = model;
-      return;
-    }
-    OnApplyModel(model);
-    _model = model;
-    if (_model != nullptr) {
-      _model->AddObserver(this);
-      OnModelChanged(_model);
-    }
-  }
-
-  void OnObjectChanged(IObservable& observable) override {
-    T* changed = dynamic_cast<T*>(&observable);
-    OnModelChanged(changed != nullptr ? changed : _model);
+    if (_isStarted)
+      this->BindModel(model);
+    else
+      this->KeepModel(model);
   }
 
   void OnDestroy() final {
@@ -49,16 +29,12 @@ class BehaviourWithModel : public BehaviourComponent, public IObserver, public I
  protected:
   void OnStart() override {
     _isStarted = true;
-    if (_model != nullptr) SetModel(_model);
+    if (this->_model != nullptr) SetModel(this->_model);
   }
 
-  // The redraw hook.
-  virtual void OnModelChanged(T* /*model*/) {}
-  // Called before a new model (or none) is bound.
-  virtual void OnApplyModel(T* /*model*/) {}
+  void OnModelChanged(T* /*model*/) override {}
 
   bool _isStarted = false;
-  T* _model = nullptr;
 };
 
 }  // namespace Game

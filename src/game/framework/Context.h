@@ -38,12 +38,6 @@ class Context : public IDisposable {
   void InstallByType(T* object) {
     Store(std::type_index(typeid(Key)), InstalledObject::AsKey<Key>(NotNull(object, "InstallByType")));
   }
-  // The same with a key known only at run time. Get<T> hands the object out when T is the object's
-  // concrete class or the class of the pointer given here; for another key use InstallByType<Key>.
-  template <class T>
-  void InstallByType(T* object, std::type_index key) {
-    Store(key, InstalledObject::Of(NotNull(object, "InstallByType")));
-  }
 
   // Removes the entry under each object's concrete class, whichever object is stored there.
   template <class... T>

@@ -7,14 +7,28 @@ namespace Game {
 // A listener: an object plus a thunk that calls one of its member functions. Two delegates are equal
 // when they call the same member function on the same object, which is how listener lists recognise a
 // listener added twice. Non-owning: the object must outlive its subscriptions.
+//
+// The object is held as the class that declares the member function, and the thunk depends only on that
+// class and the function. So the pointer's spelling does not matter: a state that subscribes through
+// `this` and unsubscribes through a base-class pointer (or the other way round, with multiple
+// inheritance moving the address) still removes its own listener.
 template <class... Args>
 class Delegate {
+  // The class that declares a member function: &Derived::Call has the type of &Base::Call when Base
+  // declares Call.
+  template <class Class, class Member>
+  static Class* DeclaringClassOf(Member Class::*);
+
  public:
   // Delegate<int>::Of<&Hud::OnCash>(this)
   template <auto Method, class Object>
   static Delegate Of(Object* object) {
     static_assert(std::is_member_function_pointer_v<decltype(Method)>, "Of<&Class::Method>(object)");
-    return Delegate(const_cast<void*>(static_cast<const void*>(object)), &CallMember<Object, Method>);
+    using Declaring = std::remove_pointer_t<decltype(DeclaringClassOf(Method))>;
+    static_assert(std::is_base_of_v<Declaring, std::remove_cv_t<Object>>,
+                  "the object must be of the class that declares the method");
+    const Declaring* asDeclaring = object;
+    return Delegate(const_cast<Declaring*>(asDeclaring), &CallMember<Declaring, Method>);
   }
 
   // A free function (or static member) as a listener; its object is null.
@@ -25,6 +39,7 @@ class Delegate {
 
   void operator()(Args... args) const { _thunk(_object, static_cast<Args>(args)...); }
 
+  // The object's address as the class that declares the called function; null for a free function.
   const void* Target() const { return _object; }
 
   bool operator==(const Delegate& other) const = default;

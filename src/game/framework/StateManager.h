@@ -71,11 +71,11 @@ class StateManager : public Injectable, public IDisposable {
 
   virtual TState* Current() const { return _state; }
 
-  // Disposes the current state and forgets it and every cached state. Listeners stay subscribed.
+  // Disposes the current state, then forgets it and every cached state. Listeners stay subscribed. The
+  // state is still Current() while its Dispose runs, as it is when a switch disposes it.
   void Dispose() override {
-    TState* current = _state;
+    if (_state != nullptr) _state->Dispose();
     SetCurrent(nullptr);
-    if (current != nullptr) current->Dispose();
     Retire(std::move(_instanceState));
     for (auto& [type, cached] : _statesMap) Retire(std::move(cached));
     _statesMap.clear();

@@ -1,5 +1,6 @@
 #include "game/ui/HudManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/flow/GameView.h"
@@ -33,23 +34,54 @@ BaseHud* HudManager::FindView(std::type_index viewType) const {
 }
 
 void HudManager::HideSingle() {
-  if (_openedHud == nullptr) return;
-  Close(std::move(_openedHud));
+  Mediator<>* closing = _openedHud.get();
+  if (closing == nullptr || IsHiding(closing)) return;
+  // Still the single screen while it hides.
+  Close(*closing);
+  if (_openedHud.get() == closing) Retire(std::move(_openedHud));
 }
 
-void HudManager::Close(std::unique_ptr<Mediator<>> mediator) {
-  mediator->InternalHide();
-  mediator->Unmediate();
+void HudManager::CloseAdditional(Mediator<>* mediator) {
+  auto listed = [&] {
+    return std::find_if(_additionalHuds.begin(), _additionalHuds.end(),
+                        [&](const std::unique_ptr<Mediator<>>& open) { return open.get() == mediator; });
+  };
+  if (listed() == _additionalHuds.end() || IsHiding(mediator)) return;
+  Close(*mediator);
+  // Hide may have opened or closed other screens: look the mediator up again.
+  auto it = listed();
+  if (it == _additionalHuds.end()) return;
+  std::unique_ptr<Mediator<>> closed = std::move(*it);
+  _additionalHuds.erase(it);
+  Retire(std::move(closed));
+}
+
+void HudManager::Close(Mediator<>& mediator) {
+  _hiding.push_back(&mediator);
+  auto done = [&] { _hiding.erase(std::find(_hiding.begin(), _hiding.end(), &mediator)); };
+  try {
+    mediator.InternalHide();
+    mediator.Unmediate();
+  } catch (...) {
+    done();
+    throw;
+  }
+  done();
+}
+
+bool HudManager::IsHiding(const Mediator<>* mediator) const {
+  return std::find(_hiding.begin(), _hiding.end(), mediator) != _hiding.end();
+}
+
+void HudManager::Retire(std::unique_ptr<Mediator<>> mediator) {
   if (engine::Engine::HasCurrent()) engine::Engine::Current().DeleteLater(std::move(mediator));
 }
 
 void HudManager::Dispose() {
   HideSingle();
-  while (!_additionalHuds.empty()) {
-    std::unique_ptr<Mediator<>> closing = std::move(_additionalHuds.back());
-    _additionalHuds.pop_back();
-    Close(std::move(closing));
-  }
+  std::vector<Mediator<>*> closing;
+  for (auto it = _additionalHuds.rbegin(); it != _additionalHuds.rend(); ++it) closing.push_back(it->get());
+  for (Mediator<>* mediator : closing) CloseAdditional(mediator);
 }
 
 }  // namespace Game

@@ -36,15 +36,15 @@ class HudManager : public Injectable, public IDisposable {
     return raw;
   }
 
-  // Closes every open additional screen whose mediator is a T, newest first.
+  // Closes every open additional screen whose mediator is a T, newest first. A closing screen is still
+  // listed while it hides, so its Hide sees the screens as they are; it leaves the list afterwards.
   template <class T>
   void HideAdditional() {
+    std::vector<Mediator<>*> closing;
     for (size_t i = _additionalHuds.size(); i-- > 0;) {
-      if (dynamic_cast<T*>(_additionalHuds[i].get()) == nullptr) continue;
-      std::unique_ptr<Mediator<>> closing = std::move(_additionalHuds[i]);
-      _additionalHuds.erase(_additionalHuds.begin() + static_cast<std::ptrdiff_t>(i));
-      Close(std::move(closing));
+      if (dynamic_cast<T*>(_additionalHuds[i].get()) != nullptr) closing.push_back(_additionalHuds[i].get());
     }
+    for (Mediator<>* mediator : closing) CloseAdditional(mediator);
   }
 
   template <class T, class... Args>
@@ -66,14 +66,22 @@ class HudManager : public Injectable, public IDisposable {
 
  private:
   void Open(Mediator<>& mediator);
-  // Hides and unbinds a mediator; its memory waits for the end of the frame, as it may be the caller.
-  void Close(std::unique_ptr<Mediator<>> mediator);
+  // Hides and unbinds a mediator, in that order. While it hides, a nested close of the same mediator
+  // (its Hide closing screens of its own type) leaves it to this one.
+  void Close(Mediator<>& mediator);
+  bool IsHiding(const Mediator<>* mediator) const;
+  // Hides, unbinds and then unlists an additional screen; one already unlisted (by a Hide that closed
+  // screens itself) is left alone.
+  void CloseAdditional(Mediator<>* mediator);
+  // A closed mediator's memory waits for the end of the frame, as it may be the caller.
+  static void Retire(std::unique_ptr<Mediator<>> mediator);
   BaseHud* FindView(std::type_index viewType) const;
 
   GameView* _gameView = nullptr;
   Injector* _injector = nullptr;
   std::unique_ptr<Mediator<>> _openedHud;
   std::vector<std::unique_ptr<Mediator<>>> _additionalHuds;
+  std::vector<const Mediator<>*> _hiding;  // mediators whose hide is running
 };
 
 }  // namespace Game

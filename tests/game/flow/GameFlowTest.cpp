@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,11 @@ TEST(GameFlow, BootsThroughTheThreeStatesIntoGymTwoBehindTheSplash) {
   GameHarness game;
   game.Boot();
   game.RunFrames(2);
-  EXPECT_EQ(StateChanges(game), (std::vector<std::string>{"Change state Game.States.GameInitializeState",
-                                                          "Change state Game.States.GameLoadLevelState",
-                                                          "Change state Game.States.GamePlayState"}));
+  EXPECT_EQ(StateChanges(game),
+            (std::vector<std::string>{"Change state Game.States.GameInitializeState",
+                                      "Change state Game.States.GameLoadLevelState",
+                                      "Change state Game.States.GamePlayState",
+                                      "Change state Game.Level.Player.PlayerState.PlayerIdleState"}));
   auto& scenes = game.engine().sceneManager();
   EXPECT_TRUE(scenes.IsLoaded(0));
   EXPECT_TRUE(scenes.IsLoaded(2));
@@ -75,6 +78,9 @@ struct HotelCase {
   int stored;
   int loaded;
 };
+void PrintTo(const HotelCase& c, std::ostream* out) {
+  *out << "stored " << c.stored << " loads " << c.loaded;
+}
 
 class GameFlowHotelClamp : public testing::TestWithParam<HotelCase> {};
 
@@ -93,7 +99,8 @@ TEST_P(GameFlowHotelClamp, StoredHotelIsClampedToTheGymScenesAndSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Hotels, GameFlowHotelClamp,
                          testing::Values(HotelCase{0, 2}, HotelCase{1, 2}, HotelCase{2, 2}, HotelCase{3, 3},
-                                         HotelCase{4, 3}, HotelCase{99, 3}));
+                                         HotelCase{4, 3}, HotelCase{99, 3}),
+                         [](const auto& param) { return "Stored" + std::to_string(param.param.stored); });
 
 TEST(GameFlow, ChangingGymDisposesThePlayStateAndReusesIt) {
   GameHarness game;

@@ -10,13 +10,14 @@
 #include "engine/PlayerPrefs.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameModel.h"
+#include "support/LogCapture.h"
 #include "tests/engine/ScopedTempDir.h"
-#include "tests/game/flow/LogCapture.h"
 
 namespace Game {
 namespace {
 
 using engine::PlayerPrefs;
+using testing_support::LogCapture;
 
 class GameModelTest : public testing::Test {
  protected:
@@ -166,6 +167,16 @@ TEST_F(GameModelTest, PileCashIsSixtyFourBitText) {
       EXPECT_NE(std::string(error.what()).find("CashHotel2Reception0"), std::string::npos) << error.what();
     }
   }
+}
+
+TEST_F(GameModelTest, PricePaidIsStoredUntilDeleted) {
+  const GameModel model = ModelInHotel(2);
+  EXPECT_EQ(model.LoadPlacePricePaid("Hotel2Area2"), 0) << "absent in old stores";
+  model.SavePlacePricePaid("Hotel2Area2", 70);
+  EXPECT_EQ(PlayerPrefs::GetInt("PricePaidHotel2Area2"), 70);
+  EXPECT_EQ(ModelInHotel(3).LoadPlacePricePaid("Hotel2Area2"), 70) << "keyed by id alone";
+  model.DeletePlacePricePaid("Hotel2Area2");
+  EXPECT_FALSE(PlayerPrefs::HasKey("PricePaidHotel2Area2"));
 }
 
 TEST_F(GameModelTest, RecordRoundTripsInItsStoredShape) {

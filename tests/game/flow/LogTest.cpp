@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "game/flow/Log.h"
-#include "tests/game/flow/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Game {
 namespace {
+
+using testing_support::LogCapture;
 
 class LogTest : public testing::Test {
  protected:

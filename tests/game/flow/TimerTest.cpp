@@ -11,7 +11,7 @@
 
 namespace {
 
-// Drives a timer from a hand-set millisecond clock and writes down which listeners ran, in order.
+// Drives a timer from hand-set game time and writes down which listeners ran, in order.
 class TimerTest : public testing::Test {
  public:
   void OnTick() { _calls.push_back("tick"); }
@@ -20,24 +20,24 @@ class TimerTest : public testing::Test {
 
  protected:
   void SetUp() override {
-    engine::Time::SetTickClock([this] { return _nowMs; });
+    SetGameTimeMs(400);
     _timer = std::make_unique<Game::Timer>();
     _timer->TICK().Add(Game::Delegate<>::Of<&TimerTest::OnTick>(this));
     _timer->ONE_SECOND_TICK().Add(Game::Delegate<>::Of<&TimerTest::OnSecond>(this));
   }
+  void SetGameTimeMs(int32_t ms) { _engine.clock().elapsed = ms / 1000.0; }
   void FrameAt(int32_t ms) {
-    _nowMs = ms;
+    SetGameTimeMs(ms);
     _timer->Tick();
   }
   int Seconds() const { return static_cast<int>(std::count(_calls.begin(), _calls.end(), "second")); }
 
   engine::Engine _engine;
-  int32_t _nowMs = 400;
   std::unique_ptr<Game::Timer> _timer;
   std::vector<std::string> _calls;
 };
 
-TEST_F(TimerTest, OneSecondTickFollowsTheWholeSecondsOfTheSystemClock) {
+TEST_F(TimerTest, OneSecondTickFollowsTheWholeSecondsOfGameTime) {
   FrameAt(990);
   EXPECT_EQ(_calls, (std::vector<std::string>{"tick"}));
   FrameAt(1006);  // the first one can come less than a second after start
@@ -77,6 +77,24 @@ TEST_F(TimerTest, LateAndPhysicsStepsReachOnlyTheirOwnListeners) {
   _timer->PostTick();
   _timer->FixedTick();
   EXPECT_EQ(_calls, (std::vector<std::string>{"late tick"}));
+}
+
+TEST(GameStart, SixHundredFramesAtOneSixtiethGiveTenSecondsWhateverTheWallClockDoes) {
+  testing_support::GameHarness game;
+  game.Boot();
+  game.RunFrames(1);
+  auto* start = game.Find<Game::GameStartBehaviour>();
+  ASSERT_NE(start, nullptr);
+  int seconds = 0;
+  struct Counter {
+    int* count;
+    void Run() { ++*count; }
+  } counter{&seconds};
+  start->GetTimer()->ONE_SECOND_TICK().Add(Game::Delegate<>::Of<&Counter::Run>(&counter));
+  // A system clock that stands still, as a fast-forwarded run sees it.
+  engine::Time::SetTickClock([] { return int32_t{5}; });
+  game.RunFrames(600);  // the harness steps at 1/60 s
+  EXPECT_EQ(seconds, 10);
 }
 
 TEST(GameStart, ReloadLeavesTheOldTimerAndContextBehind) {

@@ -98,14 +98,16 @@ TEST(Context, InstallByTypeChoosesTheKey) {
   EXPECT_FALSE(context.Contains<RoomService>());
 
   // Under its own class, as controllers do next to Install: the same entry.
-  context.InstallByType(&room, typeid(RoomService));
+  context.InstallByType<RoomService>(&room);
+  EXPECT_EQ(context.Get<RoomService>(), &room);
+  context.Install(&room);
   EXPECT_EQ(context.Get<RoomService>(), &room);
 
   Service notARoom;
   context.InstallByType<RoomService>(&notARoom);
   EXPECT_THROW(context.Get<RoomService>(), ContextTypeError);
   Plain plain;
-  context.InstallByType(&plain, typeid(Service));
+  context.InstallByType<Service>(&plain);
   EXPECT_THROW(context.Get<Service>(), ContextTypeError);
 }
 

@@ -50,6 +50,41 @@ TEST_F(OneListenerTest, IdentityIsObjectAndMethod) {
   EXPECT_FALSE(list.Contains(Delegate<>::Of<&Probe::HearOther>(&a)));
 }
 
+// A listener reached through pointers of different spellings: its own class, a base class, and, with
+// multiple inheritance, a second base that sits at another address inside the object.
+struct Padding {
+  virtual ~Padding() = default;
+  int bytes = 0;
+};
+struct Heard {
+  virtual ~Heard() = default;
+  void Hear() { ++calls; }
+  int calls = 0;
+};
+struct TimedState : Padding, Heard {};
+
+TEST(ListenerIdentity, ThePointersSpellingDoesNotMatter) {
+  TimedState state;
+  Heard* asBase = &state;
+  ASSERT_NE(static_cast<void*>(asBase), static_cast<void*>(&state)) << "the base must sit at another address";
+  const Delegate<> throughDerived = Delegate<>::Of<&TimedState::Hear>(&state);
+  const Delegate<> throughBase = Delegate<>::Of<&Heard::Hear>(asBase);
+  EXPECT_EQ(throughDerived, throughBase);
+
+  OneListener<> tick;
+  tick.Add(throughDerived);
+  tick.Add(throughBase);
+  EXPECT_EQ(tick.Count(), 1);
+  tick.Remove(throughBase);
+  EXPECT_EQ(tick.Count(), 0) << "a state that leaves through its base pointer is gone";
+
+  Event<> raised;
+  raised.Add(throughBase);
+  raised.Remove(throughDerived);
+  raised.Invoke();
+  EXPECT_EQ(state.calls, 0);
+}
+
 TEST_F(OneListenerTest, AddingAgainKeepsAloneListenerAndMovesItBehindOthers) {
   list.Add(a.listener());
   list.Add(a.listener());

@@ -48,11 +48,15 @@ class TestState : public Game::State {
     // Touch our own fields after a switch made above: freed memory would show here under ASan.
     journal->Write(Name() + ".Initialized");
   }
-  void Dispose() override { journal->Write(Name() + ".Dispose"); }
+  void Dispose() override {
+    journal->Write(Name() + ".Dispose");
+    if (onDispose) onDispose();
+  }
 
   virtual std::string Name() const = 0;
 
   std::function<void()> onInitialize;
+  std::function<void()> onDispose;
   int initializeCount = 0;
 
  protected:
@@ -189,12 +193,13 @@ TEST_F(StateManagerTest, DisposeLeavesNoStateAndEmptiesTheCacheButKeepsListeners
   manager.SwitchToState<IdleState>();
   TestState* idle = manager.Current();
   idle->initializeCount = 40;
+  idle->onDispose = [&] { journal.Write(manager.Current() == idle ? "still current" : "already cleared"); };
   journal.lines.clear();
   manager.Dispose();
   EXPECT_EQ(manager.Current(), nullptr);
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"Idle.Dispose"}));
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"Idle.Dispose", "still current"}));
   manager.Dispose();  // nothing current: nothing to dispose
-  EXPECT_EQ(journal.lines.size(), 1u);
+  EXPECT_EQ(journal.lines.size(), 2u);
 
   manager.SwitchToState<IdleState>();
   EXPECT_EQ(manager.Current()->initializeCount, 1);  // a fresh instance

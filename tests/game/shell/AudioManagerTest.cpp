@@ -11,7 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "game/shell/AudioManager.h"
 #include "tests/engine/ScopedTempDir.h"
-#include "tests/game/shell/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

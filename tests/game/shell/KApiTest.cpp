@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/shell/KApi.h"
-#include "tests/game/shell/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

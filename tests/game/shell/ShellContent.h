@@ -20,8 +20,8 @@ struct ShellBuild {
   std::string code = "gk";
 };
 
-// A content root for one test: the shipped loader scene and game configuration, an empty main scene
-// to hand over to, and the build's version and settings. Removed at the end.
+// A content root for one test: the shipped loader scene with its logo animator, the game configuration, an
+// empty main scene to hand over to, and the build's version and settings. Removed at the end.
 class ShellContent {
  public:
   explicit ShellContent(const ShellBuild& build, const std::string& suffix = "") {
@@ -34,8 +34,10 @@ class ShellContent {
     std::filesystem::remove_all(_root);
     std::filesystem::create_directories(_root / "scenes");
     std::filesystem::create_directories(_root / "Pellucor");
+    std::filesystem::create_directories(_root / "animators");
     const std::filesystem::path shipped(GYMKEEPER_SOURCE_CONTENT_DIR);
     std::filesystem::copy_file(shipped / "scenes/loader.json", _root / "scenes/loader.json");
+    std::filesystem::copy_file(shipped / "animators/logo.json", _root / "animators/logo.json");
     std::filesystem::copy_file(shipped / "GameConfig.json", _root / "GameConfig.json");
     Write("scenes/main.json", {{"nodes", {{{"name", "Main"}}}}});
     Write("build.json", {{"version", build.version}, {"scenes", {"scenes/main.json", "scenes/loader.json"}}});

@@ -20,7 +20,7 @@
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
 #include "support/ScopedContentRoot.h"
-#include "tests/game/shell/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

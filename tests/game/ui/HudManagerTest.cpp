@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,12 @@ class PanelMediator : public Game::Mediator<PanelView> {
   void Hide() override {
     View()->closePressed.Remove(_closeId);
     gJournal.push_back(_name + " hide");
+    if (onHide) onHide(*this);
   }
+  // Lets a test look at the HUD manager from inside a Hide.
+  static inline std::function<void(PanelMediator&)> onHide;
+
+  const std::string& Name() const { return _name; }
   void OnCloseButtonClick() {
     gJournal.push_back(_name + " close");
     InternalHide();
@@ -71,6 +78,19 @@ class HudManagerTest : public testing::Test {
     _context.Install(&_injector, &_hudManager, _gameView);
     _context.ApplyInstall();
   }
+  void TearDown() override { PanelMediator::onHide = nullptr; }
+
+  // What a hiding screen sees: whether it is still the single screen or still listed, and how many
+  // additional screens are open.
+  void RecordWhatHideSees() {
+    PanelMediator::onHide = [this](PanelMediator& hiding) {
+      const auto& listed = _hudManager.AdditionalHuds();
+      const bool isListed =
+          std::any_of(listed.begin(), listed.end(), [&](const auto& open) { return open.get() == &hiding; });
+      gJournal.push_back(hiding.Name() + " sees " + std::to_string(listed.size()) +
+                         (isListed ? " listed" : "") + (_hudManager.OpenedHud() == &hiding ? " single" : ""));
+    };
+  }
 
   testing_support::TestWorld _world;
   Game::Context _context;
@@ -99,6 +119,26 @@ TEST_F(HudManagerTest, HideAdditionalClosesEveryScreenOfTheTypeNewestFirst) {
   EXPECT_NE(dynamic_cast<OtherMediator*>(_hudManager.AdditionalHuds()[0].get()), nullptr);
   _world.engine.Frame(0.02f);  // the closed mediators are freed at the end of the frame
   EXPECT_EQ(_world.engine.caughtExceptions(), 0);
+}
+
+TEST_F(HudManagerTest, AClosingScreenIsStillOpenWhileItHides) {
+  _hudManager.ShowAdditional<PanelMediator>("a");
+  _hudManager.ShowAdditional<OtherMediator>();
+  _hudManager.ShowAdditional<PanelMediator>("b");
+  RecordWhatHideSees();
+  gJournal.clear();
+  _hudManager.HideAdditional<PanelMediator>();
+  EXPECT_EQ(gJournal, (std::vector<std::string>{"panel off", "b hide", "b sees 3 listed", "a hide",
+                                                "a sees 2 listed"}));
+
+  _hudManager.ShowSingle<PanelMediator>("first");
+  gJournal.clear();
+  _hudManager.ShowSingle<PanelMediator>("second");  // replaces the first
+  _hudManager.HideSingle();
+  EXPECT_EQ(gJournal,
+            (std::vector<std::string>{"panel off", "first hide", "first sees 1 single", "panel on",
+                                      "second show", "panel off", "second hide", "second sees 1 single"}));
+  EXPECT_EQ(_hudManager.OpenedHud(), nullptr);
 }
 
 TEST_F(HudManagerTest, TwoMediatorsOfOneTypeShareTheViewAndItsButton) {

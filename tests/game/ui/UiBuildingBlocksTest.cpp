@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/Button.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/SpriteView.h"
@@ -15,6 +17,10 @@ struct PressCase {
   bool interactable;
   bool animates;
 };
+
+void PrintTo(const PressCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class ButtonAnimationTest : public testing::TestWithParam<PressCase> {};
 

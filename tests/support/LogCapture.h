@@ -8,14 +8,21 @@
 
 namespace testing_support {
 
-// Collects the warnings written to the engine log while it lives; the console stays quiet.
+// Collects what the engine log writes while it lives, every line with its type and the warnings on their
+// own; the console stays quiet meanwhile.
 class LogCapture {
  public:
+  struct Line {
+    engine::LogType type;
+    std::string condition;
+  };
+
   LogCapture() {
     engine::EngineLog::SetConsoleEnabled(false);
     _id = engine::EngineLog::AddReceiver(
-        [this](engine::LogType type, const std::string& text, const std::string&) {
-          if (type == engine::LogType::Warning) warnings.push_back(text);
+        [this](engine::LogType type, const std::string& condition, const std::string&) {
+          lines.push_back({type, condition});
+          if (type == engine::LogType::Warning) warnings.push_back(condition);
         });
   }
   ~LogCapture() {
@@ -25,10 +32,12 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
+  // How many times this warning was written.
   int Count(const std::string& warning) const {
     return static_cast<int>(std::count(warnings.begin(), warnings.end(), warning));
   }
 
+  std::vector<Line> lines;
   std::vector<std::string> warnings;
 
  private:
