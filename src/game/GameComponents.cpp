@@ -17,8 +17,11 @@
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
 #include "game/places/items/ItemComponents.h"
+#include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
+#include "game/shell/Loader.h"
+#include "game/shell/UpdateNotifyPopupView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/SpriteView.h"
@@ -57,6 +60,9 @@ void RegisterGameComponents() {
   PlayerView::Register();
   Joystick::Register();
   CameraController::Register();
+  App::Register();
+  Loader::Register();
+  UpdateNotifyPopupView::Register();
 }
 
 }  // namespace Game
