@@ -102,7 +102,6 @@ int Run(const Options& options) {
                                           : options.contentDir);
     engine::Random::Seed(options.seed ? *options.seed
                                       : static_cast<uint32_t>(engine::Time::SystemTickCount()));
-    engine::PlayerPrefs::Open(dataDir);
   } catch (const std::exception& e) {
     std::cerr << "gymkeeper: " << e.what() << "\n";
     return 1;
@@ -113,7 +112,6 @@ int Run(const Options& options) {
   std::unique_ptr<Backend> window = OpenWindow(options, whyHeadless);
   if (!window && !options.screenshot.empty()) {
     std::cerr << "gymkeeper: --screenshot needs a window: " << whyHeadless << "\n";
-    engine::PlayerPrefs::Close();
     engine::EngineLog::CloseFile();
     return 2;
   }
@@ -129,7 +127,10 @@ int Run(const Options& options) {
     if (window) window->Attach(engine);
 #endif
     try {
-      BootGame(engine);
+      // Content is checked before the store opens: refused content leaves every stored byte as it was.
+      PrepareGame(engine, std::nullopt, ContentCheck::Level::Playable);
+      engine::PlayerPrefs::Open(dataDir);
+      StartGame(engine);
     } catch (const std::exception& e) {
       std::cerr << "gymkeeper: " << e.what() << "\n";
       exitCode = 1;
@@ -145,7 +146,7 @@ int Run(const Options& options) {
     }
 #endif
   }
-  engine::PlayerPrefs::Save();
+  if (engine::PlayerPrefs::IsOpen()) engine::PlayerPrefs::Save();
   engine::PlayerPrefs::Close();
   engine::EngineLog::CloseFile();
   return exitCode;

@@ -9,45 +9,13 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "support/GameBinary.h"
 #include "tests/engine/ScopedTempDir.h"
 
 namespace {
 
-struct GameRun {
-  int exitCode;
-  std::string output;
-};
-
-// Runs the game binary with the given arguments; its stdout and stderr together.
-GameRun RunGame(const std::string& args) {
-  const std::string command = std::string(GYMKEEPER_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) output += buffer.data();
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-// Every stored key and value, as text.
-std::string StoredRows(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  std::string rows;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &statement, nullptr);
-    while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-      rows += "=";
-      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-      rows += "\n";
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return rows;
-}
+using testing_support::GameRun;
+using testing_support::RunGame;
 
 size_t Lines(const std::string& text) {
   return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -130,27 +98,6 @@ TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
   EXPECT_NE(run.output.find("Change state Game.States.GamePlayState"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.sqlite3"));
   EXPECT_TRUE(std::filesystem::exists(data.path() / "logs" / "gymkeeper.log"));
-}
-
-TEST(GameBinary, MalformedContentExitsOneNamingTheFileAndLeavesTheStoreAlone) {
-  engine::ScopedTempDir data;
-  ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + data.path().string()).exitCode, 0);
-  const auto store = data.path() / "prefs.sqlite3";
-  const std::string storedBefore = StoredRows(store);
-  ASSERT_FALSE(storedBefore.empty());
-
-  const auto content = data.path() / "content";
-  for (const char* broken : {"scenes/gym3.json", "GameConfig.json"}) {
-    std::filesystem::copy(
-        GYMKEEPER_SOURCE_CONTENT_DIR, content,
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(content / broken) << "{ \"nodes\": [ {\"name\": ";
-    const GameRun run = RunGame("--headless --frames 5 --data-dir " + data.path().string() + " --content " +
-                                content.string());
-    EXPECT_EQ(run.exitCode, 1) << broken << ": " << run.output;
-    EXPECT_NE(run.output.find(broken), std::string::npos) << run.output;
-    EXPECT_EQ(StoredRows(store), storedBefore) << broken;
-  }
 }
 
 }  // namespace
