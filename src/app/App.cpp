@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameBoot.h"
@@ -12,10 +13,14 @@
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/Input.h"
+#include "engine/InputRecorder.h"
+#include "engine/InputReplay.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "game/flow/StateDump.h"
 
 #ifdef GYMKEEPER_HAS_WINDOW
 #include "render/WindowBackend.h"
@@ -90,9 +95,39 @@ void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
 #endif
 }
 
+int WriteStateDump(const std::filesystem::path& path) {
+  try {
+    Game::StateDump::OfLiveGame().Write(path);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "gymkeeper: --dump-state: " << e.what() << "\n";
+    return 1;
+  }
+}
+
 }  // namespace
 
 int Run(const Options& options) {
+  // A replay that cannot be used is a bad command line: refused before anything is opened or stored.
+  std::optional<engine::InputReplay> replay;
+  if (!options.replay.empty()) {
+    try {
+      replay = engine::InputReplay::Load(options.replay);
+    } catch (const engine::InputReplay::FileError& e) {
+      std::cerr << "gymkeeper: --replay " << e.what() << "\n";
+      return 2;
+    }
+  }
+  std::optional<engine::InputRecorder> recorder;
+  if (!options.record.empty()) {
+    try {
+      recorder.emplace(options.record);
+    } catch (const std::exception& e) {
+      std::cerr << "gymkeeper: --record: " << e.what() << "\n";
+      return 2;
+    }
+  }
+
   const auto dataDir = options.dataDir.empty() ? engine::Application::DefaultDataDir() : options.dataDir;
   try {
     engine::Application::SetDataDir(dataDir);
@@ -126,6 +161,9 @@ int Run(const Options& options) {
 #ifdef GYMKEEPER_HAS_WINDOW
     if (window) window->Attach(engine);
 #endif
+    // Both outlive the engine, which only points at them.
+    if (replay) engine::Input::SetSource(&*replay);
+    if (recorder) engine::Input::SetListener(&*recorder);
     try {
       // Content is checked before the store opens: refused content leaves every stored byte as it was.
       PrepareGame(engine, std::nullopt, ContentCheck::Level::Playable);
@@ -136,6 +174,8 @@ int Run(const Options& options) {
       exitCode = 1;
     }
     if (exitCode == 0) RunLoop(engine, window.get(), options);
+    // After the last frame, however the run ended (frame budget, window closed, stop signal).
+    if (exitCode == 0 && !options.dumpState.empty()) exitCode = WriteStateDump(options.dumpState);
 #ifdef GYMKEEPER_HAS_WINDOW
     if (exitCode == 0 && window && !options.screenshot.empty()) {
       std::string whyNot;
@@ -145,6 +185,14 @@ int Run(const Options& options) {
       }
     }
 #endif
+  }
+  if (recorder) {
+    try {
+      recorder->Finish();
+    } catch (const std::exception& e) {
+      std::cerr << "gymkeeper: --record: " << e.what() << "\n";
+      if (exitCode == 0) exitCode = 1;
+    }
   }
   if (engine::PlayerPrefs::IsOpen()) engine::PlayerPrefs::Save();
   engine::PlayerPrefs::Close();

@@ -41,6 +41,15 @@ double ParseInRange(const std::string& flag, const std::string& text, double min
   return value;
 }
 
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code errorA;
+  std::error_code errorB;
+  const auto canonicalA = std::filesystem::weakly_canonical(a, errorA);
+  const auto canonicalB = std::filesystem::weakly_canonical(b, errorB);
+  if (errorA || errorB) return a.lexically_normal() == b.lexically_normal();
+  return canonicalA == canonicalB;
+}
+
 }  // namespace
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
@@ -74,6 +83,15 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--content") {
       options.contentDir = value();
       if (options.contentDir.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--record") {
+      options.record = value();
+      if (options.record.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--replay") {
+      options.replay = value();
+      if (options.replay.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--dump-state") {
+      options.dumpState = value();
+      if (options.dumpState.empty()) throw UsageError(flag + ": empty path");
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else {
@@ -81,12 +99,16 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (options.frames && options.seconds) throw UsageError("--frames and --seconds cannot be used together");
+  // Recording into the file being replayed would empty it before it is read.
+  if (!options.record.empty() && !options.replay.empty() && SameFile(options.record, options.replay))
+    throw UsageError("--record and --replay name the same file");
   return options;
 }
 
 std::string UsageText() {
   return "usage: gymkeeper [--headless] [--frames N | --seconds S] [--dt S] [--data-dir DIR] [--seed N]\n"
-         "                 [--screenshot FILE] [--content DIR]\n";
+         "                 [--screenshot FILE] [--content DIR] [--record FILE] [--replay FILE]\n"
+         "                 [--dump-state FILE]\n";
 }
 
 }  // namespace app

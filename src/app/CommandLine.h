@@ -19,6 +19,9 @@ struct Options {
   std::optional<uint32_t> seed;
   std::filesystem::path screenshot;
   std::filesystem::path contentDir;  // empty: the built-in content dir
+  std::filesystem::path record;      // empty: no input recording
+  std::filesystem::path replay;      // empty: live input
+  std::filesystem::path dumpState;   // empty: no state dump
   bool help = false;
 };
 

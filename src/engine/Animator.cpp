@@ -1,19 +1,17 @@
 #include "engine/Animator.h"
 
-#include <map>
+#include <algorithm>
+#include <cmath>
 
+#include "engine/AnimatorController.h"
+#include "engine/BindContext.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ContentError.h"
+#include "engine/Node.h"
 #include "engine/Time.h"
 
 namespace engine {
-
-// First form, before the animator assets: it keeps each layer's current state and time, and poses nothing.
-
 namespace {
-std::map<int32_t, std::string>& NamesByHash() {
-  static std::map<int32_t, std::string> names;
-  return names;
-}
 const std::string kNoState;
 }  // namespace
 
@@ -26,30 +24,80 @@ void Animator::Register(ComponentRegistry& registry) {
 int32_t Animator::StringToHash(const std::string& name) {
   uint32_t hash = 2166136261u;  // FNV-1a
   for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
-  auto value = static_cast<int32_t>(hash);
-  NamesByHash().emplace(value, name);
-  return value;
+  return static_cast<int32_t>(hash);
 }
 
 void Animator::Awake() {
-  _layers.assign(2, LayerState{});
-  _layers[0].weight = 1.0f;
+  Bind();
+}
+
+void Animator::Bind() {
+  if (_asset) return;
+  if (controller.empty())
+    throw ContentError(BindContext::Describe("", &node(), "Animator", "controller").substr(2) +
+                       ": names no animator asset");
+  const AnimatorController& asset = AnimatorController::Load(controller);
+  const std::vector<std::string>& paths = asset.bones();
+  std::vector<Node*> bones(paths.size(), nullptr);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    bones[i] = node().Find(paths[i]);
+    if (!bones[i])
+      throw ContentError(
+          BindContext::Describe(asset.file(), &node(), {}, "bones[" + std::to_string(i) + "]") +
+          ": no node \"" + paths[i] + "\" under the animator's node");
+  }
+  _bones = std::move(bones);
+  _rest.positions.resize(_bones.size());
+  _rest.rotations.resize(_bones.size());
+  for (size_t i = 0; i < _bones.size(); ++i) {
+    _rest.positions[i] = _bones[i]->localPosition();
+    _rest.rotations[i] = _bones[i]->localRotation();
+  }
+  _pose = _rest;
+  _fadeFrom = _rest;
+  _asset = &asset;
+  _layers.assign(asset.layers().size(), LayerState{});
+  for (size_t i = 0; i < _layers.size(); ++i) {
+    _layers[i].state = asset.layers()[i].defaultState;
+    _layers[i].weight = i == 0 ? 1.0f : asset.layers()[i].weight;
+  }
+}
+
+void Animator::Enter(size_t layer, int state, float normalizedTime) {
+  LayerState& current = _layers[layer];
+  current.state = state;
+  if (normalizedTime >= 0.0f) current.time = normalizedTime;
+  const float fade = _asset->layers()[layer].fade;
+  if (layer == 0 && fade > 0.0f) {
+    // Blend from what the bones show now, not from where the old state would have gone.
+    for (size_t i = 0; i < _bones.size(); ++i) {
+      _fadeFrom.positions[i] = _bones[i]->localPosition();
+      _fadeFrom.rotations[i] = _bones[i]->localRotation();
+    }
+    _fadeLeft = _fadeLength = fade;
+  }
 }
 
 void Animator::Play(int32_t stateHash, int layer, float normalizedTime) {
+  Bind();
   if (layer < 0 || layer >= layerCount()) return;
-  _layers[static_cast<size_t>(layer)].state = stateHash;
-  if (normalizedTime >= 0.0f) _layers[static_cast<size_t>(layer)].time = normalizedTime;
+  const AnimatorController::Layer& layerAsset = _asset->layers()[static_cast<size_t>(layer)];
+  const int state = layerAsset.FindState(stateHash);
+  if (state < 0)
+    throw ContentError(_asset->file() + ": layer " + std::to_string(layer) + " \"" + layerAsset.name +
+                       "\" has no state with hash " + std::to_string(stateHash));
+  Enter(static_cast<size_t>(layer), state, normalizedTime);
 }
 
 void Animator::SetTrigger(int32_t hash) {
-  _triggers.push_back(hash);
+  if (std::find(_triggers.begin(), _triggers.end(), hash) == _triggers.end()) _triggers.push_back(hash);
 }
 void Animator::ResetTrigger(int32_t hash) {
   std::erase(_triggers, hash);
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
+  Bind();
   if (layer >= 0 && layer < layerCount()) _layers[static_cast<size_t>(layer)].weight = weight;
 }
 float Animator::GetLayerWeight(int layer) const {
@@ -59,14 +107,80 @@ int Animator::layerCount() const {
   return static_cast<int>(_layers.size());
 }
 
+void Animator::TakeTrigger(size_t layer) {
+  if (_triggers.empty()) return;
+  const auto& state = _asset->layers()[layer].states[static_cast<size_t>(_layers[layer].state)];
+  for (const auto& [trigger, target] : state.exits) {
+    const auto set = std::find(_triggers.begin(), _triggers.end(), trigger);
+    if (set == _triggers.end()) continue;
+    _triggers.erase(set);
+    Enter(layer, target, 0.0f);
+    return;
+  }
+}
+
+void Animator::Advance(size_t layer, float deltaTime) {
+  LayerState& current = _layers[layer];
+  const auto& states = _asset->layers()[layer].states;
+  const auto& state = states[static_cast<size_t>(current.state)];
+  const float seconds = deltaTime * speed * state.speed;
+  current.time += seconds / state.clip->length;
+  if (state.loop || state.next < 0 || current.time < 1.0f) return;
+  // The time past the end carries into the next state, in that state's own pace.
+  const float overflowSeconds = (current.time - 1.0f) * state.clip->length / std::max(state.speed, 1e-6f);
+  const auto& next = states[static_cast<size_t>(state.next)];
+  Enter(layer, state.next, overflowSeconds * next.speed / next.clip->length);
+}
+
+void Animator::Evaluate(float deltaTime) {
+  for (size_t layer = 0; layer < _layers.size(); ++layer) {
+    const float weight = layer == 0 ? 1.0f : std::clamp(_layers[layer].weight, 0.0f, 1.0f);
+    if (layer == 0) _pose = _rest;
+    if (weight <= 0.0f) continue;
+    const LayerState& current = _layers[layer];
+    const auto& state = _asset->layers()[layer].states[static_cast<size_t>(current.state)];
+    const float phase =
+        state.loop ? current.time - std::floor(current.time) : std::clamp(current.time, 0.0f, 1.0f);
+    const float seconds = phase * state.clip->length;
+    for (const AnimationClip::Track& track : state.clip->tracks) {
+      const auto bone = static_cast<size_t>(track.bone);
+      if (!track.rotations.empty()) {
+        const glm::quat target = _rest.rotations[bone] * track.RotationAt(seconds);
+        _pose.rotations[bone] = weight >= 1.0f ? target : glm::slerp(_pose.rotations[bone], target, weight);
+      }
+      if (!track.positions.empty()) {
+        const glm::vec3 target = _rest.positions[bone] + track.PositionAt(seconds);
+        _pose.positions[bone] = glm::mix(_pose.positions[bone], target, weight);
+      }
+    }
+  }
+  if (_fadeLeft > 0.0f) {
+    const float from = _fadeLeft / _fadeLength;
+    for (size_t i = 0; i < _bones.size(); ++i) {
+      _pose.rotations[i] = glm::slerp(_pose.rotations[i], _fadeFrom.rotations[i], from);
+      _pose.positions[i] = glm::mix(_pose.positions[i], _fadeFrom.positions[i], from);
+    }
+    _fadeLeft = std::max(_fadeLeft - deltaTime * speed, 0.0f);
+  }
+  for (size_t i = 0; i < _bones.size(); ++i) {
+    _bones[i]->SetLocalPosition(_pose.positions[i]);
+    _bones[i]->SetLocalRotation(_pose.rotations[i]);
+  }
+}
+
 void Animator::Update(float deltaTime) {
-  for (auto& layer : _layers) layer.time += deltaTime * speed;
+  Bind();
+  for (size_t layer = 0; layer < _layers.size(); ++layer) {
+    TakeTrigger(layer);
+    Advance(layer, deltaTime);
+  }
+  Evaluate(deltaTime);
 }
 
 const std::string& Animator::CurrentStateName(int layer) const {
   if (layer < 0 || layer >= layerCount()) return kNoState;
-  auto found = NamesByHash().find(_layers[static_cast<size_t>(layer)].state);
-  return found == NamesByHash().end() ? kNoState : found->second;
+  const LayerState& current = _layers[static_cast<size_t>(layer)];
+  return _asset->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(current.state)].name;
 }
 float Animator::CurrentNormalizedTime(int layer) const {
   return layer >= 0 && layer < layerCount() ? _layers[static_cast<size_t>(layer)].time : 0.0f;

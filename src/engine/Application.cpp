@@ -1,5 +1,8 @@
 #include "engine/Application.h"
 
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -15,6 +18,7 @@ struct ApplicationState {
   bool runInBackground = false;
   int screenWidth = 1080;
   int screenHeight = 1920;
+  bool fullScreen = false;
 };
 
 ApplicationState& State() {
@@ -29,7 +33,15 @@ std::string Application::ProductName() {
 }
 
 std::string Application::Version() {
+  if (Engine::HasCurrent()) {
+    const std::string& version = Engine::Current().sceneManager().buildVersion();
+    if (!version.empty()) return version;
+  }
   return GYMKEEPER_VERSION;
+}
+
+void Application::Quit() {
+  if (Engine::HasCurrent()) Engine::Current().RequestQuit();
 }
 
 const std::filesystem::path& Application::DataDir() {
@@ -88,6 +100,14 @@ void Application::SetScreenSize(int width, int height) {
   }
   State().screenWidth = width;
   State().screenHeight = height;
+}
+
+bool Application::FullScreen() {
+  return State().fullScreen;
+}
+
+void Application::SetFullScreen(bool fullScreen) {
+  State().fullScreen = fullScreen;
 }
 
 }  // namespace engine

@@ -9,8 +9,11 @@ namespace engine {
 class Application {
  public:
   static std::string ProductName();
-  // The build's version (the project version CMake passes in).
+  // The build's version: "version" of the running build list (content/build.json, which CMake also reads
+  // for the project version), else the version compiled in.
   static std::string Version();
+  // Asks the running engine to stop after the current frame (the run loop checks it).
+  static void Quit();
   static bool IsEditor() { return false; }
 
   // Where stored settings, logs and the device id live. Empty until the app sets it.
@@ -32,6 +35,8 @@ class Application {
   static int ScreenHeight();
   // Both must be positive (std::invalid_argument otherwise).
   static void SetScreenSize(int width, int height);
+  static bool FullScreen();
+  static void SetFullScreen(bool fullScreen);
 };
 
 }  // namespace engine

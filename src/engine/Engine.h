@@ -65,6 +65,10 @@ class Engine {
   // Runs the end-of-frame reclamation now (used by scene unloads and the engine's own shutdown).
   void FlushDestroyed();
 
+  // Application::Quit: the run loop ends after the frame in which it was asked for.
+  void RequestQuit() { _quitRequested = true; }
+  bool quitRequested() const { return _quitRequested; }
+
   // Broadcasts OnApplicationPause to every live component.
   void SetApplicationPaused(bool paused);
 
@@ -133,6 +137,7 @@ class Engine {
   std::vector<std::unique_ptr<DeleteHolder>> _deleteLater;
   int64_t _caughtExceptions = 0;
   bool _inFrame = false;
+  bool _quitRequested = false;
   Engine* _previous = nullptr;
 };
 

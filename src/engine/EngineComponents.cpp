@@ -3,9 +3,13 @@
 #include "engine/AudioSource.h"
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
+#include "engine/CharacterCollider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
+#include "engine/ParticleEffect.h"
+#include "engine/TrailRenderer.h"
+#include "engine/TriggerVolume.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -18,6 +22,10 @@ void RegisterEngineComponents() {
   AudioListener::Register(ComponentRegistry::Instance());
   NavMeshAgent::Register(ComponentRegistry::Instance());
   Animator::Register(ComponentRegistry::Instance());
+  TriggerVolume::Register(ComponentRegistry::Instance());
+  CharacterCollider::Register(ComponentRegistry::Instance());
+  ParticleEffect::Register(ComponentRegistry::Instance());
+  TrailRenderer::Register(ComponentRegistry::Instance());
   ui::RegisterUiComponents();
 }
 

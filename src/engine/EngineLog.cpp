@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,7 @@ struct LogState {
   std::unique_ptr<spdlog::logger> logger;
   std::vector<std::pair<EngineLog::ReceiverId, EngineLog::Receiver>> receivers;
   EngineLog::ReceiverId nextReceiverId = 1;
+  std::atomic<bool> errorsOnly{false};
 };
 
 constexpr const char* kPattern = "%Y-%m-%d %H:%M:%S.%e [%l] %v";
@@ -66,6 +68,7 @@ spdlog::level::level_enum LevelOf(LogType type) {
 
 void Write(LogType type, std::string_view condition, std::string_view stackTrace) {
   LogState& state = State();
+  if (state.errorsOnly && (type == LogType::Log || type == LogType::Warning)) return;
   std::vector<std::pair<EngineLog::ReceiverId, EngineLog::Receiver>> snapshot;
   {
     std::lock_guard lock(state.mutex);
@@ -140,6 +143,14 @@ void EngineLog::SetConsoleEnabled(bool enabled) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   state.console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+}
+
+void EngineLog::SetErrorsOnly(bool errorsOnly) {
+  State().errorsOnly = errorsOnly;
+}
+
+bool EngineLog::ErrorsOnly() {
+  return State().errorsOnly;
 }
 
 void EngineLog::Info(std::string_view message) {

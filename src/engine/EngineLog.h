@@ -27,6 +27,10 @@ class EngineLog {
   static void CloseFile();
   // Console output on or off (tests turn it down to keep their output readable).
   static void SetConsoleEnabled(bool enabled);
+  // Release builds keep only errors, asserts and exceptions: other lines are neither written nor handed
+  // to the receivers.
+  static void SetErrorsOnly(bool errorsOnly);
+  static bool ErrorsOnly();
 
   static void Info(std::string_view message);
   static void Warning(std::string_view message);

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/IInputListener.h"
+#include "engine/IInputSource.h"
+#include "engine/ReferenceCanvas.h"
 
 namespace engine {
 
@@ -17,17 +20,24 @@ Input& Input::Instance() {
 }
 
 void Input::InjectPointer(int32_t pointerId, PointerPhase phase, const glm::vec2& position) {
-  Instance()._pendingPointers.push_back({pointerId, phase, position});
+  Instance()._pending.push_back(InputEvent::Pointer({pointerId, phase, position}));
 }
 
 void Input::InjectKey(KeyCode key, bool down) {
   if (key == KeyCode::Count) return;
-  Instance()._pendingKeys.push_back({key, down});
+  Instance()._pending.push_back(InputEvent::Key(key, down));
 }
 
 void Input::InjectBack() {
-  InjectKey(KeyCode::Escape, true);
-  InjectKey(KeyCode::Escape, false);
+  Instance()._pending.push_back(InputEvent::Back());
+}
+
+void Input::SetListener(IInputListener* listener) {
+  Instance()._listener = listener;
+}
+
+void Input::SetSource(IInputSource* source) {
+  Instance()._source = source;
 }
 
 const std::vector<PointerEvent>& Input::pointerEvents() {
@@ -65,30 +75,61 @@ void Input::OnPhase(FramePhase phase) {
 }
 
 void Input::Deliver() {
-  _framePointers = std::move(_pendingPointers);
-  _pendingPointers.clear();
-  for (const PointerEvent& e : _framePointers) {
-    auto it =
-        std::find_if(_held.begin(), _held.end(), [&](const Held& h) { return h.pointerId == e.pointerId; });
-    if (e.phase == PointerPhase::Up) {
-      if (it != _held.end()) _held.erase(it);
-    } else if (it != _held.end()) {
-      it->position = e.position;
-    } else if (e.phase == PointerPhase::Down) {
-      _held.push_back({e.pointerId, e.position});
-    }
+  std::vector<InputEvent> events;
+  const int64_t frame = Time::frameCount();
+  if (_source != nullptr) {
+    _source->TakeFrame(frame, events);
+  } else {
+    events = std::move(_pending);
+    for (InputEvent& event : events)
+      if (event.kind == InputEvent::Kind::Pointer)
+        event.pointer.position = ReferenceCanvas::FromScreen(event.pointer.position);
   }
+  _pending.clear();
 
+  _framePointers.clear();
   _keyDown.fill(false);
   _keyUp.fill(false);
+  _backDown = false;
   // In order, so a press and release within one frame still counts as a press.
-  for (const KeyEvent& e : _pendingKeys) {
-    const size_t i = Index(e.key);
-    if (e.down && !_keyHeld[i]) _keyDown[i] = true;
-    if (!e.down && _keyHeld[i]) _keyUp[i] = true;
-    _keyHeld[i] = e.down;
+  for (const InputEvent& event : events) {
+    if (_listener != nullptr) _listener->OnInputEvent(frame, event);
+    switch (event.kind) {
+      case InputEvent::Kind::Pointer: {
+        PointerEvent onScreen = event.pointer;
+        onScreen.position = ReferenceCanvas::ToScreen(onScreen.position);
+        ApplyPointer(onScreen);
+        break;
+      }
+      case InputEvent::Kind::Key:
+        ApplyKey(event.key, event.down);
+        break;
+      case InputEvent::Kind::Back:
+        _backDown = true;
+        break;
+    }
   }
-  _pendingKeys.clear();
+}
+
+void Input::ApplyPointer(const PointerEvent& event) {
+  _framePointers.push_back(event);
+  auto it =
+      std::find_if(_held.begin(), _held.end(), [&](const Held& h) { return h.pointerId == event.pointerId; });
+  if (event.phase == PointerPhase::Up) {
+    if (it != _held.end()) _held.erase(it);
+  } else if (it != _held.end()) {
+    it->position = event.position;
+  } else if (event.phase == PointerPhase::Down) {
+    _held.push_back({event.pointerId, event.position});
+  }
+}
+
+void Input::ApplyKey(KeyCode key, bool down) {
+  if (key == KeyCode::Count) return;
+  const size_t i = Index(key);
+  if (down && !_keyHeld[i]) _keyDown[i] = true;
+  if (!down && _keyHeld[i]) _keyUp[i] = true;
+  _keyHeld[i] = down;
 }
 
 }  // namespace engine

@@ -7,25 +7,21 @@
 #include <glm/glm.hpp>
 
 #include "engine/EngineService.h"
+#include "engine/InputEvent.h"
 
 namespace engine {
 
-enum class PointerPhase { Down, Move, Up };
+class IInputListener;
+class IInputSource;
 
-// One pointer sample. Positions are screen pixels with the origin at the bottom left (like
-// Camera::WorldToScreenPoint). The mouse is pointer 0; touches carry their own ids from 1 up.
-struct PointerEvent {
-  int32_t pointerId = 0;
-  PointerPhase phase = PointerPhase::Down;
-  glm::vec2 position{0.0f};
-};
-
-// The keys the game reads: walking with W A S D or the arrows, and Escape as "back".
-enum class KeyCode { W, A, S, D, UpArrow, DownArrow, LeftArrow, RightArrow, Escape, Count };
-
-// The engine's input facade. The window backend (or a test) injects events at any time; they queue up and
-// are delivered together at the start of the next frame (FramePhase::Input), so everything in a frame sees
-// the same input. The UI event system reads this frame's pointer events in FramePhase::Pointer.
+// The engine's input facade and its one queue. The window backend (or a test) injects events at any
+// time; they queue up and are delivered together, in the order they came, at the start of the next frame
+// (FramePhase::Input), so everything in a frame sees the same input. The UI event system reads this
+// frame's pointer events in FramePhase::Pointer.
+// As a frame takes its events in, each pointer position passes through ReferenceCanvas units (and is
+// rounded there), and a listener, when set, hears every event with the frame number. A source, when set,
+// replaces the live input for good: injected events are dropped and the frame takes the source's events.
+// Either way the frame sees the same values, so a recorded run and its replay see identical input.
 class Input : public EngineService {
  public:
   // The current engine's input.
@@ -43,8 +39,12 @@ class Input : public EngineService {
     InjectPointer(pointerId, PointerPhase::Up, position);
   }
   static void InjectKey(KeyCode key, bool down);
-  // A back press (Escape down and up within one frame), as a phone's back button gives it.
+  // A phone's back button: a press that counts in GetBackDown for one frame, held by no key.
   static void InjectBack();
+
+  // Not owned; null to stop. The listener and the source must outlive their use by this engine.
+  static void SetListener(IInputListener* listener);
+  static void SetSource(IInputSource* source);
 
   // ---- this frame ----
   // The pointer events delivered this frame, in the order they happened.
@@ -52,8 +52,8 @@ class Input : public EngineService {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
-  // True in the frame the player asked to go back (Escape).
-  static bool GetBackDown() { return GetKeyDown(KeyCode::Escape); }
+  // True in the frame the player asked to go back (Escape or the back button).
+  static bool GetBackDown() { return GetKeyDown(KeyCode::Escape) || Instance()._backDown; }
   // Walking direction from W A S D and the arrows: x right, y up (forward), each -1, 0 or 1.
   static glm::vec2 MoveAxis();
   // Pointers held down now, and where each one is.
@@ -63,10 +63,6 @@ class Input : public EngineService {
   void OnPhase(FramePhase phase) override;
 
  private:
-  struct KeyEvent {
-    KeyCode key;
-    bool down;
-  };
   struct Held {
     int32_t pointerId;
     glm::vec2 position;
@@ -74,14 +70,18 @@ class Input : public EngineService {
   static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 
   void Deliver();
+  void ApplyPointer(const PointerEvent& event);
+  void ApplyKey(KeyCode key, bool down);
 
-  std::vector<PointerEvent> _pendingPointers;
-  std::vector<KeyEvent> _pendingKeys;
+  std::vector<InputEvent> _pending;
+  IInputListener* _listener = nullptr;
+  IInputSource* _source = nullptr;
   std::vector<PointerEvent> _framePointers;
   std::vector<Held> _held;
   std::array<bool, kKeys> _keyHeld{};
   std::array<bool, kKeys> _keyDown{};
   std::array<bool, kKeys> _keyUp{};
+  bool _backDown = false;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ struct ResourceState {
   std::filesystem::path root = GYMKEEPER_SOURCE_CONTENT_DIR;
   // A map's nodes stay put, so handed-out references survive later loads.
   std::map<std::string, nlohmann::json, std::less<>> cache;
+  uint64_t generation = 0;
 };
 
 ResourceState& State() {
@@ -46,6 +47,11 @@ const nlohmann::json& Resources::Load(std::string_view path) {
 
 void Resources::ClearCache() {
   State().cache.clear();
+  ++State().generation;
+}
+
+uint64_t Resources::CacheGeneration() {
+  return State().generation;
 }
 
 nlohmann::json Resources::ReadJsonFile(const std::filesystem::path& file) {

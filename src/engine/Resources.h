@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class Resources {
   // Throws ContentError when the file is missing or is not valid JSON.
   static const nlohmann::json& Load(std::string_view path);
   static void ClearCache();
+  // Goes up each time the cache is dropped, so caches built from loaded documents know to drop theirs.
+  static uint64_t CacheGeneration();
 
   // Reads and parses one JSON file, uncached. Throws ContentError naming the file and the reason.
   static nlohmann::json ReadJsonFile(const std::filesystem::path& file);

@@ -25,6 +25,7 @@ SceneManager& SceneManager::Instance() {
 
 void SceneManager::SetBuildList(std::vector<std::string> scenePaths) {
   UnloadBuildScenesNow();
+  _buildVersion.clear();
   _scenes.clear();
   _loadOrder.clear();
   _activeScene = nullptr;
@@ -44,7 +45,14 @@ void SceneManager::LoadBuildList() {
       throw ContentError(file.string() + ": scenes[" + std::to_string(i) + "] must be a scene file path");
     paths.push_back(entry.get<std::string>());
   }
+  std::string version;
+  if (json.contains("version")) {
+    if (!json["version"].is_string() || json["version"].get<std::string>().empty())
+      throw ContentError(file.string() + ": \"version\" must be a version text such as \"1.4.0\"");
+    version = json["version"].get<std::string>();
+  }
   SetBuildList(std::move(paths));
+  _buildVersion = std::move(version);
 }
 
 void SceneManager::CheckIndex(int32_t index) const {

@@ -36,8 +36,10 @@ class SceneManager {
 
   // The build list: scene file paths relative to the content root, in build order.
   void SetBuildList(std::vector<std::string> scenePaths);
-  // Reads {"scenes": [...]} from content/build.json.
+  // Reads {"scenes": [...], "version": "X.Y.Z"} from content/build.json ("version" may be left out).
   void LoadBuildList();
+  // The version the build list names; empty when it names none or was set in code.
+  const std::string& buildVersion() const { return _buildVersion; }
   void SetSceneBuilder(SceneBuilder builder) { _builder = std::move(builder); }
 
   int32_t sceneCountInBuildSettings() const { return static_cast<int32_t>(_scenes.size()); }
@@ -87,6 +89,7 @@ class SceneManager {
   std::vector<int32_t> _loadOrder;
   Scene* _activeScene = nullptr;
   SceneBuilder _builder;
+  std::string _buildVersion;
   std::vector<Pending> _pending;
   std::vector<std::unique_ptr<AsyncOperation>> _operations;
 };

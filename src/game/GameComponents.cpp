@@ -1,14 +1,25 @@
 #include "game/GameComponents.h"
 
+#include "game/characters/player/CameraController.h"
+#include "game/characters/player/Joystick.h"
+#include "game/characters/player/PlayerView.h"
+#include "game/characters/unit/AnimationType.h"
+#include "game/characters/unit/SkinChanger.h"
+#include "game/characters/unit/UnitView.h"
 #include "game/flow/ConfigRecords.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ItemComponents.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/SpriteView.h"
+#include "game/ui/huds/GamePlayHudView.h"
+#include "game/ui/huds/HotelSlotView.h"
+#include "game/ui/huds/HotelsHudView.h"
 #include "game/ui/huds/SplashScreenHudView.h"
 
 namespace Game {
@@ -19,12 +30,23 @@ void RegisterGameComponents() {
   GameStartBehaviour::Register();
   GameView::Register();
   LevelView::Register();
+  RegisterItemComponents();
   SplashScreenHudView::Register();
+  GamePlayHudView::Register();
+  HotelsHudView::Register();
+  HotelSlotView::Register();
+  EntityHudView::Register();
   ComponentPoolFactory::Register();
   SpriteView::Register();
   ButtonAnimation::Register();
   KSoundFX::Register();
   KSystem::Register();
+  RegisterAnimationType();
+  Level::Unit::UnitView::Register();
+  Level::Unit::SkinChanger::Register();
+  PlayerView::Register();
+  Joystick::Register();
+  CameraController::Register();
 }
 
 }  // namespace Game

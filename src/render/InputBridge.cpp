@@ -41,8 +41,10 @@ bool KeyFor(SDL_Scancode code, engine::KeyCode& key) {
       key = engine::KeyCode::RightArrow;
       return true;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK:
       key = engine::KeyCode::Escape;
+      return true;
+    case SDL_SCANCODE_F11:
+      key = engine::KeyCode::F11;
       return true;
     default:
       return false;
@@ -113,8 +115,12 @@ void InputBridge::Handle(const SDL_Event& event, const glm::ivec2& windowSize,
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       engine::KeyCode key{};
-      if (event.key.repeat == 0 && KeyFor(event.key.keysym.scancode, key))
-        engine::Input::InjectKey(key, event.type == SDL_KEYDOWN);
+      if (event.key.repeat != 0) break;
+      if (event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        if (event.type == SDL_KEYDOWN) engine::Input::InjectBack();
+        break;
+      }
+      if (KeyFor(event.key.keysym.scancode, key)) engine::Input::InjectKey(key, event.type == SDL_KEYDOWN);
       break;
     }
     default:

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/AudioClip.h"
@@ -10,6 +12,7 @@
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/ScreenCapture.h"
 #include "render/MixerAudioOutput.h"
 #include "render/PngWriter.h"
 #include "render/RenderHook.h"
@@ -50,6 +53,16 @@ void WindowBackend::Attach(engine::Engine& engine) {
   engine::Application::SetRunInBackground(true);
   SyncScreenSize();
   engine.Service<RenderHook>().render = [this] { RenderFrame(); };
+  // Error reports capture the screen: the frame drawn last, as RGB.
+  engine.Service<engine::ScreenCapture>().SetReader([this]() -> std::optional<engine::RgbImage> {
+    if (!_drewFrame) return std::nullopt;
+    const std::vector<uint8_t> rgba = _target->ReadPixels();
+    engine::RgbImage image{_target->width(), _target->height(), {}};
+    image.pixels.reserve(rgba.size() / 4 * 3);
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+      image.pixels.insert(image.pixels.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    return image;
+  });
 
   std::string whyNot;
   std::unique_ptr<MixerAudioOutput> audio = MixerAudioOutput::Open(whyNot);

@@ -20,6 +20,17 @@ void GameManager::RemoveItem(ItemController* item) {
   if (it != _items.end()) _items.erase(it);
 }
 
+void GameManager::AddStateDumpSource(IStateDumpSource* source) {
+  if (std::find(_stateDumpSources.begin(), _stateDumpSources.end(), source) != _stateDumpSources.end())
+    return;
+  _stateDumpSources.push_back(source);
+}
+
+void GameManager::RemoveStateDumpSource(IStateDumpSource* source) {
+  auto it = std::find(_stateDumpSources.begin(), _stateDumpSources.end(), source);
+  if (it != _stateDumpSources.end()) _stateDumpSources.erase(it);
+}
+
 void GameManager::FireLevelChanged(int lvl) {
   engine::EngineLog::Info("LEVEL_CHANGED");
   LEVEL_CHANGED.Invoke(lvl);

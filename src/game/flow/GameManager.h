@@ -24,6 +24,7 @@ class AreaController;
 class ElevatorController;
 class EntityController;
 class UnitController;
+class IStateDumpSource;
 
 // The hub of one played gym: the live game model, the registries of its places, characters and items,
 // and the events that decouple places, economy and HUD. It has no behaviour over time of its own. The
@@ -62,6 +63,12 @@ class GameManager : public Injectable, public IDisposable {
   void RemoveItem(ItemController* item);
   const std::vector<ItemController*>& Items() const { return _items; }
 
+  // What shows itself in --dump-state (see StateDump.h), in registration order. Adding one already
+  // registered does nothing; a source removes itself before it goes.
+  void AddStateDumpSource(IStateDumpSource* source);
+  void RemoveStateDumpSource(IStateDumpSource* source);
+  const std::vector<IStateDumpSource*>& StateDumpSources() const { return _stateDumpSources; }
+
   void FireAddGameProgress(glm::vec3 position, int progressDelta) {
     ADD_GAME_PROGRESS.Invoke(position, progressDelta);
   }
@@ -84,6 +91,7 @@ class GameManager : public Injectable, public IDisposable {
 
  private:
   std::vector<ItemController*> _items;
+  std::vector<IStateDumpSource*> _stateDumpSources;
 };
 
 }  // namespace Game

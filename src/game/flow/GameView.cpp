@@ -1,6 +1,8 @@
 #include "game/flow/GameView.h"
 
 #include "engine/ComponentRegistry.h"
+#include "game/characters/player/CameraController.h"
+#include "game/characters/player/Joystick.h"
 #include "game/ui/BaseHud.h"
 
 namespace Game {
@@ -9,7 +11,9 @@ void GameView::Register() {
   engine::ComponentRegistry::Instance()
       .Register<GameView>("GameView")
       .Field("Player", &GameView::Player)
-      .Field("Huds", &GameView::Huds);
+      .Field("Huds", &GameView::Huds)
+      .Field("Joystick", &GameView::Joystick)
+      .Field("CameraController", &GameView::CameraController);
 }
 
 }  // namespace Game

@@ -8,12 +8,17 @@
 namespace Game {
 
 class BaseHud;
+class CameraController;
+class Joystick;
 
-// The start-up node's view: the player template and every screen view of the main scene, in order.
+// The start-up node's view: the player template, every screen view of the main scene in order, the
+// joystick and the camera rig.
 class GameView : public BehaviourComponent {
  public:
   engine::TemplateRef Player;
   std::vector<BaseHud*> Huds;
+  Game::Joystick* Joystick = nullptr;
+  Game::CameraController* CameraController = nullptr;
 
   const std::vector<BaseHud*>& AllHuds() const { return Huds; }
 

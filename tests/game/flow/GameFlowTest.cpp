@@ -36,9 +36,11 @@ TEST(GameFlow, BootsThroughTheThreeStatesIntoGymTwoBehindTheSplash) {
   GameHarness game;
   game.Boot();
   game.RunFrames(2);
-  EXPECT_EQ(StateChanges(game), (std::vector<std::string>{"Change state Game.States.GameInitializeState",
-                                                          "Change state Game.States.GameLoadLevelState",
-                                                          "Change state Game.States.GamePlayState"}));
+  EXPECT_EQ(StateChanges(game),
+            (std::vector<std::string>{"Change state Game.States.GameInitializeState",
+                                      "Change state Game.States.GameLoadLevelState",
+                                      "Change state Game.States.GamePlayState",
+                                      "Change state Game.Level.Player.PlayerState.PlayerIdleState"}));
   auto& scenes = game.engine().sceneManager();
   EXPECT_TRUE(scenes.IsLoaded(0));
   EXPECT_TRUE(scenes.IsLoaded(2));

@@ -1,6 +1,13 @@
 #include "game/flow/states/GamePlayState.h"
 
 #include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Template.h"
+#include "game/characters/player/CameraController.h"
+#include "game/characters/player/Joystick.h"
+#include "game/characters/player/PlayerController.h"
+#include "game/characters/player/PlayerView.h"
+#include "game/characters/player/states/PlayerIdleState.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
@@ -27,7 +34,31 @@ const InjectionTable& GamePlayState::InjectionPoints() const {
 void GamePlayState::Initialize() {
   _gameManager = std::make_unique<GameManager>(*_config);
   _context->Install(_gameManager.get());
+  CreatePlayer();
   CreateLevelModules();
+  _gameView->Joystick->SetEnabled(true);
+  _player->SwitchToState(std::make_unique<Level::Player::PlayerState::PlayerIdleState>());
+}
+
+// The player appears at the gym's spawn point facing the entrance, with the camera rig on it.
+void GamePlayState::CreatePlayer() {
+  engine::Node* node = engine::Instantiate(_gameView->Player, _levelView->PlayerSpawnPoint()->position(),
+                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  _playerView = node->GetComponent<PlayerView>();
+  if (_playerView == nullptr)
+    throw std::logic_error("GameView.Player (" + _gameView->Player.path + ") has no PlayerView on its root");
+  _player = std::make_unique<PlayerController>(_playerView, _context);
+  _gameManager->Player = _player.get();
+  node->SetLocalEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+  _gameView->CameraController->SetTarget(node);
+  _gameView->CameraController->SetEnabled(true);
+}
+
+void GamePlayState::DisposePlayer() {
+  if (_player == nullptr) return;
+  _player->Dispose();
+  engine::Engine::Current().DeleteLater(std::move(_player));
+  _playerView = nullptr;
 }
 
 // The level modules in their fixed order; each is fully initialized before the next one is made, so it
@@ -39,9 +70,12 @@ void GamePlayState::InjectModule(Module<>& module) {
 }
 
 void GamePlayState::Dispose() {
+  _gameView->CameraController->SetEnabled(false);
   for (auto& module : _levelModules) module->Dispose();
   for (auto& module : _levelModules) engine::Engine::Current().DeleteLater(std::move(module));
   _levelModules.clear();
+  _gameView->Joystick->SetEnabled(false);
+  DisposePlayer();
   if (_gameManager != nullptr) {
     _gameManager->Dispose();
     _context->Uninstall(_gameManager.get());

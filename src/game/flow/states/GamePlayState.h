@@ -15,6 +15,8 @@ class GameView;
 class HudManager;
 class Injector;
 class LevelView;
+class PlayerController;
+class PlayerView;
 }  // namespace Game
 
 namespace Game::States {
@@ -44,11 +46,14 @@ class GamePlayState : public GameState {
   }
 
   GameManager* CurrentGameManager() const { return _gameManager.get(); }
+  PlayerController* Player() const { return _player.get(); }
   const std::vector<std::unique_ptr<Module<>>>& LevelModules() const { return _levelModules; }
 
  private:
   void InjectModule(Module<>& module);
   void CreateLevelModules();
+  void CreatePlayer();
+  void DisposePlayer();
 
   Injector* _injector = nullptr;
   Context* _context = nullptr;
@@ -57,6 +62,8 @@ class GamePlayState : public GameState {
   GameConfig* _config = nullptr;
   LevelView* _levelView = nullptr;
   std::unique_ptr<GameManager> _gameManager;
+  PlayerView* _playerView = nullptr;
+  std::unique_ptr<PlayerController> _player;
   std::vector<std::unique_ptr<Module<>>> _levelModules;
 };
 

@@ -1,0 +1,21 @@
+#include "engine/CharacterCollider.h"
+
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+void CharacterCollider::Register(ComponentRegistry& registry) {
+  registry.Register<CharacterCollider>("CharacterCollider")
+      .Field("center", &CharacterCollider::center)
+      .Field("radius", &CharacterCollider::radius);
+}
+
+float CharacterCollider::worldRadius() const {
+  const glm::vec3 scale = glm::abs(node().lossyScale());
+  return radius * std::max({scale.x, scale.y, scale.z});
+}
+
+}  // namespace engine

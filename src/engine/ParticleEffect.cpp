@@ -1,0 +1,122 @@
+#include "engine/ParticleEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+void ParticleEffect::Register(ComponentRegistry& registry) {
+  registry.Register<ParticleEffect>("ParticleEffect")
+      .Field("burstCount", &ParticleEffect::burstCount)
+      .Field("rate", &ParticleEffect::rate)
+      .Field("duration", &ParticleEffect::duration)
+      .Field("loop", &ParticleEffect::loop)
+      .Field("lifetime", &ParticleEffect::lifetime)
+      .Field("speed", &ParticleEffect::speed)
+      .Field("speedVariation", &ParticleEffect::speedVariation)
+      .Field("spread", &ParticleEffect::spread)
+      .Field("radius", &ParticleEffect::radius)
+      .Field("gravity", &ParticleEffect::gravity)
+      .Field("color", &ParticleEffect::color)
+      .Field("endColor", &ParticleEffect::endColor)
+      .Field("size", &ParticleEffect::size)
+      .Field("endSize", &ParticleEffect::endSize)
+      .Field("maxParticles", &ParticleEffect::maxParticles)
+      .Field("playOnAwake", &ParticleEffect::playOnAwake);
+}
+
+void ParticleEffect::Awake() {
+  _pool.assign(static_cast<size_t>(std::max(maxParticles, 0)), Particle{});
+  if (playOnAwake) Play();
+}
+
+void ParticleEffect::Play() {
+  if (_pool.empty() && maxParticles > 0) _pool.assign(static_cast<size_t>(maxParticles), Particle{});
+  _playing = true;
+  _emitTime = 0.0f;
+  _streamed = 0;
+  Emit(burstCount);
+}
+
+void ParticleEffect::Stop(bool clear) {
+  _playing = false;
+  if (!clear) return;
+  for (Particle& particle : _pool) particle.alive = false;
+  _alive = 0;
+}
+
+float ParticleEffect::LifeFraction(const Particle& particle) const {
+  return lifetime > 0.0f ? std::clamp(particle.age / lifetime, 0.0f, 1.0f) : 1.0f;
+}
+
+ParticleEffect::Particle* ParticleEffect::FreeSlot() {
+  for (size_t tried = 0; tried < _pool.size(); ++tried) {
+    Particle& candidate = _pool[_nextSlot];
+    _nextSlot = (_nextSlot + 1) % _pool.size();
+    if (!candidate.alive) return &candidate;
+  }
+  return nullptr;
+}
+
+void ParticleEffect::Emit(int count) {
+  const glm::vec3 origin = node().position();
+  const glm::quat rotation = node().rotation();
+  const float spreadRadians = glm::radians(std::clamp(spread, 0.0f, 180.0f));
+  for (int i = 0; i < count; ++i) {
+    Particle* particle = FreeSlot();
+    if (!particle) return;
+    // A direction in the cone around up, and a birth point in a disc across it.
+    const float azimuth = Random::Range(0.0f, glm::two_pi<float>());
+    const float polar = spreadRadians * std::sqrt(Random::Value());
+    const glm::vec3 local(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                          std::sin(polar) * std::sin(azimuth));
+    const float offset = radius * std::sqrt(Random::Value());
+    const float pace = speed * (1.0f - std::clamp(speedVariation, 0.0f, 1.0f) * Random::Value());
+    particle->position =
+        origin + rotation * glm::vec3(std::cos(azimuth) * offset, 0.0f, std::sin(azimuth) * offset);
+    particle->velocity = rotation * local * pace;
+    particle->age = 0.0f;
+    particle->alive = true;
+    ++_alive;
+  }
+}
+
+void ParticleEffect::Simulate(float deltaTime) {
+  if (_alive > 0) {
+    for (Particle& particle : _pool) {
+      if (!particle.alive) continue;
+      particle.age += deltaTime;
+      if (particle.age >= lifetime) {
+        particle.alive = false;
+        --_alive;
+        continue;
+      }
+      particle.velocity.y -= gravity * deltaTime;
+      particle.position += particle.velocity * deltaTime;
+    }
+  }
+  if (!_playing) return;
+  _emitTime += deltaTime;
+  const bool streaming = loop || _emitTime < duration;
+  if (rate > 0.0f) {
+    // What the stream owes by now, counted from Play so that frame times never round a particle away.
+    const float streamed = rate * (loop ? _emitTime : std::min(_emitTime, duration));
+    const int owed = static_cast<int>(streamed + 1e-3f) - _streamed;
+    _streamed += owed;
+    Emit(owed);
+  }
+  if (!streaming && _alive == 0) _playing = false;
+}
+
+void ParticleEffect::Update() {
+  Simulate(Time::deltaTime());
+}
+
+}  // namespace engine

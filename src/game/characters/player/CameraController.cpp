@@ -1,0 +1,83 @@
+#include "game/characters/player/CameraController.h"
+
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/TweenManager.h"
+
+namespace Game {
+
+namespace {
+
+// Normalised linear interpolation along the shorter arc.
+glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
+  if (glm::dot(from, to) < 0.0f) to = -to;
+  return glm::normalize(from * (1.0f - t) + to * t);
+}
+
+}  // namespace
+
+void CameraController::Awake() {
+  _zInitialPosition = _camera->node().localPosition().z;
+  _sign = 0;
+}
+
+void CameraController::OnEnable() {
+  node().SetPosition(glm::vec3(0.0f));
+}
+
+void CameraController::SetTarget(engine::Node* target) {
+  if (!_isAutoZoomOut) _prevTarget = _target;
+  _target = target;
+}
+
+void CameraController::ZoomTo(float z) {
+  auto& tweens = engine::Engine::Current().Service<engine::TweenManager>();
+  engine::Node& cameraNode = _camera->node();
+  tweens.Kill(cameraNode);
+  tweens.MoveLocalZ(cameraNode, z, _zoomDuration);
+}
+
+void CameraController::ZoomIn(bool isAutoZoomOut) {
+  ZoomTo(_zInitialPosition + _zPositionDelta);
+  _isAutoZoomOut = isAutoZoomOut;
+}
+
+void CameraController::ZoomOut() {
+  ZoomTo(_zInitialPosition);
+}
+
+void CameraController::LateUpdate() {
+  const float deltaTime = engine::Time::deltaTime();
+  if (_target != nullptr) {
+    const glm::vec3 position = node().position();
+    node().SetPosition(position +
+                       (_target->position() - position) * std::clamp(deltaTime * _speedPosition, 0.0f, 1.0f));
+  }
+  const glm::quat level = glm::quat(glm::radians(glm::vec3(0.0f, static_cast<float>(_sign) * _angleY, 0.0f)));
+  node().SetRotation(Nlerp(node().rotation(), level, std::clamp(deltaTime * _speedRotation, 0.0f, 1.0f)));
+
+  if (_isAutoZoomOut) {
+    _timer += deltaTime;
+    if (_timer >= _duration) {
+      _timer = 0.0f;
+      _isAutoZoomOut = false;
+      _target = _prevTarget;
+      ZoomOut();
+    }
+  }
+}
+
+void CameraController::Register() {
+  engine::ComponentRegistry::Instance()
+      .Register<CameraController>("CameraController")
+      .Field("_camera", &CameraController::_camera);
+}
+
+}  // namespace Game

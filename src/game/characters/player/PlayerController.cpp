@@ -1,0 +1,52 @@
+#include "game/characters/player/PlayerController.h"
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "game/characters/player/PlayerView.h"
+#include "game/flow/GameConfig.h"
+
+namespace Game {
+
+PlayerController::PlayerController(PlayerView* view, Context* context)
+    : _view(view),
+      _context(std::make_unique<Context>(context)),
+      _injector(std::make_unique<Injector>(_context.get())),
+      _stateManager(std::make_unique<StateManager<PlayerState>>()) {
+  _context->Install(this, _injector.get());
+  _injector->Inject(_stateManager.get());
+  const GameConfig& config = *context->Get<GameConfig>();
+  Model.WalkSpeed = config.PlayerWalkSpeed;
+  Model.RotateSpeed = config.PlayerRotationSpeed;
+}
+
+PlayerController::~PlayerController() = default;
+
+void PlayerController::SwitchToState(std::unique_ptr<PlayerState> state) {
+  _stateManager->SwitchToState(std::move(state));
+  ShowCurrentState();
+}
+
+void PlayerController::ShowCurrentState() {
+  PlayerState* current = _stateManager->Current();
+  _view->SetCurrentState(current ? std::optional<std::type_index>(typeid(*current)) : std::nullopt);
+}
+
+void PlayerController::Dispose() {
+  _stateManager->Dispose();
+  engine::Engine::Current().Destroy(&_view->node());
+}
+
+glm::vec3 PlayerController::GetInventoryPosition(int index) const {
+  return _view->InventoryPosition() +
+         glm::vec3(0.0f, static_cast<float>(index) * PlayerView::InventoryHeight, 0.0f);
+}
+
+glm::quat PlayerController::GetInventoryRotation() const {
+  return _view->InventoryRotation();
+}
+
+engine::Node& PlayerController::Node() const {
+  return _view->node();
+}
+
+}  // namespace Game

@@ -1,0 +1,36 @@
+#include "game/characters/player/states/PlayerFindEntityState.h"
+
+#include "game/characters/player/CameraController.h"
+#include "game/characters/player/PlayerController.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameView.h"
+#include "game/flow/Timer.h"
+#include "game/framework/Inject.h"
+
+namespace Game::Level::Player::PlayerState {
+
+const InjectionTable& PlayerFindEntityState::InjectionPoints() const {
+  static const InjectionTable table = Inject::Points<PlayerFindEntityState>(
+      PlayerState::InjectionPoints(), Inject::Protected<&PlayerFindEntityState::_timer>(),
+      Inject::Protected<&PlayerFindEntityState::_gameManager>(),
+      Inject::Protected<&PlayerFindEntityState::_gameView>(),
+      Inject::Protected<&PlayerFindEntityState::_config>());
+  return table;
+}
+
+void PlayerFindEntityState::Initialize() {
+  _timer->ONE_SECOND_TICK().Add(Delegate<>::Of<&PlayerFindEntityState::OnSecondTick>(this));
+  _timer->TICK().Add(Delegate<>::Of<&PlayerFindEntityState::OnFindEntityTick>(this));
+}
+
+void PlayerFindEntityState::Dispose() {
+  _timer->ONE_SECOND_TICK().Remove(Delegate<>::Of<&PlayerFindEntityState::OnSecondTick>(this));
+  _timer->TICK().Remove(Delegate<>::Of<&PlayerFindEntityState::OnFindEntityTick>(this));
+}
+
+void PlayerFindEntityState::OnFindEntityTick() {}
+
+void PlayerFindEntityState::OnSecondTick() {}
+
+}  // namespace Game::Level::Player::PlayerState

@@ -1,0 +1,44 @@
+#include "game/economy/cash/CashSpend.h"
+
+#include "engine/Time.h"
+#include "game/economy/cash/CashFlow.h"
+#include "game/economy/cash/PricePaid.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/shell/BMUtils.h"
+
+namespace Game {
+
+CashSpend::CashSpend(const GameConfig& config)
+    : CashSpend(config.minCashSpendRate, config.cashSpendDuration) {}
+
+CashSpend::CashSpend(int32_t minCashSpendRate, float cashSpendDuration)
+    : _minCashSpendRate(minCashSpendRate), _cashSpendDuration(cashSpendDuration) {}
+
+bool CashSpend::Step(GameManager& gameManager, Observable& placeModel, std::string_view placeId,
+                     int32_t& price, const glm::vec3& hudPosition) const {
+  GameModel& wallet = gameManager.Model;
+  if (wallet.Cash < 1) return false;
+  BMUtils::PlaySFX("SFX_MoneySpend", true, kSoundWindow);
+
+  const int32_t amount = CashFlow::SpendAmount(price, wallet.Cash, _minCashSpendRate, _cashSpendDuration,
+                                               engine::Time::deltaTime());
+  wallet.Cash -= amount;
+  price -= amount;
+  // The wallet and the part payment are written one right after the other, before anyone hears of the
+  // step, so a stop in between loses at most this one step.
+  wallet.Save();
+  const bool paid = price < 1;
+  if (paid) {
+    PricePaid::Delete(placeId);
+  } else {
+    PricePaid::Save(placeId, PricePaid::Load(placeId) + amount);
+  }
+
+  wallet.SetChanged();
+  placeModel.SetChanged();
+  gameManager.FireFlyToRemoveCash(hudPosition);
+  return paid;
+}
+
+}  // namespace Game

@@ -1,0 +1,111 @@
+#include "game/flow/StateDump.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameStartBehaviour.h"
+#include "game/flow/IStateDumpSource.h"
+#include "game/framework/Context.h"
+
+namespace Game {
+
+namespace {
+
+const GameManager* LiveGameManager() {
+  if (!engine::Engine::HasCurrent()) return nullptr;
+  for (engine::Scene* scene : engine::SceneManager::Instance().LoadedScenes())
+    for (engine::Node* root : scene->GetRootNodes())
+      if (auto* start = root->GetComponentInChildren<GameStartBehaviour>(true))
+        if (start->Context() != nullptr && start->Context()->Contains<GameManager>())
+          return start->Context()->Get<GameManager>();
+  return nullptr;
+}
+
+double Rounded(float value) {
+  return std::round(static_cast<double>(value) * 10000.0) / 10000.0;
+}
+
+}  // namespace
+
+StateDump::StateDump(int64_t frame) {
+  _root["frame"] = frame;
+  AddSourceMembers();
+}
+
+StateDump StateDump::Of(const GameManager& gameManager, int64_t frame) {
+  StateDump dump;
+  dump._root["frame"] = frame;
+  dump._root["hotel"] = gameManager.Model.Hotel;
+  dump._root["cash"] = gameManager.Model.Cash;
+  dump._root["level"] = gameManager.Model.LoadLvl();
+  dump._root["progress"] = gameManager.Model.LoadProgress();
+  dump.AddSourceMembers();
+  Json carried = Json::array();
+  for (InventoryType item : gameManager.Model.Inventories) carried.push_back(static_cast<int32_t>(item));
+  dump._root["carried"] = std::move(carried);
+  for (const IStateDumpSource* source : gameManager.StateDumpSources()) source->AddStateEntries(dump);
+  return dump;
+}
+
+void StateDump::AddSourceMembers() {
+  _root["player"] = nullptr;
+  _root["characters"] = Json::array();
+  _root["places"] = Json::array();
+}
+
+StateDump StateDump::OfLiveGame() {
+  const int64_t frame = engine::Engine::HasCurrent() ? engine::Time::frameCount() : 0;
+  if (const GameManager* gameManager = LiveGameManager()) return Of(*gameManager, frame);
+  return StateDump(frame);
+}
+
+void StateDump::SetPlayer(const glm::vec3& position, std::string_view state) {
+  _root["player"] = Json{{"position", Position(position)}, {"state", state}};
+}
+
+StateDump::Json& StateDump::AddCharacter(std::string_view kind, const glm::vec3& position,
+                                         std::string_view state, std::string_view animation) {
+  Json& characters = _root["characters"];
+  characters.push_back(
+      Json{{"kind", kind}, {"position", Position(position)}, {"state", state}, {"animation", animation}});
+  return characters.back();
+}
+
+StateDump::Json& StateDump::AddPlace() {
+  Json& places = _root["places"];
+  places.push_back(Json::object());
+  return places.back();
+}
+
+StateDump::Json StateDump::Position(const glm::vec3& position) {
+  return Json::array({Rounded(position.x), Rounded(position.y), Rounded(position.z)});
+}
+
+std::string StateDump::Text() const {
+  return _root.dump() + "\n";
+}
+
+void StateDump::Write(const std::filesystem::path& path) const {
+  std::filesystem::path partial = path;
+  partial += ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << Text();
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write the state dump " + path.string());
+  }
+  std::error_code error;
+  std::filesystem::rename(partial, path, error);
+  if (error) {
+    std::filesystem::remove(partial, error);
+    throw std::runtime_error("cannot write the state dump " + path.string());
+  }
+}
+
+}  // namespace Game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+namespace Game {
+
+class GameManager;
+
+// The summary of the live game that --dump-state writes after the last frame (and when the run is
+// stopped by a signal or by closing the window): one JSON object, members in this order.
+//
+//   {"frame":N,              engine frame count when written
+//    "hotel":2,              the gym being played (its scene's build index)
+//    "cash":40,              the player's wallet
+//    "level":1,              the player's level in this gym
+//    "progress":0,           the progress toward the next level
+//    "player":{"position":[x,y,z],"state":"Game.Level.Player.PlayerState.PlayerIdleState"} or null,
+//    "characters":[{"kind":"customer"|"receptionist"|"cleaner","position":[x,y,z],
+//                   "state":"<full state class, dotted>","animation":"Walk"}, ...],
+//    "places":[{"id":"Hotel2Area2","type":"Area","state":"<full state class, dotted>","area":2,"lvl":0,
+//               "price":250,"cash":0,"purchased":false,"locked":true,"spot":[x,y,z]}, ...],
+//    "carried":[2,2],        what the player carries, bottom first (its InventoryType values)
+//    "pendingProgress":0}    progress earned but not yet counted
+//
+// "hotel", "cash", "level", "progress" and "carried" come from the game model. The rest come from the
+// IStateDumpSource objects registered with the game manager, in registration order: "player" stays null,
+// and the lists stay empty, until a source fills them; "pendingProgress" appears once the progress
+// module adds it. "price" is what is
+// still to pay (the purchase while not bought, the next upgrade after); "spot" is the buy/upgrade spot.
+// Positions are world coordinates rounded to 1/10000. Members are only ever added, never renamed.
+// Before a gym is being played (no game manager yet) the dump holds "frame" and the empty members only.
+class StateDump {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  explicit StateDump(int64_t frame);
+  // The dump of a played gym: the model's members, then every registered source's entries.
+  static StateDump Of(const GameManager& gameManager, int64_t frame);
+  // The dump of whatever the running engine plays now (see above for a game not yet in play).
+  static StateDump OfLiveGame();
+
+  // Replaces "player".
+  void SetPlayer(const glm::vec3& position, std::string_view state);
+  // Appends to "characters" with the four members above; the returned object may take more.
+  Json& AddCharacter(std::string_view kind, const glm::vec3& position, std::string_view state,
+                     std::string_view animation);
+  // Appends an empty object to "places" for the place to fill in the order above.
+  Json& AddPlace();
+  // The whole object, for top-level members such as "carried".
+  Json& root() { return _root; }
+  const Json& root() const { return _root; }
+
+  // [x, y, z], rounded as above.
+  static Json Position(const glm::vec3& position);
+
+  // One line of compact JSON and a newline.
+  std::string Text() const;
+  // Writes Text() to a file next to path and renames it into place, so a reader never sees half a dump.
+  // Throws std::runtime_error naming the file when it cannot be written.
+  void Write(const std::filesystem::path& path) const;
+
+ private:
+  StateDump() = default;
+  void AddSourceMembers();
+
+  Json _root;
+};
+
+}  // namespace Game

@@ -1,0 +1,15 @@
+#include "game/places/items/FillBarView.h"
+
+#include "engine/ComponentRegistry.h"
+
+namespace Game {
+
+void FillBarView::Register() {
+  engine::ComponentRegistry::Instance()
+      .Register<FillBarView>("FillBarView")
+      .Field("_holder", &FillBarView::_holder)
+      .Field("_marker", &FillBarView::_marker)
+      .Field("_fillImage", &FillBarView::_fillImage);
+}
+
+}  // namespace Game

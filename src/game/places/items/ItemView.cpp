@@ -1,0 +1,33 @@
+#include "game/places/items/ItemView.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Layers.h"
+#include "engine/TweenManager.h"
+
+namespace Game {
+
+ItemView::ItemView() {
+  if (PLAYER < 0) PLAYER = engine::Layers::NameToLayer("Player");
+}
+
+void ItemView::OnColliderEnter(int32_t layer) {
+  if (layer == PLAYER) ScaleTo(kSwellScale);
+}
+
+void ItemView::OnColliderExit(int32_t layer) {
+  if (layer == PLAYER) ScaleTo(1.0f);
+}
+
+void ItemView::ScaleTo(float scale) {
+  auto& tweens = engine::Engine::Current().Service<engine::TweenManager>();
+  tweens.Kill(node());
+  tweens.Scale(node(), scale, kSwellDuration);
+}
+
+void ItemView::Register() {
+  RegisterItemType();
+  engine::ComponentRegistry::Instance().Register<ItemView>("ItemView").Field("_type", &ItemView::_type);
+}
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+#include "game/shell/AnalyticsJournal.h"
+
+#include <fstream>
+#include <mutex>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/Time.h"
+
+void AnalyticsJournal::Write(const std::string& service, const std::string& call, const std::string& name,
+                             const nlohmann::json& params) {
+  static std::mutex mutex;
+  const auto& dataDir = engine::Application::DataDir();
+  if (dataDir.empty()) return;
+  nlohmann::json line = {{"t", engine::Engine::HasCurrent() ? engine::Time::time() : 0.0f},
+                         {"service", service},
+                         {"call", call},
+                         {"name", name},
+                         {"params", params.is_null() ? nlohmann::json::object() : params}};
+  std::lock_guard lock(mutex);
+  std::ofstream file(dataDir / FileName(), std::ios::app);
+  file << line.dump() << '\n';
+}

@@ -1,0 +1,11 @@
+#include "game/shell/LogoWithPartner.h"
+
+#include "engine/ComponentRegistry.h"
+
+void LogoWithPartner::Register() {
+  engine::ComponentRegistry::Instance()
+      .RegisterRecord<LogoWithPartner>("LogoWithPartner")
+      .Field("_canvasGroup", &LogoWithPartner::_canvasGroup)
+      .Field("_pellucor", &LogoWithPartner::_pellucor)
+      .Field("_partner", &LogoWithPartner::_partner);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Signal.h"
+#include "engine/ui/Button.h"
+#include "game/shell/IUpdateNotifyPopupView.h"
+
+// The update notice: a panel with an "Update" and a "Not now" button. Hidden (its node inactive) until
+// shown; either button closes it with its answer.
+class UpdateNotifyPopupView : public engine::Component, public IUpdateNotifyPopupView {
+ public:
+  void Show(std::function<void(EResult)> onCloseCallback) override;
+  void Hide() override;
+
+  static void Register();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Close(EResult result);
+
+  engine::ui::Button* _updateButton = nullptr;
+  engine::ui::Button* _notNowButton = nullptr;
+  std::function<void(EResult)> _onClose;
+  engine::Signal<>::Id _updateClick = 0;
+  engine::Signal<>::Id _notNowClick = 0;
+};

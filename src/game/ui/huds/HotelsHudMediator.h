@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Signal.h"
+#include "game/ui/Mediator.h"
+#include "game/ui/huds/HotelsHudView.h"
+
+namespace Game {
+
+class GameConfig;
+class GameManager;
+class GameStateManager;
+class HotelSlotView;
+class HudManager;
+
+// The gym selection: lists the configured gyms that exist in the build, marks the current one, and
+// moves the player to the chosen gym through the load-level state.
+class HotelsHudMediator : public Mediator<HotelsHudView> {
+ public:
+  const InjectionTable& InjectionPoints() const override;
+
+  void Show() override;
+  void Hide() override;
+
+  void InsantiateSlots();
+  void OnSlotClick(int hotelSceneIndex);
+  void OnCloseButtonClick();
+
+  const std::vector<HotelSlotView*>& Slots() const { return _slots; }
+
+ private:
+  GameConfig* _config = nullptr;
+  GameManager* _gameManager = nullptr;
+  GameStateManager* _gameStateManager = nullptr;
+  HudManager* _hudManager = nullptr;
+  std::vector<HotelSlotView*> _slots;
+  engine::Signal<>::Id _closeClick = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/CharacterCollider.h"
+#include "engine/ITriggerHandler.h"
+#include "engine/Layers.h"
+#include "engine/TriggerSystem.h"
+#include "engine/TriggerVolume.h"
+#include "support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+// Writes "<its node> enter|exit <other's node>" for every call it hears.
+class ContactLog : public Component, public ITriggerHandler {
+ public:
+  explicit ContactLog(std::vector<std::string>& log) : _log(log) {}
+  void OnTriggerEnter(Collider& other) override {
+    _log.push_back(node().name() + " enter " + other.node().name());
+  }
+  void OnTriggerExit(Collider& other) override {
+    _log.push_back(node().name() + " exit " + other.node().name());
+  }
+
+ private:
+  std::vector<std::string>& _log;
+};
+
+// A 2x2x2 box "Gate" at the origin for the player's layer, and a player "Body" (radius 0.25) five units
+// away. Every frame is one fixed step long.
+struct Gym {
+  static constexpr float kStep = 0.02f;
+
+  explicit Gym(std::vector<std::string>& log) {
+    Scene& scene = world.LoadEmpty();
+    gate = scene.CreateRoot("Gate");
+    volume = gate->AddComponent<TriggerVolume>();
+    volume->size = glm::vec3(2.0f);
+    volume->layers = LayerMask::Named({"Player"});
+    gate->AddComponent<ContactLog>(log);
+    body = scene.CreateRoot("Body");
+    body->SetLayer(Layers::Player);
+    body->SetLocalPosition({5, 0, 0});
+    collider = body->AddComponent<CharacterCollider>();
+    collider->radius = 0.25f;
+    body->AddComponent<ContactLog>(log);
+    Step();
+  }
+  void Step() { world.engine.Frame(kStep); }
+  void MoveTo(float x) {
+    body->SetLocalPosition({x, 0, 0});
+    Step();
+  }
+
+  testing_support::TestWorld world;
+  Node* gate = nullptr;
+  Node* body = nullptr;
+  TriggerVolume* volume = nullptr;
+  CharacterCollider* collider = nullptr;
+};
+
+struct TriggerCase {
+  const char* name;
+  std::function<void(Gym&)> act;
+  std::vector<std::string> expected;
+};
+
+const std::vector<std::string> kEnter = {"Gate enter Body", "Body enter Gate"};
+const std::vector<std::string> kEnterExit = {"Gate enter Body", "Body enter Gate", "Gate exit Body",
+                                             "Body exit Gate"};
+
+class TriggerContacts : public testing::TestWithParam<TriggerCase> {};
+
+TEST_P(TriggerContacts, ReachBothSidesAsExpected) {
+  std::vector<std::string> log;  // outlives the world, whose teardown may still write to it
+  {
+    Gym gym(log);
+    GetParam().act(gym);
+    EXPECT_EQ(log, GetParam().expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, TriggerContacts,
+    testing::Values(
+        TriggerCase{"WalkInAndOut",
+                    [](Gym& g) {
+                      g.MoveTo(0.5f);
+                      g.MoveTo(0.9f);  // still inside: no second enter
+                      g.MoveTo(5.0f);
+                    },
+                    kEnterExit},
+        // The sphere's edge counts: 1 (half the box) + 0.25 reaches 1.2 but not 1.3.
+        TriggerCase{"EdgeOfTheBody",
+                    [](Gym& g) {
+                      g.MoveTo(1.3f);
+                      g.MoveTo(1.2f);
+                    },
+                    kEnter},
+        TriggerCase{"OtherLayerIsIgnored",
+                    [](Gym& g) {
+                      g.body->SetLayer(Layers::Default);
+                      g.MoveTo(0.0f);
+                    },
+                    {}},
+        TriggerCase{"ScaledBoxReachesFurther",
+                    [](Gym& g) {
+                      g.gate->SetLocalScale({4, 1, 1});
+                      g.MoveTo(3.5f);
+                    },
+                    kEnter},
+        TriggerCase{"TurnedBox",
+                    [](Gym& g) {
+                      g.gate->SetLocalScale({4, 1, 1});
+                      g.gate->SetLocalEulerAngles({0, 90, 0});  // now long along z
+                      g.MoveTo(3.5f);
+                      g.body->SetLocalPosition({0, 0, 3.5f});
+                      g.Step();
+                    },
+                    kEnter},
+        TriggerCase{"Sphere",
+                    [](Gym& g) {
+                      g.volume->shape = TriggerVolume::Shape::Sphere;
+                      g.volume->radius = 1.0f;
+                      g.MoveTo(1.3f);  // 1 + 0.25 falls short
+                      g.MoveTo(1.2f);
+                    },
+                    kEnter},
+        // The side that goes away is silent; the other side hears its exit at once, not at the next step.
+        TriggerCase{"BodyDeactivatedInside",
+                    [](Gym& g) {
+                      g.MoveTo(0.0f);
+                      g.body->SetActive(false);
+                    },
+                    {"Gate enter Body", "Body enter Gate", "Gate exit Body"}},
+        TriggerCase{"VolumeDestroyedInside",
+                    [](Gym& g) {
+                      g.MoveTo(0.0f);
+                      g.world.engine.Destroy(g.gate);
+                      g.Step();
+                    },
+                    {"Gate enter Body", "Body enter Gate", "Body exit Gate"}},
+        // Only the collider is switched off: both nodes are live and both hear the exit.
+        TriggerCase{"ColliderDisabledInside",
+                    [](Gym& g) {
+                      g.MoveTo(0.0f);
+                      g.collider->SetEnabled(false);
+                    },
+                    kEnterExit},
+        TriggerCase{
+            "ReactivatedInsideEntersAgain",
+            [](Gym& g) {
+              g.MoveTo(0.0f);
+              g.body->SetActive(false);
+              g.body->SetActive(true);
+              g.Step();
+            },
+            {"Gate enter Body", "Body enter Gate", "Gate exit Body", "Gate enter Body", "Body enter Gate"}}),
+    [](const testing::TestParamInfo<TriggerCase>& param) { return param.param.name; });
+
+// Contacts are found at the fixed step: a frame shorter than the step sees none yet.
+TEST(TriggerSystem, ContactWaitsForTheFixedStep) {
+  std::vector<std::string> log;
+  Gym gym(log);
+  gym.body->SetLocalPosition({0, 0, 0});
+  gym.world.engine.Frame(Gym::kStep * 0.5f);
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(TriggerSystem::Instance().InContact(*gym.volume, *gym.collider));
+  gym.world.engine.Frame(Gym::kStep * 0.5f);
+  EXPECT_EQ(log, kEnter);
+  EXPECT_TRUE(TriggerSystem::Instance().InContact(*gym.volume, *gym.collider));
+}
+
+}  // namespace
+}  // namespace engine
