@@ -1,10 +1,13 @@
 #include "engine/PlayerPrefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <map>
@@ -177,6 +180,11 @@ void SwitchToWal(sqlite3* db, const std::filesystem::path& file) {
   }
 }
 
+void RequireWritable(const std::filesystem::path& path, const char* what) {
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+    ThrowCannotOpen(path, std::string(what) + " cannot be written (" + std::strerror(errno) + ")");
+}
+
 // Sorts by time and tells copies apart down to the millisecond, e.g. 20250314T092653.120Z.
 std::string UtcTimestamp() {
   const auto now = std::chrono::system_clock::now();
@@ -217,8 +225,8 @@ void StepOnce(Store& store, sqlite3_stmt* statement, std::string_view operation,
 
 // Writes everything held, in one transaction, so the file never shows a DeleteAll without what came after.
 void WriteHeld(Store& store) {
-  StepOnce(store, store.begin.get(), "write", "");
   try {
+    StepOnce(store, store.begin.get(), "write", "");
     if (store.held.deleteAll) StepOnce(store, store.removeAll.get(), "DeleteAll", "");
     for (const auto& [key, value] : store.held.keys) {
       if (value) {
@@ -231,10 +239,11 @@ void WriteHeld(Store& store) {
       }
     }
     StepOnce(store, store.commit.get(), "write", "");
-  } catch (...) {
+  } catch (const std::runtime_error&) {
+    const std::string reason = sqlite3_errmsg(store.db.get());
     if (sqlite3_get_autocommit(store.db.get()) == 0)
       sqlite3_exec(store.db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
+    throw std::runtime_error(reason);
   }
   store.held = {};
 }
@@ -248,7 +257,7 @@ void Flush(Store& store) {
     WriteHeld(store);
   } catch (const std::runtime_error& error) {
     if (store.failure.empty()) {
-      EngineLog::Error(std::string(error.what()) +
+      EngineLog::Error("PlayerPrefs: cannot write " + store.file.string() + ": " + error.what() +
                        "; the game keeps its changes and tries again at each write");
     }
     store.failure = error.what();
@@ -256,7 +265,7 @@ void Flush(Store& store) {
   }
   if (!store.failure.empty()) {
     EngineLog::Info("PlayerPrefs: " + store.file.string() + " can be written again; " +
-                    std::to_string(count) + " held writes were stored");
+                    std::to_string(count) + " held changes were stored");
     store.failure.clear();
   }
 }
@@ -289,6 +298,10 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono::millis
   auto store = std::make_unique<Store>();
   store->file = dataDir / kFileName;
 
+  // SQLite would fall back to reading a file it may not write, or fail later on the WAL beside it; the
+  // game would then keep nothing. Said plainly, up front:
+  RequireWritable(store->file, "the file");
+  RequireWritable(dataDir, "the folder");
   // Checked before anything writes to the file: the check reads it whole, so damage that no read has
   // met yet shows too, and a file that is no database stops here untouched.
   store->db = Connect(store->file, busyTimeout);
@@ -307,6 +320,7 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono::millis
       ThrowCannotOpen(store->file, "still damaged after the repair (" + still + ")");
   }
   sqlite3* db = store->db.get();
+  if (sqlite3_db_readonly(db, "main") == 1) ThrowCannotOpen(store->file, "the file is read-only");
   SwitchToWal(db, store->file);
   // In WAL mode NORMAL syncs only at checkpoints: a commit is in the WAL file (the OS has it) when the
   // statement returns, which survives the process dying; only a power cut can lose the latest commits.
@@ -332,7 +346,7 @@ void PlayerPrefs::Close() {
   if (!store) return;
   Flush(*store);
   if (!store->held.empty()) {
-    EngineLog::Error("PlayerPrefs: " + std::to_string(store->held.size()) + " writes never reached " +
+    EngineLog::Error("PlayerPrefs: " + std::to_string(store->held.size()) + " changes never reached " +
                      store->file.string() + " and are lost: " + store->failure);
   }
   store.reset();

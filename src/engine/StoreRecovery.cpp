@@ -85,10 +85,11 @@ void WriteFreshStore(const std::filesystem::path& fresh, const Rows& rows) {
 
 StoreRecovery::Outcome StoreRecovery::Recover(SqliteDatabase db, const std::filesystem::path& file,
                                               const std::filesystem::path& copy) {
-  // The copy first, before anything (a checkpoint on close included) touches the damaged bytes. The WAL
-  // goes first: a copy that has its name is complete with it.
+  // The copy first, before anything (a checkpoint on close included) touches the damaged bytes. An empty WAL
+  // holds nothing; one with frames goes first, so a copy that has its name is complete with it.
   const std::filesystem::path wal = WithSuffix(file, "-wal");
-  if (std::filesystem::exists(wal)) SafeFile::Copy(wal, WithSuffix(copy, "-wal"));
+  std::error_code noSize;
+  if (std::filesystem::file_size(wal, noSize) > 0 && !noSize) SafeFile::Copy(wal, WithSuffix(copy, "-wal"));
   SafeFile::Copy(file, copy);
 
   const Rows rows = ReadableRows(db.get());
