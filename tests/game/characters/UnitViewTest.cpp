@@ -12,7 +12,7 @@
 #include "game/characters/unit/UnitView.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
-#include "tests/game/flow/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class UnitViewTest : public testing::Test {
 
   testing_support::ScopedContentRoot _contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
   testing_support::TestWorld _world;
-  Game::LogCapture _log;
+  testing_support::LogCapture _log;
   engine::Node* _node = nullptr;
   UnitView* _view = nullptr;
 };
