@@ -236,19 +236,6 @@ int64_t GameModel::LoadPlaceCash(std::string_view id) const {
   return cash;
 }
 
-int32_t GameModel::LoadPlacePricePaid(std::string_view id) const {
-  return PlayerPrefs::GetInt(Key("PricePaid", id), 0);
-}
-
-void GameModel::SavePlacePricePaid(std::string_view id, int32_t paid) const {
-  StoreInt(Key("PricePaid", id), paid);
-}
-
-void GameModel::DeletePlacePricePaid(std::string_view id) const {
-  PlayerPrefs::DeleteKey(Key("PricePaid", id));
-  PlayerPrefs::Save();
-}
-
 void GameModel::SavePlaceCash(std::string_view id, int64_t cash) const {
   PlayerPrefs::SetString(Key("Cash", id), std::to_string(cash));
   PlayerPrefs::Save();

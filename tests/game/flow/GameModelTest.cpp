@@ -171,16 +171,6 @@ TEST_F(GameModelTest, PileCashIsSixtyFourBitText) {
   }
 }
 
-TEST_F(GameModelTest, PricePaidIsStoredUntilDeleted) {
-  const GameModel model = ModelInHotel(2);
-  EXPECT_EQ(model.LoadPlacePricePaid("Hotel2Area2"), 0) << "absent in old stores";
-  model.SavePlacePricePaid("Hotel2Area2", 70);
-  EXPECT_EQ(PlayerPrefs::GetInt("PricePaidHotel2Area2"), 70);
-  EXPECT_EQ(ModelInHotel(3).LoadPlacePricePaid("Hotel2Area2"), 70) << "keyed by id alone";
-  model.DeletePlacePricePaid("Hotel2Area2");
-  EXPECT_FALSE(PlayerPrefs::HasKey("PricePaidHotel2Area2"));
-}
-
 TEST_F(GameModelTest, RecordRoundTripsInItsStoredShape) {
   GameModel model;
   model.Cash = 250;
