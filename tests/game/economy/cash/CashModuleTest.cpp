@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Template.h"
@@ -85,6 +86,23 @@ class CashModuleTest : public testing::Test {
   engine::Node* pileNode = nullptr;
   CashPileView* pile = nullptr;
 };
+
+TEST(CashFlightTest, NotesFlyStraightUnderAnArcTwoUnitsHighHalfway) {
+  using Level::Cash::States::CashFlight;
+  const glm::vec3 start(0.0f, 1.0f, 0.0f);
+  const glm::vec3 target(4.0f, 1.0f, -2.0f);
+  struct Case {
+    float elapsed;
+    glm::vec3 position;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0.0f, start}, {0.075f, {1.0f, 2.5f, -0.5f}}, {0.15f, {2.0f, 3.0f, -1.0f}}, {0.3f, target}}) {
+    const glm::vec3 at = CashFlight::At(start, target, c.elapsed);
+    EXPECT_NEAR(at.x, c.position.x, 1e-5f) << c.elapsed;
+    EXPECT_NEAR(at.y, c.position.y, 1e-5f) << c.elapsed;
+    EXPECT_NEAR(at.z, c.position.z, 1e-5f) << c.elapsed;
+  }
+}
 
 TEST_F(CashModuleTest, APileIsCollectedIntoTheWalletAndItsPacksFlyToThePlayer) {
   gameManager->Model.SavePlaceCash(kRoom, 35);
