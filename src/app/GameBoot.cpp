@@ -21,7 +21,8 @@ void CheckContent(engine::SceneManager& scenes) {
 
 }  // namespace
 
-void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList) {
+void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList,
+              int32_t startScene) {
   engine::RegisterEngineComponents();
   Game::RegisterGameComponents();
   auto& scenes = engine.sceneManager();
@@ -32,7 +33,7 @@ void BootGame(engine::Engine& engine, const std::optional<std::vector<std::strin
     scenes.LoadBuildList();
   }
   CheckContent(scenes);
-  scenes.LoadScene(0, engine::LoadSceneMode::Single);
+  scenes.LoadScene(startScene, engine::LoadSceneMode::Single);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +11,15 @@ class Engine;
 
 namespace app {
 
+// The build indices a start can begin at: the shell's loader scene, which hands over to the main scene,
+// or the main scene itself (tests of the game skip the logo and the loading gauge).
+constexpr int32_t kMainSceneIndex = 0;
+constexpr int32_t kLoaderSceneIndex = 1;
+
 // Registers the engine's and the game's component types, takes the build list (from content/build.json
-// unless one is given) and loads the main scene (build index 0). Content errors propagate as
-// engine::ContentError naming the file.
-void BootGame(engine::Engine& engine,
-              const std::optional<std::vector<std::string>>& buildList = std::nullopt);
+// unless one is given) and loads the start scene. Content errors propagate as engine::ContentError
+// naming the file.
+void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList = std::nullopt,
+              int32_t startScene = kMainSceneIndex);
 
 }  // namespace app

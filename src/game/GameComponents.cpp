@@ -6,6 +6,7 @@
 #include "game/characters/unit/AnimationType.h"
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
+#include "game/economy/cash/CashComponents.h"
 #include "game/flow/ConfigRecords.h"
 #include "game/flow/EntityModuleView.h"
 #include "game/flow/GameStartBehaviour.h"
@@ -16,8 +17,11 @@
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
 #include "game/places/items/ItemComponents.h"
+#include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
+#include "game/shell/Loader.h"
+#include "game/shell/UpdateNotifyPopupView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/SpriteView.h"
@@ -45,6 +49,7 @@ void RegisterGameComponents() {
   ElevatorView::Register();
   EntityModuleView::Register();
   ComponentPoolFactory::Register();
+  RegisterCashComponents();
   SpriteView::Register();
   ButtonAnimation::Register();
   KSoundFX::Register();
@@ -55,6 +60,9 @@ void RegisterGameComponents() {
   PlayerView::Register();
   Joystick::Register();
   CameraController::Register();
+  App::Register();
+  Loader::Register();
+  UpdateNotifyPopupView::Register();
 }
 
 }  // namespace Game

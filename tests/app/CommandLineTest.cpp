@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
   engine::ScopedTempDir data;
-  const GameRun run = RunGame("--headless --frames 120 --dt 0.0166667 --data-dir " + data.path().string());
+  const GameRun run = RunGame("--headless --frames 300 --dt 0.0166667 --data-dir " + data.path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Change state Game.States.GamePlayState"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.sqlite3"));
@@ -150,7 +150,8 @@ TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
 
 TEST(GameBinary, MalformedContentExitsOneNamingTheFileAndLeavesTheStoreAlone) {
   engine::ScopedTempDir data;
-  ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + data.path().string()).exitCode, 0);
+  // Past the logo and the loading gauge, so the game itself has stored its model.
+  ASSERT_EQ(RunGame("--headless --frames 300 --data-dir " + data.path().string()).exitCode, 0);
   const auto store = data.path() / "prefs.sqlite3";
   const std::string storedBefore = StoredRows(store);
   ASSERT_FALSE(storedBefore.empty());
@@ -170,13 +171,14 @@ TEST(GameBinary, MalformedContentExitsOneNamingTheFileAndLeavesTheStoreAlone) {
 }
 
 // Holds W for two seconds, drags and goes back, in the recorder's own form.
+// The walk starts once the loader has handed over to the gym (about frame 100 at this frame time).
 constexpr const char* kWalk =
-    "{\"frame\":2,\"event\":\"key\",\"key\":\"W\",\"down\":true}\n"
-    "{\"frame\":10,\"event\":\"pointer\",\"phase\":\"down\",\"id\":0,\"x\":540,\"y\":400}\n"
-    "{\"frame\":11,\"event\":\"pointer\",\"phase\":\"move\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
-    "{\"frame\":20,\"event\":\"pointer\",\"phase\":\"up\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
-    "{\"frame\":102,\"event\":\"key\",\"key\":\"W\",\"down\":false}\n"
-    "{\"frame\":110,\"event\":\"back\"}\n";
+    "{\"frame\":152,\"event\":\"key\",\"key\":\"W\",\"down\":true}\n"
+    "{\"frame\":160,\"event\":\"pointer\",\"phase\":\"down\",\"id\":0,\"x\":540,\"y\":400}\n"
+    "{\"frame\":161,\"event\":\"pointer\",\"phase\":\"move\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
+    "{\"frame\":170,\"event\":\"pointer\",\"phase\":\"up\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
+    "{\"frame\":252,\"event\":\"key\",\"key\":\"W\",\"down\":false}\n"
+    "{\"frame\":260,\"event\":\"back\"}\n";
 
 // The same replay run twice ends in the same dump, and the walk shows in it: the player stands elsewhere
 // than in a run without input.
@@ -187,7 +189,7 @@ TEST(GameBinary, ReplayRepeatsTheRunAndItsInput) {
   auto play = [&](const std::string& id, const std::string& input) {
     const auto dump = dir.path() / ("dump" + id + ".json");
     const GameRun game =
-        RunGame("--headless --frames 150 --dt 0.02 --seed 7 --data-dir " +
+        RunGame("--headless --frames 300 --dt 0.02 --seed 7 --data-dir " +
                 (dir.path() / ("data" + id)).string() + input + " --dump-state " + dump.string());
     EXPECT_EQ(game.exitCode, 0) << game.output;
     return FileText(dump);
@@ -200,7 +202,7 @@ TEST(GameBinary, ReplayRepeatsTheRunAndItsInput) {
   const auto walked = nlohmann::json::parse(first, nullptr, false);
   const auto stood = nlohmann::json::parse(play("2", ""), nullptr, false);
   ASSERT_TRUE(walked.is_object() && stood.is_object()) << first;
-  EXPECT_EQ(walked["frame"], 150);
+  EXPECT_EQ(walked["frame"], 300);
   EXPECT_EQ(walked["hotel"], 2);
   EXPECT_NE(walked["player"]["position"], stood["player"]["position"]) << first;
 }
@@ -208,7 +210,7 @@ TEST(GameBinary, ReplayRepeatsTheRunAndItsInput) {
 TEST(GameBinary, MalformedReplayExitsTwoNamingTheLineAndLeavesTheStoreAlone) {
   engine::ScopedTempDir dir;
   const std::string data = " --data-dir " + dir.path().string();
-  ASSERT_EQ(RunGame("--headless --frames 5" + data).exitCode, 0);
+  ASSERT_EQ(RunGame("--headless --frames 300" + data).exitCode, 0);  // past the loader: the game has stored
   const std::string storedBefore = StoredRows(dir.path() / "prefs.sqlite3");
 
   const auto replay = dir.path() / "walk.jsonl";

@@ -10,6 +10,7 @@
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
+#include "game/economy/cash/CashModule.h"
 #include "game/flow/EntityModule.h"
 #include "game/flow/EntityModuleView.h"
 #include "game/flow/GameConfig.h"
@@ -71,6 +72,7 @@ void GamePlayState::DisposePlayer() {
 // sees what the modules before it built. Modules join this list as their places are built.
 void GamePlayState::CreateLevelModules() {
   AddModule<EntityModule, EntityModuleView>(*_levelView);
+  AddModule<Modules::CashModule, CashModuleView>(*_gameView);
 }
 
 void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {
