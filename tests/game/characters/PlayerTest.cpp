@@ -98,7 +98,10 @@ TEST_F(PlayerTest, TurnsOnTheSpotWhenTheKnobPointsNinetyDegreesAway) {
   // W and D give the normalised diagonal: the target yaw is 45 + 45 = 90, a quarter turn from 180.
   engine::Input::InjectKey(engine::KeyCode::W, true);
   engine::Input::InjectKey(engine::KeyCode::D, true);
-  while (dynamic_cast<PlayerWalkState*>(Player().CurrentState()) == nullptr) _game.RunFrames(1);
+  for (int frame = 0; frame < 10 && dynamic_cast<PlayerWalkState*>(Player().CurrentState()) == nullptr;
+       ++frame)
+    _game.RunFrames(1);
+  ASSERT_NE(dynamic_cast<PlayerWalkState*>(Player().CurrentState()), nullptr);
   EXPECT_NEAR(Stick().Horizontal, 0.70710678f, 1e-6f);
   EXPECT_NEAR(Stick().Vertical, 0.70710678f, 1e-6f);
   const glm::vec3 before = PlayerNode().position();

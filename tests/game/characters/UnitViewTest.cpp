@@ -10,9 +10,9 @@
 #include "engine/Template.h"
 #include "game/GameComponents.h"
 #include "game/characters/unit/UnitView.h"
+#include "support/LogCapture.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
-#include "tests/game/flow/LogCapture.h"
 
 namespace {
 
@@ -53,16 +53,11 @@ class UnitViewTest : public testing::Test {
       _view->RandomizeSkin();
     }
   }
-  std::vector<std::string> Warnings() const {
-    std::vector<std::string> lines;
-    for (const auto& line : _log.lines)
-      if (line.type == engine::LogType::Warning) lines.push_back(line.condition);
-    return lines;
-  }
+  const std::vector<std::string>& Warnings() const { return _log.warnings; }
 
   testing_support::ScopedContentRoot _contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
   testing_support::TestWorld _world;
-  Game::LogCapture _log;
+  testing_support::LogCapture _log;
   engine::Node* _node = nullptr;
   UnitView* _view = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "game/places/elevator/ElevatorController.h"
 
-#include "game/economy/cash/PricePaid.h"
+#include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelView.h"
@@ -26,7 +26,7 @@ ElevatorController::ElevatorController(ElevatorView& view, Context& context)
                                            nextHotel, levelView.MaxLevels());
   _model->SetIsPurchased(gameModel.LoadPlaceIsPurchased(id));
   _model->Cash = gameModel.LoadPlaceCash(id);
-  _model->PricePurchase = PricePaid::Remaining(id, _model->PricePurchase);
+  _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
   view.HudView()->SetModel(_model.get());
   _context.Get<GameManager>()->AddStateDumpSource(this);
   ItemView& hudSpot = *view.ShowHudItemView();
