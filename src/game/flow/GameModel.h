@@ -64,6 +64,11 @@ class GameModel : public Observable {
   // decimal 64-bit integer throws std::runtime_error.
   int64_t LoadPlaceCash(std::string_view id) const;
   void SavePlaceCash(std::string_view id, int64_t cash) const;
+  // What has been paid toward a place's current purchase or upgrade, so a rebuilt place asks only for
+  // the rest ("PricePaid" + id; 0 when absent). The key goes once the payment completes.
+  int32_t LoadPlacePricePaid(std::string_view id) const;
+  void SavePlacePricePaid(std::string_view id, int32_t paid) const;
+  void DeletePlacePricePaid(std::string_view id) const;
   // id is a cabin's: the room's identifier + "Cabine" + the cabin's index.
   int32_t LoadVisitsCount(std::string_view id) const;
   void SaveVisitsCount(std::string_view id, int32_t numberOfVisits) const;

@@ -1,6 +1,6 @@
 #include "game/places/areas/AreaController.h"
 
-#include "game/economy/cash/PricePaid.h"
+#include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/places/entity/EntityHudView.h"
@@ -19,7 +19,7 @@ AreaController::AreaController(AreaView& view, Context& context)
   view.node().SetName(id);
   _model = std::make_unique<AreaModel>(id, gameModel.LoadPlaceLvl(id), view.Type(), view.Config());
   _model->SetIsPurchased(gameModel.LoadPlaceIsPurchased(id));
-  _model->PricePurchase = PricePaid::Remaining(id, _model->PricePurchase);
+  _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
   view.HudView()->SetModel(_model.get());
   ItemView& spot = *view.ItemBuyUpdateView();
   _itemBuyUpdate = std::make_unique<ItemController>(&spot.node(), config.BuyUpdateRadius, spot.Type());

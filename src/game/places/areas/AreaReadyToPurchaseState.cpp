@@ -30,8 +30,7 @@ void AreaReadyToPurchaseState::Initialize() {
 
 void AreaReadyToPurchaseState::OnPlayerOnItem(ItemController* /*item*/) {
   AreaModel& model = _area->Model();
-  if (!_spend->Step(*_gameManager, model, model.ID, model.PricePurchase,
-                    _area->View().HudView()->node().position()))
+  if (!_spend->Step(*_gameManager, model, model.PricePurchase, _area->View().HudView()->node().position()))
     return;
   BMUtils::PlaySFX("SFX_Unlock");
   const GameModel& gameModel = _gameManager->Model;

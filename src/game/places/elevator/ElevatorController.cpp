@@ -1,6 +1,6 @@
 #include "game/places/elevator/ElevatorController.h"
 
-#include "game/economy/cash/PricePaid.h"
+#include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelView.h"
@@ -25,7 +25,7 @@ ElevatorController::ElevatorController(ElevatorView& view, Context& context)
                                            nextHotel, levelView.MaxLevels());
   _model->SetIsPurchased(gameModel.LoadPlaceIsPurchased(id));
   _model->Cash = gameModel.LoadPlaceCash(id);
-  _model->PricePurchase = PricePaid::Remaining(id, _model->PricePurchase);
+  _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
   view.HudView()->SetModel(_model.get());
   ItemView& hudSpot = *view.ShowHudItemView();
   _showHudItem = std::make_unique<ItemController>(&hudSpot.node(), config.ElevatorItemRadius, hudSpot.Type());

@@ -38,7 +38,7 @@ void ElevatorReadyToPurchaseState::OnLvlChanged(int lvl) {
 
 void ElevatorReadyToPurchaseState::OnPlayerOnItem(ItemController* /*item*/) {
   ElevatorModel& model = _elevator->Model();
-  if (!_spend->Step(*_gameManager, model, model.ID, model.PricePurchase,
+  if (!_spend->Step(*_gameManager, model, model.PricePurchase,
                     _elevator->View().HudView()->node().position()))
     return;
   const GameModel& gameModel = _gameManager->Model;
