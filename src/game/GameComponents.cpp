@@ -4,6 +4,7 @@
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/unit/AnimationType.h"
+#include "game/characters/unit/CleanerUnitView.h"
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
 #include "game/economy/cash/CashComponents.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents() {
   RegisterAnimationType();
   Level::Unit::UnitView::Register();
   Level::Unit::SkinChanger::Register();
+  Level::Unit::CleanerUnitView::Register();
   PlayerView::Register();
   Joystick::Register();
   CameraController::Register();
