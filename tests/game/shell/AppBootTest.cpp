@@ -11,6 +11,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/LevelView.h"
 #include "game/shell/AnalyticsServices.h"
@@ -164,6 +165,29 @@ TEST(AppBoot, AFreshInstallOfAnUpdatedVersionReadsNew) {
   game.RunFrames(12);
   EXPECT_EQ(CountAnalytics(game.dataDir(), "custom_dimension_01", "NEW"), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetString("C_V", ""), "1.1.0");
+}
+
+TEST(AppBoot, AResumeAfterMoreThanFiveSecondsIsANewActivation) {
+  ShellContent content(ShellBuild{"1.0.0", false, "", "gk"});
+  GameHarness game(ShellStart(content));
+  int32_t now = 1000;
+  game.Boot();
+  engine::Time::SetTickClock([&now] { return now; });
+  RunUntilInitialized(game);
+  const int activations = CountAnalytics(game.dataDir(), "activate_app", "");
+  struct Pause {
+    int32_t milliseconds;
+    bool activates;
+  };
+  for (const Pause& pause : {Pause{5000, false}, Pause{5001, true}, Pause{200, false}, Pause{60000, true}}) {
+    SCOPED_TRACE(std::to_string(pause.milliseconds) + " ms away");
+    const int before = CountAnalytics(game.dataDir(), "activate_app", "");
+    game.engine().SetApplicationPaused(true);
+    now += pause.milliseconds;
+    game.engine().SetApplicationPaused(false);
+    EXPECT_EQ(CountAnalytics(game.dataDir(), "activate_app", ""), before + (pause.activates ? 1 : 0));
+  }
+  EXPECT_EQ(CountAnalytics(game.dataDir(), "activate_app", ""), activations + 2);
 }
 
 struct VersionCase {
