@@ -129,6 +129,25 @@ TEST(AppBoot, TheGaugeRunsDownFiveSecondsWhileTheAppStartsAndFinishesFiveTimesFa
   EXPECT_TRUE(Loader::IsDone());
 }
 
+TEST(AppBoot, WhenTheAppIsReadyBeforeTheLogoHasFadedTheGaugeFillsInOneSecond) {
+  ShellContent content(ShellBuild{"1.0.0", false, "", "gk"});
+  GameHarness game(ShellStart(content));
+  game.Boot();
+  RunUntilInitialized(game);
+  auto& bar = game.NodeAt("Loader/Screen/Bar");
+  auto* gauge = game.NodeAt("Loader/Screen/Bar/Gauge").GetComponent<engine::ui::RectTransform>();
+  const float full = gauge->sizeDelta.x;
+  while (!bar.activeSelf()) game.RunFrames(1);
+  // From width 15 the gauge takes its first step, at five times the speed, in the frame the bar shows.
+  EXPECT_NEAR(gauge->sizeDelta.x, 15.0f + (full - 15.0f) / 60.0f, 0.01f);
+  int frames = 1;
+  while (gauge->sizeDelta.x < full && frames < 600) {
+    game.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 60) << "five seconds of gauge at five times the speed: one second, the bar's frame included";
+}
+
 TEST(AppBoot, FirstOpenIsSentOnceAndTheVersionDimensionTurnsOldAfterAnUpdate) {
   const auto dataDir =
       std::filesystem::temp_directory_path() / ("gymkeeper-firstopen-" + std::to_string(getpid()));

@@ -202,6 +202,19 @@ TEST_F(SlackLoggerTest, AReplyThatDoesNotAcceptTheMessageEndsTheReport) {
   }
 }
 
+TEST_F(SlackLoggerTest, WithoutAScreenTheMessageStillGoesAndNoUploadFollows) {
+  Start([](const LoopbackHttpServer::Request&) { return Accepted("1700000000.0002"); });  // headless
+  engine::EngineLog::Exception("std::runtime_error: headless", kStack);
+  RunUntil([this] { return RequestCount() >= 1; });
+  RunFor(200);
+  EXPECT_EQ(RequestCount(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(_game->dataDir() / "screen_shot.png"));
+  EXPECT_EQ(testing_support::CountAnalytics(_game->dataDir(), "log", std::string("std::runtime_error: headless") + kStack),
+            1)
+      << "the crash reporter keeps the condition followed by the call stack";
+  EXPECT_EQ(_game->caughtExceptions(), 0);
+}
+
 TEST_F(SlackLoggerTest, TwoReportsInFlightEachUploadTheirOwnPicture) {
   std::atomic<int> messages{0};
   Start([&messages](const LoopbackHttpServer::Request& request) {
