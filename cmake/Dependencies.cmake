@@ -20,6 +20,7 @@ find_path(STB_INCLUDE_DIR stb/stb_image_write.h stb_image_write.h REQUIRED)
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)  # the path corridor the agents walk
 
 if(GYMKEEPER_WINDOW)
   find_package(SDL2 REQUIRED)

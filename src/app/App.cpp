@@ -149,7 +149,6 @@ int Run(const Options& options) {
     engine::Resources::SetContentRoot(options.contentDir.empty() ? ShippedContent() : options.contentDir);
     engine::Random::Seed(options.seed ? *options.seed
                                       : static_cast<uint32_t>(engine::Time::SystemTickCount()));
-    engine::PlayerPrefs::Open(dataDir);
   } catch (const std::exception& e) {
     std::cerr << "gymkeeper: " << e.what() << "\n";
     return 1;
@@ -160,7 +159,6 @@ int Run(const Options& options) {
   std::unique_ptr<Backend> window = OpenWindow(options, whyHeadless);
   if (!window && !options.screenshot.empty()) {
     std::cerr << "gymkeeper: --screenshot needs a window: " << whyHeadless << "\n";
-    engine::PlayerPrefs::Close();
     engine::EngineLog::CloseFile();
     return 2;
   }
@@ -179,7 +177,10 @@ int Run(const Options& options) {
     if (replay) engine::Input::SetSource(&*replay);
     if (recorder) engine::Input::SetListener(&*recorder);
     try {
-      BootGame(engine, std::nullopt, kLoaderSceneIndex);
+      // Content is checked before the store opens: refused content leaves every stored byte as it was.
+      PrepareGame(engine, std::nullopt, ContentCheck::Level::Playable);
+      engine::PlayerPrefs::Open(dataDir);
+      StartGame(engine, kLoaderSceneIndex);
     } catch (const std::exception& e) {
       std::cerr << "gymkeeper: " << e.what() << "\n";
       exitCode = 1;
@@ -205,7 +206,7 @@ int Run(const Options& options) {
       if (exitCode == 0) exitCode = 1;
     }
   }
-  engine::PlayerPrefs::Save();
+  if (engine::PlayerPrefs::IsOpen()) engine::PlayerPrefs::Save();
   engine::PlayerPrefs::Close();
   engine::EngineLog::CloseFile();
   return exitCode;

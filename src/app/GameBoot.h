@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentCheck.h"
+
 namespace engine {
 class Engine;
 }
@@ -17,8 +19,14 @@ constexpr int32_t kMainSceneIndex = 0;
 constexpr int32_t kLoaderSceneIndex = 1;
 
 // Registers the engine's and the game's component types, takes the build list (from content/build.json
-// unless one is given) and loads the start scene. Content errors propagate as engine::ContentError
-// naming the file.
+// unless one is given) and checks the content at the given level. Content errors propagate as
+// engine::ContentError naming the file.
+void PrepareGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList,
+                 ContentCheck::Level check);
+// Loads the start scene: the loader in a real start, the main scene where tests skip the shell.
+void StartGame(engine::Engine& engine, int32_t startScene = kMainSceneIndex);
+
+// PrepareGame with the readable-content check, then StartGame.
 void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList = std::nullopt,
               int32_t startScene = kMainSceneIndex);
 

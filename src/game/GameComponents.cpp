@@ -6,11 +6,16 @@
 #include "game/characters/unit/AnimationType.h"
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
+#include "game/economy/cash/CashComponents.h"
 #include "game/flow/ConfigRecords.h"
+#include "game/flow/EntityModuleView.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/places/areas/AreaView.h"
+#include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/HotelWallView.h"
 #include "game/places/items/ItemComponents.h"
 #include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
@@ -39,7 +44,12 @@ void RegisterGameComponents() {
   HotelsHudView::Register();
   HotelSlotView::Register();
   EntityHudView::Register();
+  HotelWallView::Register();
+  AreaView::Register();
+  ElevatorView::Register();
+  EntityModuleView::Register();
   ComponentPoolFactory::Register();
+  RegisterCashComponents();
   SpriteView::Register();
   ButtonAnimation::Register();
   KSoundFX::Register();

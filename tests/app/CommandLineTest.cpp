@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,45 +14,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "support/GameBinary.h"
 #include "tests/engine/ScopedTempDir.h"
 
 namespace {
 
-struct GameRun {
-  int exitCode;
-  std::string output;
-};
-
-// Runs the game binary with the given arguments; its stdout and stderr together.
-GameRun RunGame(const std::string& args) {
-  const std::string command = std::string(GYMKEEPER_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) output += buffer.data();
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-// Every stored key and value, as text.
-std::string StoredRows(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  std::string rows;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &statement, nullptr);
-    while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-      rows += "=";
-      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-      rows += "\n";
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return rows;
-}
+using testing_support::GameRun;
+using testing_support::ReadBytes;
+using testing_support::RunGame;
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -148,28 +115,6 @@ TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
   EXPECT_TRUE(std::filesystem::exists(data.path() / "logs" / "gymkeeper.log"));
 }
 
-TEST(GameBinary, MalformedContentExitsOneNamingTheFileAndLeavesTheStoreAlone) {
-  engine::ScopedTempDir data;
-  // Past the logo and the loading gauge, so the game itself has stored its model.
-  ASSERT_EQ(RunGame("--headless --frames 300 --data-dir " + data.path().string()).exitCode, 0);
-  const auto store = data.path() / "prefs.sqlite3";
-  const std::string storedBefore = StoredRows(store);
-  ASSERT_FALSE(storedBefore.empty());
-
-  const auto content = data.path() / "content";
-  for (const char* broken : {"scenes/gym3.json", "GameConfig.json"}) {
-    std::filesystem::copy(
-        GYMKEEPER_SOURCE_CONTENT_DIR, content,
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(content / broken) << "{ \"nodes\": [ {\"name\": ";
-    const GameRun run = RunGame("--headless --frames 5 --data-dir " + data.path().string() + " --content " +
-                                content.string());
-    EXPECT_EQ(run.exitCode, 1) << broken << ": " << run.output;
-    EXPECT_NE(run.output.find(broken), std::string::npos) << run.output;
-    EXPECT_EQ(StoredRows(store), storedBefore) << broken;
-  }
-}
-
 // Holds W for two seconds, drags and goes back, in the recorder's own form.
 // The walk starts once the loader has handed over to the gym (about frame 100 at this frame time).
 constexpr const char* kWalk =
@@ -211,7 +156,7 @@ TEST(GameBinary, MalformedReplayExitsTwoNamingTheLineAndLeavesTheStoreAlone) {
   engine::ScopedTempDir dir;
   const std::string data = " --data-dir " + dir.path().string();
   ASSERT_EQ(RunGame("--headless --frames 300" + data).exitCode, 0);  // past the loader: the game has stored
-  const std::string storedBefore = StoredRows(dir.path() / "prefs.sqlite3");
+  const std::string storedBefore = ReadBytes(dir.path() / "prefs.sqlite3");
 
   const auto replay = dir.path() / "walk.jsonl";
   std::ofstream(replay) << "{\"frame\":2,\"event\":\"back\"}\n{\"frame\":3,\"event\":\"jump\"}\n";
@@ -222,7 +167,7 @@ TEST(GameBinary, MalformedReplayExitsTwoNamingTheLineAndLeavesTheStoreAlone) {
   EXPECT_EQ(run.output, "gymkeeper: --replay " + replay.string() +
                             ":2: unknown event kind \"jump\" (pointer, key or back)\n");
   EXPECT_FALSE(std::filesystem::exists(dump));
-  EXPECT_EQ(StoredRows(dir.path() / "prefs.sqlite3"), storedBefore);
+  EXPECT_EQ(ReadBytes(dir.path() / "prefs.sqlite3"), storedBefore);
 }
 
 // A run without a frame budget, stopped by SIGTERM once the gym plays, still writes its dump.

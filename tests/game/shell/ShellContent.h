@@ -40,7 +40,12 @@ class ShellContent {
     std::filesystem::copy_file(shipped / "animators/logo.json", _root / "animators/logo.json");
     std::filesystem::copy_file(shipped / "GameConfig.json", _root / "GameConfig.json");
     Write("scenes/main.json", {{"nodes", {{{"name", "Main"}}}}});
-    Write("build.json", {{"version", build.version}, {"scenes", {"scenes/main.json", "scenes/loader.json"}}});
+    // Bare gyms, one for each gym of the shipped configuration: the start-up check wants them after the
+    // loader, each with its level view.
+    Write("scenes/gym.json", {{"nodes", {{{"name", "Gym"}, {"components", {{{"type", "LevelView"}}}}}}}});
+    Write("build.json",
+          {{"version", build.version},
+           {"scenes", {"scenes/main.json", "scenes/loader.json", "scenes/gym.json", "scenes/gym.json"}}});
     Write("Pellucor/BuildSetting.json",
           {{"_dev", build.dev}, {"_code", build.code}, {"_slack", build.slack}, {"_partnerLogo", ""}});
   }

@@ -24,7 +24,8 @@ constexpr const char* kToken = "xoxb-windowed-token-5150";
 
 std::string RunInWindow(const std::string& environment, const std::string& args, int& exitCode) {
   const std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + environment +
-                              " xvfb-run -a -s '-screen 0 1280x1024x24' " + GYMKEEPER_BINARY + " " + args + " 2>&1";
+                              " xvfb-run -a -s '-screen 0 1280x1024x24' " + GYMKEEPER_BINARY + " " + args +
+                              " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
     exitCode = -1;
@@ -56,13 +57,15 @@ TEST(WindowedReport, TheScreenshotOfTheWindowFollowsTheMessageInItsThread) {
   });
   ShellContent content(ShellBuild{"1.0.0", true, "#gym-errors", "gk"});
   // The main scene names an animator file that is not there: an exception the engine logs.
-  content.Write("scenes/main.json",
-                {{"nodes", {{{"name", "Main"}, {"components", {{{"type", "Animator"}, {"controller", "missing"}}}}}}}});
+  content.Write(
+      "scenes/main.json",
+      {{"nodes", {{{"name", "Main"}, {"components", {{{"type", "Animator"}, {"controller", "missing"}}}}}}}});
   const auto data = content.root() / "data";
   int exitCode = 0;
   const std::string output = RunInWindow(
       "GYMKEEPER_CHAT_URL=" + server.url() + " GYMKEEPER_CHAT_TOKEN=" + kToken,
-      "--frames 420 --dt 0.0166667 --content " + content.root().string() + " --data-dir " + data.string(), exitCode);
+      "--frames 420 --dt 0.0166667 --content " + content.root().string() + " --data-dir " + data.string(),
+      exitCode);
   ASSERT_EQ(exitCode, 0) << output;
   ASSERT_EQ(output.find("running headless"), std::string::npos) << output;
 
@@ -70,7 +73,8 @@ TEST(WindowedReport, TheScreenshotOfTheWindowFollowsTheMessageInItsThread) {
   ASSERT_GE(requests.size(), 2u) << output;
   EXPECT_EQ(requests[0].path, "/api/chat.postMessage");
   const auto attachments = nlohmann::json::parse(requests[0].Field("attachments").data);
-  EXPECT_NE(attachments[0]["text"].get<std::string>().find("missing"), std::string::npos) << attachments.dump();
+  EXPECT_NE(attachments[0]["text"].get<std::string>().find("missing"), std::string::npos)
+      << attachments.dump();
   const LoopbackHttpServer::Request* upload = nullptr;
   for (const auto& request : requests)
     if (request.path == "/api/files.upload" && upload == nullptr) upload = &request;
