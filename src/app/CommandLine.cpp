@@ -44,8 +44,8 @@ double ParseInRange(const std::string& flag, const std::string& text, double min
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code errorA;
   std::error_code errorB;
-  const auto canonicalA = std::filesystem::weakly_canonical(a, errorA);
-  const auto canonicalB = std::filesystem::weakly_canonical(b, errorB);
+  const auto canonicalA = std::filesystem::weakly_canonical(std::filesystem::absolute(a, errorA), errorA);
+  const auto canonicalB = std::filesystem::weakly_canonical(std::filesystem::absolute(b, errorB), errorB);
   if (errorA || errorB) return a.lexically_normal() == b.lexically_normal();
   return canonicalA == canonicalB;
 }

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "support/GameBinary.h"
@@ -16,6 +23,32 @@ namespace {
 
 using testing_support::GameRun;
 using testing_support::RunGame;
+
+// Every stored key and value, as text.
+std::string StoredRows(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  std::string rows;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &statement, nullptr);
+    while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
+      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      rows += "=";
+      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+      rows += "\n";
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 size_t Lines(const std::string& text) {
   return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -53,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Flags, CommandLineBadFlag,
                                          BadFlag{"--frames ten", "ten"}, BadFlag{"--frames 0", "--frames"},
                                          BadFlag{"--dt -1", "--dt"}, BadFlag{"--seconds nan", "--seconds"},
                                          BadFlag{"--seed 1.5", "--seed"},
-                                         BadFlag{"--frames 2 --seconds 1", "--seconds"}));
+                                         BadFlag{"--frames 2 --seconds 1", "--seconds"},
+                                         BadFlag{"--dump-state", "--dump-state"},
+                                         BadFlag{"--record walk.jsonl --replay ./walk.jsonl", "same file"}));
 
 TEST(GameBinary, BadFlagExitsTwoWithOneLine) {
   const GameRun run = RunGame("--headless --frams 3");
@@ -98,6 +133,89 @@ TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
   EXPECT_NE(run.output.find("Change state Game.States.GamePlayState"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.sqlite3"));
   EXPECT_TRUE(std::filesystem::exists(data.path() / "logs" / "gymkeeper.log"));
+}
+
+// Holds W for two seconds, drags and goes back, in the recorder's own form.
+constexpr const char* kWalk =
+    "{\"frame\":2,\"event\":\"key\",\"key\":\"W\",\"down\":true}\n"
+    "{\"frame\":10,\"event\":\"pointer\",\"phase\":\"down\",\"id\":0,\"x\":540,\"y\":400}\n"
+    "{\"frame\":11,\"event\":\"pointer\",\"phase\":\"move\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
+    "{\"frame\":20,\"event\":\"pointer\",\"phase\":\"up\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
+    "{\"frame\":102,\"event\":\"key\",\"key\":\"W\",\"down\":false}\n"
+    "{\"frame\":110,\"event\":\"back\"}\n";
+
+// The same replay run twice ends in the same dump, and the walk shows in it: the player stands elsewhere
+// than in a run without input.
+TEST(GameBinary, ReplayRepeatsTheRunAndItsInput) {
+  engine::ScopedTempDir dir;
+  const auto walk = dir.path() / "walk.jsonl";
+  std::ofstream(walk) << kWalk;
+  auto play = [&](const std::string& id, const std::string& input) {
+    const auto dump = dir.path() / ("dump" + id + ".json");
+    const GameRun game =
+        RunGame("--headless --frames 150 --dt 0.02 --seed 7 --data-dir " +
+                (dir.path() / ("data" + id)).string() + input + " --dump-state " + dump.string());
+    EXPECT_EQ(game.exitCode, 0) << game.output;
+    return FileText(dump);
+  };
+  const auto recorded = dir.path() / "recorded.jsonl";
+  const std::string first = play("0", " --replay " + walk.string() + " --record " + recorded.string());
+  EXPECT_EQ(FileText(recorded), kWalk) << "a replay feeds every event to the game, on its frame";
+  EXPECT_EQ(play("1", " --replay " + walk.string()), first);
+
+  const auto walked = nlohmann::json::parse(first, nullptr, false);
+  const auto stood = nlohmann::json::parse(play("2", ""), nullptr, false);
+  ASSERT_TRUE(walked.is_object() && stood.is_object()) << first;
+  EXPECT_EQ(walked["frame"], 150);
+  EXPECT_EQ(walked["hotel"], 2);
+  EXPECT_NE(walked["player"]["position"], stood["player"]["position"]) << first;
+}
+
+TEST(GameBinary, MalformedReplayExitsTwoNamingTheLineAndLeavesTheStoreAlone) {
+  engine::ScopedTempDir dir;
+  const std::string data = " --data-dir " + dir.path().string();
+  ASSERT_EQ(RunGame("--headless --frames 5" + data).exitCode, 0);
+  const std::string storedBefore = StoredRows(dir.path() / "prefs.sqlite3");
+
+  const auto replay = dir.path() / "walk.jsonl";
+  std::ofstream(replay) << "{\"frame\":2,\"event\":\"back\"}\n{\"frame\":3,\"event\":\"jump\"}\n";
+  const auto dump = dir.path() / "dump.json";
+  const GameRun run = RunGame("--headless --frames 5" + data + " --replay " + replay.string() +
+                              " --dump-state " + dump.string());
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.output, "gymkeeper: --replay " + replay.string() +
+                            ":2: unknown event kind \"jump\" (pointer, key or back)\n");
+  EXPECT_FALSE(std::filesystem::exists(dump));
+  EXPECT_EQ(StoredRows(dir.path() / "prefs.sqlite3"), storedBefore);
+}
+
+// A run without a frame budget, stopped by SIGTERM once the gym plays, still writes its dump.
+TEST(GameBinary, StopSignalStillWritesTheStateDump) {
+  engine::ScopedTempDir dir;
+  const auto dump = dir.path() / "dump.json";
+  const std::string data = dir.path().string();
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    freopen("/dev/null", "w", stdout);
+    execl(GYMKEEPER_BINARY, GYMKEEPER_BINARY, "--headless", "--data-dir", data.c_str(), "--dump-state",
+          dump.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto log = dir.path() / "logs" / "gymkeeper.log";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (FileText(log).find("Change state Game.States.GamePlayState") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const auto state = nlohmann::json::parse(FileText(dump), nullptr, false);
+  ASSERT_TRUE(state.is_object()) << FileText(dump);
+  EXPECT_GT(state["frame"].get<int64_t>(), 0);
+  EXPECT_EQ(state["hotel"], 2);
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/CharacterCollider.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/ContentError.h"
 #include "engine/ITriggerHandler.h"
 #include "engine/Layers.h"
+#include "engine/SceneLoader.h"
 #include "engine/TriggerSystem.h"
 #include "engine/TriggerVolume.h"
+#include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
+#include "tests/engine/ScopedTempDir.h"
 
 namespace engine {
 namespace {
@@ -172,6 +178,38 @@ TEST(TriggerSystem, ContactWaitsForTheFixedStep) {
   gym.world.engine.Frame(Gym::kStep * 0.5f);
   EXPECT_EQ(log, kEnter);
   EXPECT_TRUE(TriggerSystem::Instance().InContact(*gym.volume, *gym.collider));
+}
+
+// Scenes write a volume's layers by name.
+TEST(TriggerVolume, LoadsFromContentAndNamesAnUnknownLayer) {
+  ScopedTempDir dir;
+  testing_support::ScopedContentRoot root(dir.path());
+  RegisterEngineComponents();
+  std::filesystem::create_directories(dir.path() / "scenes");
+  auto scene = [&](const std::string& layers) {
+    std::ofstream(dir.path() / "scenes" / "gate.json")
+        << R"({"nodes": [{"name": "Gate", "components": [{"type": "TriggerVolume", "shape": "Sphere",
+              "radius": 2, "layers": )"
+        << layers << "}]}]}";
+    return SceneLoader::LoadSceneFile("scenes/gate.json");
+  };
+
+  testing_support::TestWorld world;
+  const auto nodes = scene(R"(["Player", "UI"])");
+  ASSERT_EQ(nodes.size(), 1u);
+  const auto* volume = nodes[0]->GetComponent<TriggerVolume>();
+  ASSERT_NE(volume, nullptr);
+  EXPECT_EQ(volume->shape, TriggerVolume::Shape::Sphere);
+  EXPECT_EQ(volume->layers.bits, LayerMask::Of({Layers::Player, Layers::UI}).bits);
+
+  try {
+    scene(R"(["Player", "Players"])");
+    ADD_FAILURE() << "accepted";
+  } catch (const ContentError& error) {
+    EXPECT_STREQ(
+        error.what(),
+        R"(scenes/gate.json: node "Gate" component TriggerVolume field "layers[1]": unknown layer "Players")");
+  }
 }
 
 }  // namespace

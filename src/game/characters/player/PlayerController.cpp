@@ -4,6 +4,9 @@
 #include "engine/Node.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StateDump.h"
+#include "game/framework/TypeName.h"
 
 namespace Game {
 
@@ -17,6 +20,10 @@ PlayerController::PlayerController(PlayerView* view, Context* context)
   const GameConfig& config = *context->Get<GameConfig>();
   Model.WalkSpeed = config.PlayerWalkSpeed;
   Model.RotateSpeed = config.PlayerRotationSpeed;
+  if (context->Contains<GameManager>()) {
+    _gameManager = context->Get<GameManager>();
+    _gameManager->AddStateDumpSource(this);
+  }
 }
 
 PlayerController::~PlayerController() = default;
@@ -32,6 +39,8 @@ void PlayerController::ShowCurrentState() {
 }
 
 void PlayerController::Dispose() {
+  if (_gameManager != nullptr) _gameManager->RemoveStateDumpSource(this);
+  _gameManager = nullptr;
   _stateManager->Dispose();
   engine::Engine::Current().Destroy(&_view->node());
 }
@@ -43,6 +52,11 @@ glm::vec3 PlayerController::GetInventoryPosition(int index) const {
 
 glm::quat PlayerController::GetInventoryRotation() const {
   return _view->InventoryRotation();
+}
+
+void PlayerController::AddStateEntries(StateDump& dump) const {
+  const PlayerState* current = _stateManager->Current();
+  dump.SetPlayer(Node().position(), current != nullptr ? TypeName::Dotted(typeid(*current)) : "");
 }
 
 engine::Node& PlayerController::Node() const {

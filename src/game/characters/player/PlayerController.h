@@ -7,6 +7,7 @@
 
 #include "game/characters/player/states/PlayerState.h"
 #include "game/characters/unit/UnitModel.h"
+#include "game/flow/IStateDumpSource.h"
 #include "game/framework/Context.h"
 #include "game/framework/IDisposable.h"
 #include "game/framework/Injector.h"
@@ -18,11 +19,13 @@ class Node;
 
 namespace Game {
 
+class GameManager;
 class PlayerView;
 
 // The player's logic for one visit to a gym. Its states are injected from a child of the game's context
 // that also holds this controller, so each state reaches the player besides the game's services.
-class PlayerController : public IDisposable {
+// While it lives it is the "player" entry of the state dump (its position and state).
+class PlayerController : public IDisposable, public IStateDumpSource {
  public:
   using PlayerState = Level::Player::PlayerState::PlayerState;
 
@@ -53,10 +56,13 @@ class PlayerController : public IDisposable {
   PlayerView* View() const { return _view; }
   engine::Node& Node() const;
 
+  void AddStateEntries(StateDump& dump) const override;
+
  private:
   void ShowCurrentState();
 
   PlayerView* _view;
+  GameManager* _gameManager = nullptr;  // where it shows in the state dump; null without a game
   std::unique_ptr<Context> _context;
   std::unique_ptr<Injector> _injector;
   std::unique_ptr<StateManager<PlayerState>> _stateManager;
