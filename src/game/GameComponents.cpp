@@ -16,6 +16,7 @@
 #include "game/shell/KSystem.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
+#include "game/ui/SaveFailureNotice.h"
 #include "game/ui/SpriteView.h"
 #include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/HotelSlotView.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
   LevelView::Register();
   RegisterItemComponents();
   SplashScreenHudView::Register();
+  SaveFailureNotice::Register();
   GamePlayHudView::Register();
   HotelsHudView::Register();
   HotelSlotView::Register();
