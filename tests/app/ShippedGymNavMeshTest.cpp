@@ -8,9 +8,11 @@
 
 namespace {
 
-// The shipped start-up ends in gym 2 with a navmesh: from the customers' spawn point at the entrance a
-// walker reaches the far north-east corner (beside the plant that stands in it), round the machines.
-TEST(ShippedGymNavMesh, TheEntranceReachesTheFarCornerOfGym2) {
+// The shipped start-up ends in gym 2 with a navmesh over the one area bought. From the customers' spawn
+// point at the entrance, the far corner of area 3 resolves to the nearest point of area 1, in front of
+// its wall. With the floors of areas 2 and 3 shown and area 1's wall to area 2 gone (what buying them
+// does), the way leads to the corner itself, round the machines.
+TEST(ShippedGymNavMesh, TheWalkableGymGrowsWithItsFloorsAndOpensWithItsWalls) {
   testing_support::GameHarness game;
   game.Boot();
   game.RunSeconds(1.0f);
@@ -22,11 +24,18 @@ TEST(ShippedGymNavMesh, TheEntranceReachesTheFarCornerOfGym2) {
   walker->SetPosition(game.NodeAt("Level/UnitSpawnPoint").position());
   auto* agent = walker->AddComponent<engine::NavMeshAgent>();
   ASSERT_TRUE(agent->isOnNavMesh());
-  const glm::vec3 corner(8.4f, 0.0f, 10.2f);
+  const glm::vec3 corner(7.5f, 0.0f, 10.0f);
+  ASSERT_TRUE(agent->SetDestination(corner));
+  // The wall between areas 1 and 2 stands at z = -2, 0.3 thick; the agent keeps its radius from it.
+  EXPECT_NEAR(agent->destination().x, corner.x, 0.05f);
+  EXPECT_NEAR(agent->destination().z, -2.45f, 0.1f);
+
+  game.NodeAt("Level/Hotel2Area2/Floor/Lvl1").SetActive(true);
+  game.NodeAt("Level/Hotel2Area3/Floor/Lvl1").SetActive(true);
+  game.NodeAt("Level/Hotel2Area1/HidingWalls").SetActive(false);
   ASSERT_TRUE(agent->SetDestination(corner));
   EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::PathComplete);
   EXPECT_LT(glm::length(agent->destination() - corner), 0.05f);
-  // Longer than the straight line: the way bends round what stands in it.
   EXPECT_GT(agent->remainingDistance(), glm::length(agent->destination() - walker->position()));
   EXPECT_EQ(game.caughtExceptions(), 0);
 }
