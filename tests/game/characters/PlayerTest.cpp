@@ -219,7 +219,7 @@ TEST_F(PlayerTest, RigZoomsInOnAPlaceThenReturnsToThePlayerAndZoomsOut) {
   Game::CameraController& rig = *View().CameraController;
   engine::Node& camera = rig.Camera()->node();
   const float z0 = camera.localPosition().z;
-  engine::Node& place = _game.NodeAt("Level/Reception");
+  engine::Node& place = _game.NodeAt("Level/Hotel2Area1/Reception");
 
   rig.SetTarget(&place);
   rig.ZoomIn(true);
