@@ -25,6 +25,7 @@
 #include "game/shell/UpdateNotifyPopupView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
+#include "game/ui/SaveFailureNotice.h"
 #include "game/ui/SpriteView.h"
 #include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/HotelSlotView.h"
@@ -41,6 +42,7 @@ void RegisterGameComponents() {
   LevelView::Register();
   RegisterItemComponents();
   SplashScreenHudView::Register();
+  SaveFailureNotice::Register();
   GamePlayHudView::Register();
   HotelsHudView::Register();
   HotelSlotView::Register();
