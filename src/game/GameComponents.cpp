@@ -4,6 +4,7 @@
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/unit/AnimationType.h"
+#include "game/characters/unit/CleanerUnitView.h"
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
 #include "game/economy/cash/CashComponents.h"
@@ -24,6 +25,7 @@
 #include "game/shell/UpdateNotifyPopupView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
+#include "game/ui/SaveFailureNotice.h"
 #include "game/ui/SpriteView.h"
 #include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/HotelSlotView.h"
@@ -40,6 +42,7 @@ void RegisterGameComponents() {
   LevelView::Register();
   RegisterItemComponents();
   SplashScreenHudView::Register();
+  SaveFailureNotice::Register();
   GamePlayHudView::Register();
   HotelsHudView::Register();
   HotelSlotView::Register();
@@ -57,6 +60,7 @@ void RegisterGameComponents() {
   RegisterAnimationType();
   Level::Unit::UnitView::Register();
   Level::Unit::SkinChanger::Register();
+  Level::Unit::CleanerUnitView::Register();
   PlayerView::Register();
   Joystick::Register();
   CameraController::Register();

@@ -76,8 +76,8 @@ void GamePlayState::CreateLevelModules() {
 }
 
 void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {
-  throw std::runtime_error("Level module view " + viewType + " is missing on node \"" + component.node().name() +
-                           "\"");
+  throw std::runtime_error("Level module view " + viewType + " is missing on node \"" +
+                           component.node().name() + "\"");
 }
 
 void GamePlayState::InjectModule(Module<>& module) {

@@ -17,8 +17,8 @@ void PlayerPassInventoryState::Initialize() {
   PlayerItemState::Initialize();
   GameModel& model = _gameManager->Model;
   const int carried = CarriedCount(*_gameManager);
-  _gameManager->FireFlyInventoryItem(_type, _player->GetInventoryPosition(carried), cabin->View->AimPosition(),
-                                     _item->Model().Duration);
+  _gameManager->FireFlyInventoryItem(_type, _player->GetInventoryPosition(carried),
+                                     cabin->View->AimPosition(), _item->Model().Duration);
   auto handed = std::find(model.Inventories.begin(), model.Inventories.end(), _type);
   if (handed != model.Inventories.end()) model.Inventories.erase(handed);
   model.Save();
