@@ -23,25 +23,6 @@ using testing_support::GameRun;
 using testing_support::ReadBytes;
 using testing_support::RunGame;
 
-// Every stored key and value, as text.
-std::string StoredRows(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  std::string rows;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &statement, nullptr);
-    while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-      rows += "=";
-      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-      rows += "\n";
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return rows;
-}
-
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::stringstream text;
