@@ -28,7 +28,8 @@ class JsonReader {
     using Error::Error;
   };
 
-  // Throws Error: "malformed JSON at byte 12: <the parser's reason>", or TooDeep:
+  // Throws Error: "malformed JSON at byte 12: <the parser's reason>" (or without the byte, for a number
+  // too large for a double), or TooDeep:
   // "nested deeper than 512 levels at nodes[0].children[0]...".
   static nlohmann::json Parse(std::string_view text);
 };
