@@ -23,13 +23,14 @@ void PrepareGame(engine::Engine& engine, const std::optional<std::vector<std::st
   ContentCheck::Run(scenes, check);
 }
 
-void StartGame(engine::Engine& engine) {
-  engine.sceneManager().LoadScene(0, engine::LoadSceneMode::Single);
+void StartGame(engine::Engine& engine, int32_t startScene) {
+  engine.sceneManager().LoadScene(startScene, engine::LoadSceneMode::Single);
 }
 
-void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList) {
+void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList,
+              int32_t startScene) {
   PrepareGame(engine, buildList, ContentCheck::Level::Readable);
-  StartGame(engine);
+  StartGame(engine, startScene);
 }
 
 }  // namespace app

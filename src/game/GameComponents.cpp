@@ -4,16 +4,25 @@
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/unit/AnimationType.h"
+#include "game/characters/unit/CleanerUnitView.h"
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
+#include "game/economy/cash/CashComponents.h"
 #include "game/flow/ConfigRecords.h"
+#include "game/flow/EntityModuleView.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/places/areas/AreaView.h"
+#include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/HotelWallView.h"
 #include "game/places/items/ItemComponents.h"
+#include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
+#include "game/shell/Loader.h"
+#include "game/shell/UpdateNotifyPopupView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/SaveFailureNotice.h"
@@ -38,7 +47,12 @@ void RegisterGameComponents() {
   HotelsHudView::Register();
   HotelSlotView::Register();
   EntityHudView::Register();
+  HotelWallView::Register();
+  AreaView::Register();
+  ElevatorView::Register();
+  EntityModuleView::Register();
   ComponentPoolFactory::Register();
+  RegisterCashComponents();
   SpriteView::Register();
   ButtonAnimation::Register();
   KSoundFX::Register();
@@ -46,9 +60,13 @@ void RegisterGameComponents() {
   RegisterAnimationType();
   Level::Unit::UnitView::Register();
   Level::Unit::SkinChanger::Register();
+  Level::Unit::CleanerUnitView::Register();
   PlayerView::Register();
   Joystick::Register();
   CameraController::Register();
+  App::Register();
+  Loader::Register();
+  UpdateNotifyPopupView::Register();
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "game/flow/states/GamePlayState.h"
 
+#include <stdexcept>
+
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Template.h"
@@ -8,6 +10,9 @@
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
+#include "game/economy/cash/CashModule.h"
+#include "game/flow/EntityModule.h"
+#include "game/flow/EntityModuleView.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
@@ -16,6 +21,7 @@
 #include "game/framework/Inject.h"
 #include "game/framework/Injector.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/huds/GamePlayHudMediator.h"
 
 namespace Game::States {
 
@@ -36,6 +42,7 @@ void GamePlayState::Initialize() {
   _context->Install(_gameManager.get());
   CreatePlayer();
   CreateLevelModules();
+  _hudManager->ShowAdditional<GamePlayHudMediator>();
   _gameView->Joystick->SetEnabled(true);
   _player->SwitchToState(std::make_unique<Level::Player::PlayerState::PlayerIdleState>());
 }
@@ -63,7 +70,15 @@ void GamePlayState::DisposePlayer() {
 
 // The level modules in their fixed order; each is fully initialized before the next one is made, so it
 // sees what the modules before it built. Modules join this list as their places are built.
-void GamePlayState::CreateLevelModules() {}
+void GamePlayState::CreateLevelModules() {
+  AddModule<EntityModule, EntityModuleView>(*_levelView);
+  AddModule<Modules::CashModule, CashModuleView>(*_gameView);
+}
+
+void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {
+  throw std::runtime_error("Level module view " + viewType + " is missing on node \"" +
+                           component.node().name() + "\"");
+}
 
 void GamePlayState::InjectModule(Module<>& module) {
   _injector->Inject(&module);
@@ -74,6 +89,7 @@ void GamePlayState::Dispose() {
   for (auto& module : _levelModules) module->Dispose();
   for (auto& module : _levelModules) engine::Engine::Current().DeleteLater(std::move(module));
   _levelModules.clear();
+  _hudManager->HideAdditional<GamePlayHudMediator>();
   _gameView->Joystick->SetEnabled(false);
   DisposePlayer();
   if (_gameManager != nullptr) {

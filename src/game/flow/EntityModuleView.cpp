@@ -1,0 +1,20 @@
+#include "game/flow/EntityModuleView.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+#include "game/places/areas/AreaView.h"
+#include "game/places/elevator/ElevatorView.h"
+#include "game/places/entity/ActiveComponents.h"
+
+namespace Game {
+
+void EntityModuleView::Awake() {
+  _areaViews = ActiveComponents<AreaView>(&node());
+  _elevatorViews = ActiveComponents<ElevatorView>(&node());
+}
+
+void EntityModuleView::Register() {
+  engine::ComponentRegistry::Instance().Register<EntityModuleView>("EntityModuleView");
+}
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "game/framework/BehaviourComponent.h"
+
+namespace Game {
+
+class AreaView;
+class ElevatorView;
+
+// The place views of a gym scene, found on the level view's node and its active descendants when the
+// view awakes, in scene order (depth first, a parent before its children). The entity module turns
+// them into places. Rooms, cleaners, post-workout rooms and utility stations join these lists with
+// their places.
+class EntityModuleView : public BehaviourComponent {
+ public:
+  const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
+  const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
+
+  void Awake() override;
+
+  static void Register();
+
+ private:
+  std::vector<AreaView*> _areaViews;
+  std::vector<ElevatorView*> _elevatorViews;
+};
+
+}  // namespace Game
