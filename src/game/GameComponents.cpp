@@ -12,6 +12,8 @@
 #include "game/flow/LevelView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ItemComponents.h"
+#include "game/places/reception/ReceptionModuleView.h"
+#include "game/places/rooms/RoomView.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
 #include "game/ui/ButtonAnimation.h"
@@ -20,6 +22,8 @@
 #include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/HotelSlotView.h"
 #include "game/ui/huds/HotelsHudView.h"
+#include "game/ui/huds/RoomSlotView.h"
+#include "game/ui/huds/RoomUpgradeHudView.h"
 #include "game/ui/huds/SplashScreenHudView.h"
 
 namespace Game {
@@ -31,6 +35,10 @@ void RegisterGameComponents() {
   GameView::Register();
   LevelView::Register();
   RegisterItemComponents();
+  RoomView::Register();
+  ReceptionModuleView::Register();
+  RoomUpgradeHudView::Register();
+  RoomSlotView::Register();
   SplashScreenHudView::Register();
   GamePlayHudView::Register();
   HotelsHudView::Register();

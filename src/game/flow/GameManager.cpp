@@ -4,8 +4,15 @@
 
 #include "engine/EngineLog.h"
 #include "game/flow/GameConfig.h"
+#include "game/places/rooms/RoomController.h"
 
 namespace Game {
+
+RoomController* GameManager::FindAvailableRoom() const {
+  for (RoomController* room : Rooms)
+    if (room->IsAvailable) return room;
+  return nullptr;
+}
 
 GameManager::GameManager(const GameConfig& config) : Model(GameModel::Load(config)) {}
 

@@ -15,6 +15,8 @@
 #include "game/framework/Context.h"
 #include "game/framework/Inject.h"
 #include "game/framework/Injector.h"
+#include "game/places/reception/ReceptionModule.h"
+#include "game/places/reception/ReceptionModuleView.h"
 #include "game/ui/HudManager.h"
 
 namespace Game::States {
@@ -63,7 +65,10 @@ void GamePlayState::DisposePlayer() {
 
 // The level modules in their fixed order; each is fully initialized before the next one is made, so it
 // sees what the modules before it built. Modules join this list as their places are built.
-void GamePlayState::CreateLevelModules() {}
+void GamePlayState::CreateLevelModules() {
+  if (_levelView->node().GetComponent<ReceptionModuleView>() != nullptr)
+    AddModule<ReceptionModule, ReceptionModuleView>(*_levelView);
+}
 
 void GamePlayState::InjectModule(Module<>& module) {
   _injector->Inject(&module);
