@@ -14,6 +14,7 @@
 #include "game/places/items/ItemComponents.h"
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/rooms/RoomsModuleView.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
 #include "game/ui/ButtonAnimation.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents() {
   LevelView::Register();
   RegisterItemComponents();
   RoomView::Register();
+  RoomsModuleView::Register();
   ReceptionModuleView::Register();
   RoomUpgradeHudView::Register();
   RoomSlotView::Register();

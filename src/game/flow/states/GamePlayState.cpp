@@ -17,6 +17,8 @@
 #include "game/framework/Injector.h"
 #include "game/places/reception/ReceptionModule.h"
 #include "game/places/reception/ReceptionModuleView.h"
+#include "game/places/rooms/RoomsModule.h"
+#include "game/places/rooms/RoomsModuleView.h"
 #include "game/ui/HudManager.h"
 
 namespace Game::States {
@@ -68,6 +70,8 @@ void GamePlayState::DisposePlayer() {
 void GamePlayState::CreateLevelModules() {
   if (_levelView->node().GetComponent<ReceptionModuleView>() != nullptr)
     AddModule<ReceptionModule, ReceptionModuleView>(*_levelView);
+  if (_levelView->node().GetComponent<RoomsModuleView>() != nullptr)
+    AddModule<RoomsModule, RoomsModuleView>(*_levelView);
 }
 
 void GamePlayState::InjectModule(Module<>& module) {

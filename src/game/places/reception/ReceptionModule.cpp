@@ -111,6 +111,8 @@ UnitController* ReceptionModule::CreateReceptionist(ItemController* item, const 
   auto* view = _view->Receptionist()->Get<UnitView>();
   if (view == nullptr) throw std::logic_error("ReceptionModuleView: the Receptionist pool makes no UnitView");
   auto unit = std::make_unique<UnitController>(view, 0, _context, "receptionist");
+  // A pooled character wears no skin until it is given one, and without a skin it has no animator.
+  if (view->CurSkin() == nullptr) view->RandomizeSkin();
   view->node().SetPosition(startPosition);
   unit->SwitchToState<Level::Unit::UnitState::UnitReceptionState>();
   UnitController* raw = unit.get();
