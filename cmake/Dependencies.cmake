@@ -5,8 +5,13 @@ find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# The test and benchmark libraries are needed only by the builds that make tests or benchmarks.
+if(GYMKEEPER_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(GYMKEEPER_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
 find_package(Threads REQUIRED)
 
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
@@ -15,6 +20,7 @@ find_path(STB_INCLUDE_DIR stb/stb_image_write.h stb_image_write.h REQUIRED)
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)  # the path corridor the agents walk
 
 if(GYMKEEPER_WINDOW)
   find_package(SDL2 REQUIRED)

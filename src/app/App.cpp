@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/GameBoot.h"
@@ -39,6 +41,16 @@ void OnStopSignal(int) {
 constexpr float kDefaultFrameTime = 1.0f / 60.0f;
 // A windowed frame that took longer than this (a drag of the window, a breakpoint) counts as this long.
 constexpr float kLongestFrameTime = 0.1f;
+
+// The content installed with the program (the build tree mirrors the installed layout).
+std::filesystem::path ShippedContent() {
+  std::filesystem::path content = engine::Application::InstalledContentDir();
+  if (content.empty())
+    throw std::runtime_error("no content next to the program (" +
+                             (engine::Application::ExecutableDir() / "../share/gymkeeper/content").string() +
+                             "); name a content folder with --content DIR");
+  return content;
+}
 
 int64_t FrameBudget(const Options& options, float dt) {
   if (options.frames) return *options.frames;
@@ -74,7 +86,9 @@ void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
   if (!window) {
     const float dt = options.dt.value_or(kDefaultFrameTime);
     const int64_t budget = FrameBudget(options, dt);
-    for (int64_t frame = 0; (budget < 0 || frame < budget) && !gStopRequested; ++frame) engine.Frame(dt);
+    for (int64_t frame = 0; (budget < 0 || frame < budget) && !gStopRequested && !engine.quitRequested();
+         ++frame)
+      engine.Frame(dt);
     return;
   }
 #ifdef GYMKEEPER_HAS_WINDOW
@@ -82,7 +96,7 @@ void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
   if (!options.dt) engine::Time::SetTickClock(&engine::Time::SystemTickCount);
   float dt = options.dt.value_or(kDefaultFrameTime);
   double elapsed = 0.0;
-  for (int64_t frame = 0; !gStopRequested; ++frame) {
+  for (int64_t frame = 0; !gStopRequested && !engine.quitRequested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
     if (options.seconds && elapsed >= *options.seconds) break;
     if (!window->PumpEvents()) break;  // the window was closed: a normal end of the run
@@ -132,12 +146,9 @@ int Run(const Options& options) {
   try {
     engine::Application::SetDataDir(dataDir);
     engine::EngineLog::OpenFile(dataDir);
-    engine::Resources::SetContentRoot(options.contentDir.empty()
-                                          ? std::filesystem::path(GYMKEEPER_SOURCE_CONTENT_DIR)
-                                          : options.contentDir);
+    engine::Resources::SetContentRoot(options.contentDir.empty() ? ShippedContent() : options.contentDir);
     engine::Random::Seed(options.seed ? *options.seed
                                       : static_cast<uint32_t>(engine::Time::SystemTickCount()));
-    engine::PlayerPrefs::Open(dataDir);
   } catch (const std::exception& e) {
     std::cerr << "gymkeeper: " << e.what() << "\n";
     return 1;
@@ -148,7 +159,6 @@ int Run(const Options& options) {
   std::unique_ptr<Backend> window = OpenWindow(options, whyHeadless);
   if (!window && !options.screenshot.empty()) {
     std::cerr << "gymkeeper: --screenshot needs a window: " << whyHeadless << "\n";
-    engine::PlayerPrefs::Close();
     engine::EngineLog::CloseFile();
     return 2;
   }
@@ -167,7 +177,10 @@ int Run(const Options& options) {
     if (replay) engine::Input::SetSource(&*replay);
     if (recorder) engine::Input::SetListener(&*recorder);
     try {
-      BootGame(engine);
+      // Content is checked before the store opens: refused content leaves every stored byte as it was.
+      PrepareGame(engine, std::nullopt, ContentCheck::Level::Playable);
+      engine::PlayerPrefs::Open(dataDir);
+      StartGame(engine, kLoaderSceneIndex);
     } catch (const std::exception& e) {
       std::cerr << "gymkeeper: " << e.what() << "\n";
       exitCode = 1;
@@ -193,7 +206,7 @@ int Run(const Options& options) {
       if (exitCode == 0) exitCode = 1;
     }
   }
-  engine::PlayerPrefs::Save();
+  if (engine::PlayerPrefs::IsOpen()) engine::PlayerPrefs::Save();
   engine::PlayerPrefs::Close();
   engine::EngineLog::CloseFile();
   return exitCode;

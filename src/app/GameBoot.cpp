@@ -6,22 +6,11 @@
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
 #include "game/GameComponents.h"
-#include "game/flow/GameConfig.h"
 
 namespace app {
-namespace {
 
-// Builds every scene of the build list once and reads the configuration, so a broken content file stops
-// the start with its name instead of failing later in the middle of play.
-void CheckContent(engine::SceneManager& scenes) {
-  for (int32_t index = 0; index < scenes.sceneCountInBuildSettings(); ++index)
-    engine::SceneLoader::LoadSceneFile(scenes.GetSceneByBuildIndex(index).path());
-  Game::GameConfig::Load();
-}
-
-}  // namespace
-
-void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList) {
+void PrepareGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList,
+                 ContentCheck::Level check) {
   engine::RegisterEngineComponents();
   Game::RegisterGameComponents();
   auto& scenes = engine.sceneManager();
@@ -31,8 +20,17 @@ void BootGame(engine::Engine& engine, const std::optional<std::vector<std::strin
   } else {
     scenes.LoadBuildList();
   }
-  CheckContent(scenes);
-  scenes.LoadScene(0, engine::LoadSceneMode::Single);
+  ContentCheck::Run(scenes, check);
+}
+
+void StartGame(engine::Engine& engine, int32_t startScene) {
+  engine.sceneManager().LoadScene(startScene, engine::LoadSceneMode::Single);
+}
+
+void BootGame(engine::Engine& engine, const std::optional<std::vector<std::string>>& buildList,
+              int32_t startScene) {
+  PrepareGame(engine, buildList, ContentCheck::Level::Readable);
+  StartGame(engine, startScene);
 }
 
 }  // namespace app

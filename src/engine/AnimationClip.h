@@ -16,7 +16,7 @@ class AnimationClip {
     int bone = -1;  // index into the controller's bone list
     std::vector<float> times;
     std::vector<glm::quat> rotations;  // empty, or one per time
-    std::vector<glm::vec3> positions;  // empty, or one per time (offsets from the rest position)
+    std::vector<glm::vec3> positions;  // empty, or one per time (local positions)
 
     glm::quat RotationAt(float seconds) const;
     glm::vec3 PositionAt(float seconds) const;

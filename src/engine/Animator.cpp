@@ -145,22 +145,22 @@ void Animator::Evaluate(float deltaTime) {
     for (const AnimationClip::Track& track : state.clip->tracks) {
       const auto bone = static_cast<size_t>(track.bone);
       if (!track.rotations.empty()) {
-        const glm::quat target = _rest.rotations[bone] * track.RotationAt(seconds);
+        const glm::quat target = track.RotationAt(seconds);
         _pose.rotations[bone] = weight >= 1.0f ? target : glm::slerp(_pose.rotations[bone], target, weight);
       }
       if (!track.positions.empty()) {
-        const glm::vec3 target = _rest.positions[bone] + track.PositionAt(seconds);
+        const glm::vec3 target = track.PositionAt(seconds);
         _pose.positions[bone] = glm::mix(_pose.positions[bone], target, weight);
       }
     }
   }
   if (_fadeLeft > 0.0f) {
+    _fadeLeft = std::max(_fadeLeft - deltaTime * speed, 0.0f);
     const float from = _fadeLeft / _fadeLength;
     for (size_t i = 0; i < _bones.size(); ++i) {
       _pose.rotations[i] = glm::slerp(_pose.rotations[i], _fadeFrom.rotations[i], from);
       _pose.positions[i] = glm::mix(_pose.positions[i], _fadeFrom.positions[i], from);
     }
-    _fadeLeft = std::max(_fadeLeft - deltaTime * speed, 0.0f);
   }
   for (size_t i = 0; i < _bones.size(); ++i) {
     _bones[i]->SetLocalPosition(_pose.positions[i]);

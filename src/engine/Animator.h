@@ -21,8 +21,9 @@ class Node;
 // animator advances in Update by the frame time and poses the bones at once.
 //
 // Bones are found by their paths under the animator's node when it wakes (or is first used); their local
-// transforms then are their rest pose, which clip keys are relative to. A bone the asset lists that is not
-// there throws ContentError naming the asset, the node and the field.
+// transforms then are their rest pose: a bone (or a channel of one) that the base layer's state does not
+// key is held there. A bone the asset lists that is not there throws ContentError naming the asset, the
+// node and the field.
 class Animator : public Component {
  public:
   static void Register(ComponentRegistry& registry);

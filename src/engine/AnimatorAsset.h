@@ -20,9 +20,9 @@ namespace engine {
 //                 "next": "Idle"}],
 //     "transitions": [{"trigger": "BenchExit", "from": ["Bench", "BenchPress"], "to": "BenchExit"}]}]}
 
-// Keys of one bone: times in seconds from the clip's start, rising, and for each time a local rotation
-// (Euler degrees, after the bone's rest rotation) and/or a position offset (from its rest position). A track
-// may leave out either channel; the other keeps the rest value.
+// Keys of one bone: times in seconds from the clip's start, rising, and for each time its local rotation
+// (Euler degrees) and/or its local position. A track may leave out either channel; the bone then keeps its
+// rest value there.
 struct BoneTrackAsset {
   std::string bone;
   std::vector<float> t;

@@ -44,6 +44,21 @@ void Application::Quit() {
   if (Engine::HasCurrent()) Engine::Current().RequestQuit();
 }
 
+std::filesystem::path Application::ExecutableDir() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : program.parent_path();
+}
+
+std::filesystem::path Application::InstalledContentDir() {
+  const std::filesystem::path programDir = ExecutableDir();
+  if (programDir.empty()) return {};
+  std::error_code error;
+  const std::filesystem::path content = programDir.parent_path() / "share" / "gymkeeper" / "content";
+  if (!std::filesystem::is_directory(content, error)) return {};
+  return std::filesystem::weakly_canonical(content, error);
+}
+
 const std::filesystem::path& Application::DataDir() {
   return State().dataDir;
 }

@@ -16,6 +16,12 @@ class Application {
   static void Quit();
   static bool IsEditor() { return false; }
 
+  // The folder of the running program (empty when the system does not tell).
+  static std::filesystem::path ExecutableDir();
+  // The content the game ships with: <program folder>/../share/gymkeeper/content, as installed, and as
+  // the build tree mirrors it. Empty when there is none.
+  static std::filesystem::path InstalledContentDir();
+
   // Where stored settings, logs and the device id live. Empty until the app sets it.
   static const std::filesystem::path& DataDir();
   static void SetDataDir(std::filesystem::path dataDir);

@@ -13,6 +13,7 @@
 #include "engine/BoundType.h"
 #include "engine/Component.h"
 #include "engine/EnumType.h"
+#include "engine/FieldLimit.h"
 #include "engine/FieldReader.h"
 
 namespace engine {
@@ -33,15 +34,21 @@ class ComponentRegistry {
     template <class M, class C>
     TypeBuilder& Field(std::string name, M C::*member) {
       static_assert(std::is_base_of_v<C, T>, "the member belongs to another class");
-      if (_type.FindField(name))
-        throw std::logic_error(_type.name + ": field \"" + name + "\" is registered twice");
-      if (_type.isComponent() && (name == "type" || name == "enabled"))
-        throw std::logic_error(_type.name + ": \"" + name + "\" is a key of every component");
-      _type.fields.push_back(
-          {std::move(name), [member](void* object, const nlohmann::json& value, BindContext& context) {
-             FieldReader::Read(value, static_cast<T*>(object)->*member, context);
-           }});
-      return *this;
+      return Add(std::move(name), [member](void* object, const nlohmann::json& value, BindContext& context) {
+        FieldReader::Read(value, static_cast<T*>(object)->*member, context);
+      });
+    }
+    // A numeric field whose value must lie within limit.
+    template <class M, class C>
+    TypeBuilder& Field(std::string name, M C::*member, FieldLimit limit) {
+      static_assert(std::is_base_of_v<C, T>, "the member belongs to another class");
+      static_assert(std::is_arithmetic_v<M>, "limits are for numbers");
+      return Add(std::move(name),
+                 [member, limit](void* object, const nlohmann::json& value, BindContext& context) {
+                   M& field = static_cast<T*>(object)->*member;
+                   FieldReader::Read(value, field, context);
+                   limit.Check(static_cast<double>(field), context);
+                 });
     }
     // A rule the whole record must meet (say, a list that must not be empty), run after the fields that
     // content lists are bound, so it also sees fields left out. It fails through context.Fail, which
@@ -70,6 +77,15 @@ class ComponentRegistry {
     }
 
    private:
+    TypeBuilder& Add(std::string name, std::function<void(void*, const nlohmann::json&, BindContext&)> bind) {
+      if (_type.FindField(name))
+        throw std::logic_error(_type.name + ": field \"" + name + "\" is registered twice");
+      if (_type.isComponent() && (name == "type" || name == "enabled"))
+        throw std::logic_error(_type.name + ": \"" + name + "\" is a key of every component");
+      _type.fields.push_back({std::move(name), std::move(bind)});
+      return *this;
+    }
+
     BoundType& _type;
   };
 

@@ -5,8 +5,11 @@
 #include "engine/Camera.h"
 #include "engine/CharacterCollider.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/KNavMeshAvoidance.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
+#include "engine/NavMeshObstacle.h"
+#include "engine/NavMeshSurface.h"
 #include "engine/ParticleEffect.h"
 #include "engine/TrailRenderer.h"
 #include "engine/TriggerVolume.h"
@@ -21,6 +24,9 @@ void RegisterEngineComponents() {
   AudioSource::Register(ComponentRegistry::Instance());
   AudioListener::Register(ComponentRegistry::Instance());
   NavMeshAgent::Register(ComponentRegistry::Instance());
+  NavMeshSurface::Register(ComponentRegistry::Instance());
+  NavMeshObstacle::Register(ComponentRegistry::Instance());
+  Quarnel::Utils::KNavMeshAvoidance::Register(ComponentRegistry::Instance());
   Animator::Register(ComponentRegistry::Instance());
   TriggerVolume::Register(ComponentRegistry::Instance());
   CharacterCollider::Register(ComponentRegistry::Instance());

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonReader.h"
+
 namespace engine {
 
 namespace {
@@ -94,8 +96,12 @@ InputReplay InputReplay::Parse(const std::string& text, const std::string& name)
   for (int64_t number = 1; std::getline(lines, raw); ++number) {
     if (Blank(raw)) continue;
     const std::string where = name + ":" + std::to_string(number);
-    const Json json = Json::parse(raw, nullptr, false);
-    if (json.is_discarded()) throw FileError(where + ": not valid JSON");
+    Json json;
+    try {
+      json = JsonReader::Parse(raw);
+    } catch (const JsonReader::Error& error) {
+      throw FileError(where + ": not valid JSON (" + error.what() + ")");
+    }
     if (!json.is_object()) throw FileError(where + ": expected one JSON object");
     const LineReader line(json, where);
     const int64_t frame = line.Whole("frame", 1);

@@ -1,14 +1,50 @@
 #include "engine/NavMeshAgent.h"
 
-#include "engine/Rotation.h"
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/DetourPathCorridor.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/NavMeshWorld.h"
 #include "engine/Node.h"
+#include "engine/Rotation.h"
 #include "engine/Time.h"
 
 namespace engine {
+namespace {
 
-// First form, before the navmesh: the agent walks straight to its destination on the floor plane.
+constexpr int kMaxPathPolys = 256;
+// How far around its node an agent looks for the mesh when it is placed (enabled, warped, moved).
+constexpr float kPlaceReach = 2.0f;
+// How far around a destination the mesh is searched: a target well off the floor still finds it.
+constexpr float kDestinationReach = 50.0f;
+constexpr float kArrived = 0.001f;
+
+glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxRadians) {
+  const float cosHalf = std::min(1.0f, std::abs(glm::dot(from, to)));
+  const float angle = 2.0f * std::acos(cosHalf);
+  if (angle <= maxRadians || angle < 1e-6f) return to;
+  return glm::slerp(from, to, maxRadians / angle);
+}
+
+const float* Raw(const glm::vec3& v) {
+  return &v.x;
+}
+glm::vec3 Vec(const float* v) {
+  return {v[0], v[1], v[2]};
+}
+
+}  // namespace
+
+NavMeshAgent::NavMeshAgent() : _corridor(std::make_unique<dtPathCorridor>()) {
+  _corridor->init(kMaxPathPolys);
+}
+
+NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::Register(ComponentRegistry& registry) {
   registry.Register<NavMeshAgent>("NavMeshAgent")
@@ -21,25 +57,125 @@ void NavMeshAgent::Register(ComponentRegistry& registry) {
       .Field("updateRotation", &NavMeshAgent::updateRotation);
 }
 
-bool NavMeshAgent::SetDestination(const glm::vec3& target) {
-  _destination = target;
-  _hasPath = true;
+void NavMeshAgent::WriteNode(const glm::vec3& position) {
+  node().SetPosition(position);
+  _lastPosition = node().position();
+}
+
+bool NavMeshAgent::Refresh() {
+  if (!isActiveAndEnabled()) return false;
+  if (!_world) _world = &NavMeshWorld::Instance();
+  _world->Sync();
+  const glm::vec3 position = node().position();
+  if (_world->version() == _meshVersion && position == _lastPosition) return _onMesh;
+  _meshVersion = _world->version();
+  if (!Place(position)) {
+    _onMesh = false;
+    _hasPath = false;
+    _velocity = glm::vec3(0.0f);
+    _lastPosition = position;
+    return false;
+  }
+  if (_hasPath && !Plan()) _hasPath = false;
   return true;
+}
+
+bool NavMeshAgent::Place(const glm::vec3& near) {
+  dtNavMeshQuery* query = _world->query();
+  if (!query) return false;
+  const glm::vec3 reach(kPlaceReach, height, kPlaceReach);
+  dtPolyRef ref = 0;
+  glm::vec3 nearest;
+  if (dtStatusFailed(query->findNearestPoly(Raw(near), Raw(reach), &_world->filter(), &ref, &nearest.x)) ||
+      !ref)
+    return false;
+  _corridor->reset(ref, Raw(nearest));
+  _onMesh = true;
+  WriteNode(nearest);
+  return true;
+}
+
+// Plans from where the agent stands to the mesh point nearest the requested target. When that point
+// cannot be reached (behind a closed wall), the path ends at the reachable point closest to it.
+bool NavMeshAgent::Plan() {
+  dtNavMeshQuery* query = _world->query();
+  const dtQueryFilter* filter = &_world->filter();
+  const glm::vec3 reach(kDestinationReach, kDestinationReach, kDestinationReach);
+  dtPolyRef endRef = 0;
+  glm::vec3 end;
+  if (dtStatusFailed(query->findNearestPoly(Raw(_requested), Raw(reach), filter, &endRef, &end.x)) || !endRef)
+    return false;
+  dtPolyRef path[kMaxPathPolys];
+  int count = 0;
+  const dtPolyRef startRef = _corridor->getFirstPoly();
+  const dtStatus status =
+      query->findPath(startRef, endRef, _corridor->getPos(), Raw(end), filter, path, &count, kMaxPathPolys);
+  if (dtStatusFailed(status) || count == 0) return false;
+  const bool partial = path[count - 1] != endRef;
+  if (partial) query->closestPointOnPoly(path[count - 1], Raw(end), &end.x, nullptr);
+  _corridor->setCorridor(Raw(end), path, count);
+  _destination = end;
+  _status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+  _hasPath = true;
+  _remaining = FindCorners().length;
+  return true;
+}
+
+NavMeshAgent::Corners NavMeshAgent::FindCorners() {
+  Corners corners;
+  dtPolyRef polys[kMaxCorners];
+  corners.count = _corridor->findCorners(corners.points, corners.flags, polys, kMaxCorners, _world->query(),
+                                         &_world->filter());
+  const float* from = _corridor->getPos();
+  for (int i = 0; i < corners.count; ++i) {
+    corners.length += dtVdist(from, &corners.points[3 * i]);
+    from = &corners.points[3 * i];
+  }
+  corners.endInSight = corners.count == 0 || (corners.flags[corners.count - 1] & DT_STRAIGHTPATH_END);
+  return corners;
+}
+
+void NavMeshAgent::MoveCorridorTo(const glm::vec3& target) {
+  _corridor->movePosition(Raw(target), _world->query(), &_world->filter());
+  glm::vec3 moved = Vec(_corridor->getPos());
+  float floorHeight = 0.0f;
+  if (dtStatusSucceed(_world->query()->getPolyHeight(_corridor->getFirstPoly(), Raw(moved), &floorHeight)))
+    moved.y = floorHeight;
+  WriteNode(moved);
+  if (_hasPath) _remaining = FindCorners().length;
+}
+
+bool NavMeshAgent::SetDestination(const glm::vec3& target) {
+  if (!Refresh()) return false;
+  _requested = target;
+  if (Plan()) return true;
+  _hasPath = false;
+  _status = NavMeshPathStatus::PathInvalid;
+  return false;
 }
 
 void NavMeshAgent::ResetPath() {
   _hasPath = false;
   _velocity = glm::vec3(0.0f);
+  _remaining = 0.0f;
+  _status = NavMeshPathStatus::PathComplete;
+  if (_onMesh) _corridor->reset(_corridor->getFirstPoly(), _corridor->getPos());
 }
 
 void NavMeshAgent::Move(const glm::vec3& offset) {
-  node().SetPosition(node().position() + offset);
+  if (!Refresh()) return;
+  MoveCorridorTo(Vec(_corridor->getPos()) + offset);
 }
 
 bool NavMeshAgent::Warp(const glm::vec3& position) {
-  node().SetPosition(position);
+  if (!isActiveAndEnabled()) return false;
+  Refresh();
   _hasPath = false;
-  return true;
+  _velocity = glm::vec3(0.0f);
+  _remaining = 0.0f;
+  _status = NavMeshPathStatus::PathComplete;
+  _onMesh = Place(position);
+  return _onMesh;
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
@@ -49,13 +185,13 @@ bool NavMeshAgent::hasPath() const {
   return _hasPath;
 }
 bool NavMeshAgent::pathPending() const {
-  return false;
+  return false;  // paths are planned at once, in SetDestination
 }
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
-  return NavMeshPathStatus::PathComplete;
+  return _status;
 }
 float NavMeshAgent::remainingDistance() const {
-  return _hasPath ? glm::length(_destination - node().position()) : 0.0f;
+  return _hasPath ? _remaining : 0.0f;
 }
 glm::vec3 NavMeshAgent::destination() const {
   return _destination;
@@ -63,27 +199,69 @@ glm::vec3 NavMeshAgent::destination() const {
 glm::vec3 NavMeshAgent::velocity() const {
   return _velocity;
 }
+glm::vec3 NavMeshAgent::position() const {
+  return node().position();
+}
 
 void NavMeshAgent::OnEnable() {
-  _onMesh = true;
+  _meshVersion = 0;
+  _onMesh = false;
+  _lastPosition = glm::vec3(NAN);
+  Refresh();
 }
+
 void NavMeshAgent::OnDisable() {
   _onMesh = false;
+  _hasPath = false;
+  _velocity = glm::vec3(0.0f);
+  _remaining = 0.0f;
 }
 
 void NavMeshAgent::Update() {
-  if (!_hasPath || isStopped) return;
-  glm::vec3 to = _destination - node().position();
-  float dist = glm::length(to);
-  float step = speed * Time::deltaTime();
-  if (dist <= step || dist < 1e-5f) {
-    node().SetPosition(_destination);
+  if (!Refresh()) return;
+  if (!_hasPath || isStopped) {
     _velocity = glm::vec3(0.0f);
     return;
   }
-  _velocity = to / dist * speed;
-  node().SetPosition(node().position() + to / dist * step);
-  if (updateRotation) node().SetRotation(LookRotation(to / dist));
+  Steer(Time::deltaTime());
 }
 
+// Heads for the next corner of the corridor, braking so as to stop at the end (or stoppingDistance short
+// of it), with the change of velocity limited by acceleration.
+void NavMeshAgent::Steer(float deltaTime) {
+  const Corners corners = FindCorners();
+  const glm::vec3 here = Vec(_corridor->getPos());
+  const float toStop = corners.length - stoppingDistance;
+  _remaining = corners.length;
+  if (corners.count == 0 || (corners.endInSight && toStop <= kArrived)) {
+    _velocity = glm::vec3(0.0f);
+    return;
+  }
+  glm::vec3 heading = Vec(&corners.points[0]) - here;
+  heading.y = 0.0f;
+  const float headingLength = glm::length(heading);
+  if (headingLength > 1e-6f) heading /= headingLength;
+  float desiredSpeed = speed;
+  if (corners.endInSight) desiredSpeed = std::min(speed, std::sqrt(2.0f * acceleration * toStop));
+  glm::vec3 change = heading * desiredSpeed - _velocity;
+  const float maxChange = acceleration * deltaTime;
+  if (glm::length(change) > maxChange) change = glm::normalize(change) * maxChange;
+  _velocity += change;
+
+  glm::vec3 step = _velocity * deltaTime;
+  const float stepLength = glm::length(step);
+  if (corners.endInSight && stepLength >= toStop) {
+    // The last step lands on the stop point instead of passing it.
+    step = corners.count == 1 ? heading * toStop : step * (toStop / stepLength);
+    _velocity = glm::vec3(0.0f);
+  }
+  MoveCorridorTo(here + step);
+
+  glm::vec3 facing = _velocity.x != 0.0f || _velocity.z != 0.0f ? _velocity : step;
+  facing.y = 0.0f;
+  if (updateRotation && glm::length(facing) > 1e-5f) {
+    node().SetRotation(RotateTowards(node().rotation(), LookRotation(glm::normalize(facing)),
+                                     glm::radians(angularSpeed) * deltaTime));
+  }
+}
 }  // namespace engine

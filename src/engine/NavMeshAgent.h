@@ -1,22 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
-#include <vector>
+#include <memory>
 
 #include "engine/Component.h"
+
+class dtPathCorridor;
 
 namespace engine {
 
 class ComponentRegistry;
+class NavMeshWorld;
 
 enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
 
-// A character that walks the gym's navmesh. With a destination it follows the corridor of its path each
-// frame (Update) at `speed` and turns toward its velocity; `Move` is a relative step that slides along the
-// mesh's edges and never leaves it. While the component is disabled it neither moves nor turns the node,
-// and the node may be moved freely; enabling it again snaps the agent to the nearest point of the mesh.
+// A character that walks the gym's navmesh (NavMeshWorld). With a destination it follows the Detour
+// corridor of its path each frame (Update), speeding up and braking at `acceleration` up to `speed`, and
+// turns toward its velocity at `angularSpeed`; `Move` is a relative step that slides along the mesh's
+// edges and never leaves it. While the component is disabled it neither moves nor turns the node, and the
+// node may be moved freely; enabling it again snaps the agent to the nearest point of the mesh. A node
+// moved by someone else while the agent is on, or a mesh rebuilt under it, is met the same way: the agent
+// finds its place again and plans its path anew (a wall that opened may now let it through).
+// Off the mesh (no floor near, or no navmesh at all) the agent does nothing: isOnNavMesh is false,
+// SetDestination and Warp give false, Move leaves the node where it is.
 class NavMeshAgent : public Component {
  public:
+  NavMeshAgent();
+  ~NavMeshAgent() override;
+
   static void Register(ComponentRegistry& registry);
 
   float speed = 3.5f;
@@ -45,6 +57,8 @@ class NavMeshAgent : public Component {
   // The destination as resolved onto the mesh.
   glm::vec3 destination() const;
   glm::vec3 velocity() const;
+  // The world position of the agent's node.
+  glm::vec3 position() const;
   bool isStopped = false;
 
   void OnEnable() override;
@@ -52,12 +66,36 @@ class NavMeshAgent : public Component {
   void Update() override;
 
  private:
+  // Brings the agent up to date with the mesh and its node; true when it stands on the mesh.
+  bool Refresh();
+  bool Place(const glm::vec3& near);
+  bool Plan();
+  void Steer(float deltaTime);
+  // The straight path ahead along the corridor (its first corners on a very long path).
+  static constexpr int kMaxCorners = 32;
+  struct Corners {
+    float points[3 * kMaxCorners];
+    unsigned char flags[kMaxCorners];
+    int count = 0;
+    float length = 0.0f;
+    bool endInSight = true;
+  };
+  Corners FindCorners();
+  // Slides the agent along the mesh toward target and puts its node on the floor there.
+  void MoveCorridorTo(const glm::vec3& target);
+  void WriteNode(const glm::vec3& position);
+
+  NavMeshWorld* _world = nullptr;
+  std::unique_ptr<dtPathCorridor> _corridor;
+  uint64_t _meshVersion = 0;
+  glm::vec3 _lastPosition{0.0f};
   bool _onMesh = false;
   bool _hasPath = false;
+  NavMeshPathStatus _status = NavMeshPathStatus::PathComplete;
+  glm::vec3 _requested{0.0f};
   glm::vec3 _destination{0.0f};
   glm::vec3 _velocity{0.0f};
-  std::vector<glm::vec3> _corners;
-  size_t _nextCorner = 0;
+  float _remaining = 0.0f;
 };
 
 }  // namespace engine

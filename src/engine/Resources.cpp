@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 struct ResourceState {
-  // Until the app says otherwise, the content folder of the source tree (tests and development runs).
-  std::filesystem::path root = GYMKEEPER_SOURCE_CONTENT_DIR;
+  // Set by the app (and by the test runner) before anything is loaded.
+  std::filesystem::path root;
   // A map's nodes stay put, so handed-out references survive later loads.
   std::map<std::string, nlohmann::json, std::less<>> cache;
   uint64_t generation = 0;

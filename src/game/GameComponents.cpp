@@ -6,17 +6,24 @@
 #include "game/characters/unit/AnimationType.h"
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
+#include "game/economy/cash/CashComponents.h"
 #include "game/flow/ConfigRecords.h"
+#include "game/flow/EntityModuleView.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/places/areas/AreaView.h"
+#include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/HotelWallView.h"
 #include "game/places/items/ItemComponents.h"
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/places/rooms/RoomView.h"
-#include "game/places/rooms/RoomsModuleView.h"
+#include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
+#include "game/shell/Loader.h"
+#include "game/shell/UpdateNotifyPopupView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/SpriteView.h"
@@ -37,7 +44,6 @@ void RegisterGameComponents() {
   LevelView::Register();
   RegisterItemComponents();
   RoomView::Register();
-  RoomsModuleView::Register();
   ReceptionModuleView::Register();
   RoomUpgradeHudView::Register();
   RoomSlotView::Register();
@@ -46,7 +52,12 @@ void RegisterGameComponents() {
   HotelsHudView::Register();
   HotelSlotView::Register();
   EntityHudView::Register();
+  HotelWallView::Register();
+  AreaView::Register();
+  ElevatorView::Register();
+  EntityModuleView::Register();
   ComponentPoolFactory::Register();
+  RegisterCashComponents();
   SpriteView::Register();
   ButtonAnimation::Register();
   KSoundFX::Register();
@@ -57,6 +68,9 @@ void RegisterGameComponents() {
   PlayerView::Register();
   Joystick::Register();
   CameraController::Register();
+  App::Register();
+  Loader::Register();
+  UpdateNotifyPopupView::Register();
 }
 
 }  // namespace Game

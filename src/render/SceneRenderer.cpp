@@ -10,9 +10,11 @@
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
+#include "engine/ParticleEffect.h"
 #include "engine/Rotation.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/TrailRenderer.h"
 
 namespace render {
 
@@ -103,20 +105,33 @@ struct View {
   glm::mat4 projection;
   glm::vec3 eye;
   glm::vec3 forward;
+  glm::vec3 right;
+  glm::vec3 up;
   glm::vec4 clear;
 };
 
 View MakeView(int width, int height) {
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
   if (const engine::Camera* camera = engine::Camera::main()) {
-    return {camera->worldToCameraMatrix(), camera->ProjectionMatrix(aspect), camera->node().position(),
-            camera->node().forward(), camera->clearColor};
+    const engine::Node& node = camera->node();
+    return {camera->worldToCameraMatrix(),
+            camera->ProjectionMatrix(aspect),
+            node.position(),
+            node.forward(),
+            node.right(),
+            node.up(),
+            camera->clearColor};
   }
   const glm::quat rotation = engine::EulerToQuat({kFallbackPitch, kFallbackYaw, 0.0f});
   const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
   const glm::vec3 eye = -forward * kFallbackDistance;
   const glm::mat4 view = glm::inverse(glm::translate(glm::mat4(1.0f), eye) * glm::mat4_cast(rotation));
-  return {view, glm::perspectiveLH_NO(glm::radians(kFallbackFieldOfView), aspect, 0.3f, 500.0f), eye, forward,
+  return {view,
+          glm::perspectiveLH_NO(glm::radians(kFallbackFieldOfView), aspect, 0.3f, 500.0f),
+          eye,
+          forward,
+          rotation * glm::vec3(1, 0, 0),
+          rotation * glm::vec3(0, 1, 0),
           glm::vec4(0.55f, 0.78f, 0.92f, 1.0f)};
 }
 
@@ -185,14 +200,20 @@ void SceneRenderer::Visit(const engine::Node& node) {
     } else if (const auto* shadow = dynamic_cast<const engine::BlobShadow*>(component.get())) {
       const float radius = shadow->radius > 0.0f ? shadow->radius : AutoShadowRadius(node);
       _shadows.push_back({node.position() + glm::vec3(0, kShadowLift, 0), radius, shadow->opacity});
+    } else if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(component.get())) {
+      _effects.AddParticles(*effect, _meshes.quad(), _list);
+    } else if (const auto* trail = dynamic_cast<const engine::TrailRenderer*>(component.get())) {
+      _effects.AddTrail(*trail, _meshes.quad(), _list);
     }
   }
   for (const auto& child : node.children())
     if (child->activeSelf()) Visit(*child);
 }
 
-void SceneRenderer::Collect(const glm::vec3& eye, const glm::vec3& viewForward) {
+void SceneRenderer::Collect(const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up,
+                            const glm::vec3& viewForward) {
   _list.Clear(eye, viewForward);
+  _effects.SetView(eye, right, up, viewForward);
   _shadows.clear();
   for (const engine::Scene* scene : engine::SceneManager::Instance().LoadedScenes())
     for (const engine::Node* root : scene->GetRootNodes())
@@ -258,7 +279,7 @@ void SceneRenderer::Draw(int width, int height) {
   glClearColor(view.clear.r, view.clear.g, view.clear.b, 1.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Collect(view.eye, view.forward);
+  Collect(view.eye, view.right, view.up, view.forward);
 
   // Every mesh of the frame in one upload.
   const std::vector<MeshInstance>& instances = _list.instances();

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "render/DrawList.h"
+#include "render/EffectGeometry.h"
 #include "render/GpuMesh.h"
 #include "render/ShaderProgram.h"
 #include "render/ShapeMeshes.h"
@@ -17,9 +18,9 @@ class Node;
 namespace render {
 
 // Draws the loaded scenes: every active node's enabled, visible MeshRenderer lit by one directional light
-// and a sky/ground ambient, then soft blob shadows under characters, then see-through meshes back to
-// front. Meshes are drawn instanced, one draw per primitive shape where the order allows. The view is
-// Camera::main(), or a fixed isometric view of the origin when the scene has none.
+// and a sky/ground ambient, then soft blob shadows under characters, then see-through meshes, particles
+// and trails back to front. Meshes are drawn instanced, one draw per primitive shape where the order allows.
+// The view is Camera::main(), or a fixed isometric view of the origin when the scene has none.
 class SceneRenderer {
  public:
   SceneRenderer();
@@ -44,7 +45,8 @@ class SceneRenderer {
     float opacity;
   };
 
-  void Collect(const glm::vec3& eye, const glm::vec3& viewForward);
+  void Collect(const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up,
+               const glm::vec3& viewForward);
   void Visit(const engine::Node& node);
   float AutoShadowRadius(const engine::Node& node) const;
   // Points the lit shader's per-instance attributes at the instance buffer from instance `first` on.
@@ -63,6 +65,7 @@ class SceneRenderer {
   GLuint _instanceBuffer = 0;  // this frame's mesh instances, uploaded once a frame
   GLuint _shadowBuffer = 0;
   DrawList _list;
+  EffectGeometry _effects;
   std::vector<Shadow> _shadows;
   size_t _lastMeshCount = 0;
   size_t _lastDrawCalls = 0;

@@ -18,6 +18,8 @@ class ShapeMeshes {
 
   // The mesh for the renderer, and the scale that fits its unit shape to the renderer's size.
   const GpuMesh& For(const engine::MeshRenderer& renderer, glm::vec3& scale);
+  // The unit quad (XY plane, facing -Z) that billboards and ribbons are drawn with.
+  const GpuMesh& quad() const { return *_quad; }
 
  private:
   std::unique_ptr<GpuMesh> _box, _cylinder, _sphere, _quad, _plane;

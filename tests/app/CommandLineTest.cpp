@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,45 +14,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "support/GameBinary.h"
 #include "tests/engine/ScopedTempDir.h"
 
 namespace {
 
-struct GameRun {
-  int exitCode;
-  std::string output;
-};
-
-// Runs the game binary with the given arguments; its stdout and stderr together.
-GameRun RunGame(const std::string& args) {
-  const std::string command = std::string(GYMKEEPER_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) output += buffer.data();
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-// Every stored key and value, as text.
-std::string StoredRows(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  std::string rows;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &statement, nullptr);
-    while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-      rows += "=";
-      rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-      rows += "\n";
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return rows;
-}
+using testing_support::GameRun;
+using testing_support::ReadBytes;
+using testing_support::RunGame;
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -141,42 +108,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameBinary, RunsHeadlessForAFixedNumberOfFrames) {
   engine::ScopedTempDir data;
-  const GameRun run = RunGame("--headless --frames 120 --dt 0.0166667 --data-dir " + data.path().string());
+  const GameRun run = RunGame("--headless --frames 300 --dt 0.0166667 --data-dir " + data.path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Change state Game.States.GamePlayState"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.sqlite3"));
   EXPECT_TRUE(std::filesystem::exists(data.path() / "logs" / "gymkeeper.log"));
 }
 
-TEST(GameBinary, MalformedContentExitsOneNamingTheFileAndLeavesTheStoreAlone) {
-  engine::ScopedTempDir data;
-  ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + data.path().string()).exitCode, 0);
-  const auto store = data.path() / "prefs.sqlite3";
-  const std::string storedBefore = StoredRows(store);
-  ASSERT_FALSE(storedBefore.empty());
-
-  const auto content = data.path() / "content";
-  for (const char* broken : {"scenes/gym3.json", "GameConfig.json"}) {
-    std::filesystem::copy(
-        GYMKEEPER_SOURCE_CONTENT_DIR, content,
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(content / broken) << "{ \"nodes\": [ {\"name\": ";
-    const GameRun run = RunGame("--headless --frames 5 --data-dir " + data.path().string() + " --content " +
-                                content.string());
-    EXPECT_EQ(run.exitCode, 1) << broken << ": " << run.output;
-    EXPECT_NE(run.output.find(broken), std::string::npos) << run.output;
-    EXPECT_EQ(StoredRows(store), storedBefore) << broken;
-  }
-}
-
 // Holds W for two seconds, drags and goes back, in the recorder's own form.
+// The walk starts once the loader has handed over to the gym (about frame 100 at this frame time).
 constexpr const char* kWalk =
-    "{\"frame\":2,\"event\":\"key\",\"key\":\"W\",\"down\":true}\n"
-    "{\"frame\":10,\"event\":\"pointer\",\"phase\":\"down\",\"id\":0,\"x\":540,\"y\":400}\n"
-    "{\"frame\":11,\"event\":\"pointer\",\"phase\":\"move\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
-    "{\"frame\":20,\"event\":\"pointer\",\"phase\":\"up\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
-    "{\"frame\":102,\"event\":\"key\",\"key\":\"W\",\"down\":false}\n"
-    "{\"frame\":110,\"event\":\"back\"}\n";
+    "{\"frame\":152,\"event\":\"key\",\"key\":\"W\",\"down\":true}\n"
+    "{\"frame\":160,\"event\":\"pointer\",\"phase\":\"down\",\"id\":0,\"x\":540,\"y\":400}\n"
+    "{\"frame\":161,\"event\":\"pointer\",\"phase\":\"move\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
+    "{\"frame\":170,\"event\":\"pointer\",\"phase\":\"up\",\"id\":0,\"x\":600.5,\"y\":420.25}\n"
+    "{\"frame\":252,\"event\":\"key\",\"key\":\"W\",\"down\":false}\n"
+    "{\"frame\":260,\"event\":\"back\"}\n";
 
 // The same replay run twice ends in the same dump, and the walk shows in it: the player stands elsewhere
 // than in a run without input.
@@ -187,7 +134,7 @@ TEST(GameBinary, ReplayRepeatsTheRunAndItsInput) {
   auto play = [&](const std::string& id, const std::string& input) {
     const auto dump = dir.path() / ("dump" + id + ".json");
     const GameRun game =
-        RunGame("--headless --frames 150 --dt 0.02 --seed 7 --data-dir " +
+        RunGame("--headless --frames 300 --dt 0.02 --seed 7 --data-dir " +
                 (dir.path() / ("data" + id)).string() + input + " --dump-state " + dump.string());
     EXPECT_EQ(game.exitCode, 0) << game.output;
     return FileText(dump);
@@ -200,7 +147,7 @@ TEST(GameBinary, ReplayRepeatsTheRunAndItsInput) {
   const auto walked = nlohmann::json::parse(first, nullptr, false);
   const auto stood = nlohmann::json::parse(play("2", ""), nullptr, false);
   ASSERT_TRUE(walked.is_object() && stood.is_object()) << first;
-  EXPECT_EQ(walked["frame"], 150);
+  EXPECT_EQ(walked["frame"], 300);
   EXPECT_EQ(walked["hotel"], 2);
   EXPECT_NE(walked["player"]["position"], stood["player"]["position"]) << first;
 }
@@ -208,8 +155,8 @@ TEST(GameBinary, ReplayRepeatsTheRunAndItsInput) {
 TEST(GameBinary, MalformedReplayExitsTwoNamingTheLineAndLeavesTheStoreAlone) {
   engine::ScopedTempDir dir;
   const std::string data = " --data-dir " + dir.path().string();
-  ASSERT_EQ(RunGame("--headless --frames 5" + data).exitCode, 0);
-  const std::string storedBefore = StoredRows(dir.path() / "prefs.sqlite3");
+  ASSERT_EQ(RunGame("--headless --frames 300" + data).exitCode, 0);  // past the loader: the game has stored
+  const std::string storedBefore = ReadBytes(dir.path() / "prefs.sqlite3");
 
   const auto replay = dir.path() / "walk.jsonl";
   std::ofstream(replay) << "{\"frame\":2,\"event\":\"back\"}\n{\"frame\":3,\"event\":\"jump\"}\n";
@@ -220,7 +167,7 @@ TEST(GameBinary, MalformedReplayExitsTwoNamingTheLineAndLeavesTheStoreAlone) {
   EXPECT_EQ(run.output, "gymkeeper: --replay " + replay.string() +
                             ":2: unknown event kind \"jump\" (pointer, key or back)\n");
   EXPECT_FALSE(std::filesystem::exists(dump));
-  EXPECT_EQ(StoredRows(dir.path() / "prefs.sqlite3"), storedBefore);
+  EXPECT_EQ(ReadBytes(dir.path() / "prefs.sqlite3"), storedBefore);
 }
 
 // A run without a frame budget, stopped by SIGTERM once the gym plays, still writes its dump.

@@ -14,14 +14,15 @@
 namespace engine {
 namespace {
 
-// Rig/Arm/Hand and Rig/Leg, posed by animators/rig.json (tests/fixtures). The arm's rest rotation is not
-// the identity, so a key that ignored the rest pose would show.
+// Rig/Arm/Hand and Rig/Leg, posed by animators/rig.json (tests/fixtures). Keys are local poses; bones a
+// state does not key go back to their rest pose, which is not the identity here so that it shows.
 struct Rig {
   explicit Rig(const std::string& controller = "rig") {
     arm = root.CreateChild("Arm");
     hand = arm->CreateChild("Hand");
     leg = root.CreateChild("Leg");
     arm->SetLocalEulerAngles({0, 30, 0});
+    hand->SetLocalEulerAngles({0, 0, 10});
     leg->SetLocalPosition({0, -1, 0});
     animator = root.AddComponent<Animator>();
     animator->controller = controller;
@@ -33,7 +34,7 @@ struct Rig {
   Animator* animator;
 };
 
-const glm::quat kArmRest = EulerToQuat({0, 30, 0});
+const glm::quat kHandRest = EulerToQuat({0, 0, 10});
 
 void ExpectRotation(const glm::quat& actual, const glm::quat& expected) {
   EXPECT_GT(std::abs(glm::dot(actual, expected)), 1.0f - 1e-5f)
@@ -57,14 +58,14 @@ TEST_F(AnimatorTest, StartsInTheDefaultStatesAndPlaysFromANormalisedTime) {
   rig.animator->Update(0.0f);
   EXPECT_EQ(rig.animator->CurrentStateName(), "Swing");
   EXPECT_FLOAT_EQ(rig.animator->CurrentNormalizedTime(), 0.25f);
-  ExpectRotation(rig.arm->localRotation(), kArmRest * EulerToQuat({45, 0, 0}));
-  EXPECT_NEAR(rig.leg->localPosition().y, -1.0f + 0.25f, 1e-5f);
-  ExpectRotation(rig.hand->localRotation(), glm::quat(1, 0, 0, 0));
+  ExpectRotation(rig.arm->localRotation(), EulerToQuat({45, 0, 0}));
+  EXPECT_NEAR(rig.leg->localPosition().y, 0.25f, 1e-5f);
+  ExpectRotation(rig.hand->localRotation(), kHandRest);
 
   rig.animator->Update(1.0f);  // 1.5 s into the 2 s clip: half-way back down
   EXPECT_FLOAT_EQ(rig.animator->CurrentNormalizedTime(), 0.75f);
-  ExpectRotation(rig.arm->localRotation(), kArmRest * EulerToQuat({45, 0, 0}));
-  EXPECT_NEAR(rig.leg->localPosition().y, -1.0f + 0.75f, 1e-5f);
+  ExpectRotation(rig.arm->localRotation(), EulerToQuat({45, 0, 0}));
+  EXPECT_NEAR(rig.leg->localPosition().y, 0.75f, 1e-5f);
 
   rig.animator->speed = 0.5f;
   rig.animator->Play(Animator::StringToHash("Swing"), 0, -1.0f);  // keeps the time
@@ -78,8 +79,8 @@ struct TimedRun {
   float seconds;
   const char* expectedState;
   float expectedTime;  // normalised
-  float armX;          // degrees, after the rest rotation
-  float handY;
+  float armX;          // degrees
+  float handY;         // degrees; 0 is the hand's rest pose
 };
 
 void PrintTo(const TimedRun& run, std::ostream* out) {
@@ -95,8 +96,11 @@ TEST_P(AnimatorRunTest, LoopsOrMovesOnAtTheEnd) {
   rig.animator->Update(run.seconds);
   EXPECT_EQ(rig.animator->CurrentStateName(), run.expectedState);
   EXPECT_NEAR(rig.animator->CurrentNormalizedTime(), run.expectedTime, 1e-5f);
-  ExpectRotation(rig.arm->localRotation(), kArmRest * EulerToQuat({run.armX, 0, 0}));
-  ExpectRotation(rig.hand->localRotation(), EulerToQuat({0, run.handY, 0}));
+  // Lift and Pose do not key the arm: it stays at rest, and likewise the hand in Swing.
+  const bool armKeyed = std::string(run.expectedState) == "Swing";
+  ExpectRotation(rig.arm->localRotation(),
+                 armKeyed ? EulerToQuat({run.armX, 0, 0}) : EulerToQuat({0, 30, 0}));
+  ExpectRotation(rig.hand->localRotation(), armKeyed ? kHandRest : EulerToQuat({0, run.handY, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,12 +143,12 @@ TEST_F(AnimatorTest, TheCarryLayerBlendsOverTheBaseByItsWeight) {
     rig.animator->SetLayerWeight(1, weight);
     rig.animator->Update(0.1f);
     EXPECT_EQ(rig.animator->GetLayerWeight(1), weight);
-    ExpectRotation(rig.arm->localRotation(), kArmRest * EulerToQuat({0, 0, armZ}));
+    ExpectRotation(rig.arm->localRotation(), EulerToQuat({0, 0, armZ}));
   }
   // Bones the carry clip leaves alone keep the base layer's pose.
   rig.animator->Play("Swing", 0, 0.5f);
   rig.animator->Update(0.0f);
-  EXPECT_NEAR(rig.leg->localPosition().y, -0.5f, 1e-5f);
+  EXPECT_NEAR(rig.leg->localPosition().y, 0.5f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, PlayingAStateTheLayerDoesNotHaveFailsWithTheFile) {
@@ -156,6 +160,25 @@ TEST_F(AnimatorTest, PlayingAStateTheLayerDoesNotHaveFailsWithTheFile) {
     EXPECT_EQ(std::string(error.what()), "animators/rig.json: layer 0 \"Base\" has no state with hash " +
                                              std::to_string(Animator::StringToHash("Dance")));
   }
+}
+
+TEST(AnimatorFadeTest, ANewStateOfTheBaseLayerFadesInFromThePoseShown) {
+  ScopedTempDir dir;
+  testing_support::ScopedContentRoot contentRoot{dir.path()};
+  std::filesystem::create_directories(dir.path() / "animators");
+  std::ofstream(dir.path() / "animators/fade.json") << R"({"bones": ["Arm", "Arm/Hand", "Leg"],
+      "clips": [{"name": "Down", "length": 1, "tracks": [{"bone": "Arm", "t": [0], "rot": [[0, 0, 0]]}]},
+                {"name": "Up", "length": 1, "tracks": [{"bone": "Arm", "t": [0], "rot": [[90, 0, 0]]}]}],
+      "layers": [{"name": "Base", "fade": 0.2, "states": [{"name": "Down", "clip": "Down"}, {"name": "Up", "clip": "Up"}]}]})";
+  Rig rig("fade");
+  rig.animator->Update(0.5f);
+  ExpectRotation(rig.arm->localRotation(), EulerToQuat({0, 0, 0}));
+  rig.animator->Play("Up");
+  for (const float armX : {45.0f, 90.0f, 90.0f}) {
+    rig.animator->Update(0.1f);
+    ExpectRotation(rig.arm->localRotation(), EulerToQuat({armX, 0, 0}));
+  }
+  EXPECT_EQ(rig.animator->CurrentStateName(), "Up");
 }
 
 struct BadAsset {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameBoot.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -16,6 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/framework/Context.h"
+#include "game/shell/App.h"
+#include "game/shell/Loader.h"
+#include "game/shell/UpdateNotifyHelper.h"
 
 namespace testing_support {
 namespace {
@@ -39,10 +43,15 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options)
     : _options(std::move(options)),
-      _dataDir(FreshDataDir()),
+      _dataDir(_options.dataDir.empty() ? FreshDataDir() : _options.dataDir),
       _contentRoot(_options.contentRoot.empty() ? std::filesystem::path(GYMKEEPER_SOURCE_CONTENT_DIR)
                                                 : _options.contentRoot) {
   engine::Random::Seed(_options.seed);
+  // Each harness is a new process for the shell: no app, no loader run, a fresh set of local services.
+  App::ResetProcessState();
+  Loader::ResetProcessState();
+  UpdateNotifyHelper::ResetProcessState();
+  engine::Application::SetDataDir(_dataDir);
   engine::PlayerPrefs::Open(_dataDir);
   _receiver = engine::EngineLog::AddReceiver(
       [this](engine::LogType type, const std::string& condition, const std::string&) {
@@ -55,12 +64,14 @@ GameHarness::~GameHarness() {
   _engine.reset();
   engine::EngineLog::RemoveReceiver(_receiver);
   engine::PlayerPrefs::Close();
+  engine::EngineLog::SetErrorsOnly(false);
+  if (!_options.dataDir.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(_dataDir, ignored);
 }
 
 void GameHarness::Boot() {
-  app::BootGame(*_engine, _options.scenes);
+  app::BootGame(*_engine, _options.scenes, _options.startScene);
 }
 
 void GameHarness::RunFrames(int64_t frames) {
@@ -71,8 +82,14 @@ void GameHarness::RunSeconds(float seconds) {
   RunFrames(std::max<int64_t>(1, std::llround(seconds / _options.dt)));
 }
 
+std::vector<engine::Scene*> GameHarness::Scenes() const {
+  std::vector<engine::Scene*> scenes = _engine->sceneManager().LoadedScenes();
+  scenes.push_back(&_engine->sceneManager().persistentScene());
+  return scenes;
+}
+
 engine::Node& GameHarness::NodeAt(const std::string& path) const {
-  for (engine::Scene* scene : _engine->sceneManager().LoadedScenes())
+  for (engine::Scene* scene : Scenes())
     if (engine::Node* node = scene->Find(path)) return *node;
   throw std::runtime_error("GameHarness: no node at " + path);
 }

@@ -27,6 +27,8 @@ class GameHarness {
   struct Options {
     std::filesystem::path contentRoot;               // empty: the game's own content
     std::optional<std::vector<std::string>> scenes;  // empty: the content's build.json
+    std::filesystem::path dataDir;                   // empty: a fresh one, removed at the end
+    int32_t startScene = 0;                          // 1: start in the shell's loader, as the game does
     uint32_t seed = 1;
     float dt = 1.0f / 60.0f;
   };
@@ -46,10 +48,11 @@ class GameHarness {
   const std::filesystem::path& dataDir() const { return _dataDir; }
   float dt() const { return _options.dt; }
 
-  // The first component of type T in the loaded scenes (inactive nodes included), or null.
+  // The first component of type T in the loaded scenes or among the nodes kept across loads (inactive
+  // nodes included), or null.
   template <class T>
   T* Find() const {
-    for (engine::Scene* scene : _engine->sceneManager().LoadedScenes())
+    for (engine::Scene* scene : Scenes())
       for (engine::Node* root : scene->GetRootNodes())
         if (T* found = root->GetComponentInChildren<T>(true)) return found;
     return nullptr;
@@ -73,6 +76,9 @@ class GameHarness {
     engine::LogType type;
     std::string text;
   };
+
+  // The loaded scenes, then the scene of the nodes kept across loads.
+  std::vector<engine::Scene*> Scenes() const;
 
   Options _options;
   std::filesystem::path _dataDir;

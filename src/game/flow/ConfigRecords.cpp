@@ -14,6 +14,21 @@
 namespace Game {
 namespace {
 
+using engine::FieldLimit;
+constexpr auto AtLeast = FieldLimit::AtLeast;
+constexpr auto Above = FieldLimit::Above;
+
+// Why each bound holds, as the content error says it.
+constexpr std::string_view kPrice = "a price";
+constexpr std::string_view kFee = "cash a visit leaves";
+constexpr std::string_view kDuration = "a duration";
+// A fill bar shows the work left as a share of this length.
+constexpr std::string_view kFillBar = "fill bars divide by it";
+// Collecting and spending take the share frame time / duration of what is left each tick.
+constexpr std::string_view kCashPace = "the cash steps divide by it";
+// The share of a small amount truncates to 0 cash a tick; only the least step moves it then.
+constexpr std::string_view kLeastStep = "with less, a small amount would never move";
+
 // Level k of a place is entry k, so a place without entries has no level at all.
 template <class Record>
 void RequireLvls(const Record& record, const engine::BindContext& context) {
@@ -46,29 +61,29 @@ void RegisterConfigRecords() {
       .Field("BuyUpdateRadius", &GameConfig::BuyUpdateRadius)
       .Field("RoomItemRadius", &GameConfig::RoomItemRadius)
       .Field("ToiletCabineRadius", &GameConfig::ToiletCabineRadius)
-      .Field("ToiletPaperFlyTime", &GameConfig::ToiletPaperFlyTime)
+      .Field("ToiletPaperFlyTime", &GameConfig::ToiletPaperFlyTime, Above(0, kFillBar))
       .Field("ToiletVisitsCountMax", &GameConfig::ToiletVisitsCountMax)
       .Field("UtilityInventoryRadius", &GameConfig::UtilityInventoryRadius)
       .Field("InventoryMax", &GameConfig::InventoryMax)
       .Field("ElevatorItemRadius", &GameConfig::ElevatorItemRadius)
       .Field("EntityRadius", &GameConfig::EntityRadius)
-      .Field("minCashCollectRate", &GameConfig::minCashCollectRate)
-      .Field("cashCollectDuration", &GameConfig::cashCollectDuration)
-      .Field("minCashSpendRate", &GameConfig::minCashSpendRate)
-      .Field("cashSpendDuration", &GameConfig::cashSpendDuration)
+      .Field("minCashCollectRate", &GameConfig::minCashCollectRate, AtLeast(1, kLeastStep))
+      .Field("cashCollectDuration", &GameConfig::cashCollectDuration, Above(0, kCashPace))
+      .Field("minCashSpendRate", &GameConfig::minCashSpendRate, AtLeast(1, kLeastStep))
+      .Field("cashSpendDuration", &GameConfig::cashSpendDuration, Above(0, kCashPace))
       .Field("PlayerWalkSpeed", &GameConfig::PlayerWalkSpeed)
       .Field("PlayerRotationSpeed", &GameConfig::PlayerRotationSpeed)
       .Field("CustomerWalkSpeed", &GameConfig::CustomerWalkSpeed)
       .Field("Hotels", &GameConfig::Hotels)
-      .Field("SplashScreenDuration", &GameConfig::SplashScreenDuration);
+      .Field("SplashScreenDuration", &GameConfig::SplashScreenDuration, AtLeast(0, kDuration));
 
   registry.RegisterRecord<AreaConfig>("AreaConfig")
       .Field("Number", &AreaConfig::Number)
       .Field("TargetLvl", &AreaConfig::TargetLvl)
-      .Field("PricePurchase", &AreaConfig::PricePurchase);
+      .Field("PricePurchase", &AreaConfig::PricePurchase, AtLeast(0, kPrice));
   registry.RegisterRecord<ElevatorConfig>("ElevatorConfig")
       .Field("Area", &ElevatorConfig::Area)
-      .Field("PricePurchase", &ElevatorConfig::PricePurchase);
+      .Field("PricePurchase", &ElevatorConfig::PricePurchase, AtLeast(0, kPrice));
   registry.RegisterRecord<UtilityConfig>("UtilityConfig")
       .Field("Area", &UtilityConfig::Area)
       .Field("TargetPurchaseProgress", &UtilityConfig::TargetPurchaseProgress);
@@ -76,9 +91,9 @@ void RegisterConfigRecords() {
   registry.RegisterRecord<ReceptionLvlConfig>("ReceptionLvlConfig")
       .Field("TargetUpdateProgress", &ReceptionLvlConfig::TargetUpdateProgress)
       .Field("ReceptionistCount", &ReceptionLvlConfig::ReceptionistCount)
-      .Field("Price", &ReceptionLvlConfig::Price);
+      .Field("Price", &ReceptionLvlConfig::Price, AtLeast(0, kPrice));
   registry.RegisterRecord<ReceptionConfig>("ReceptionConfig")
-      .Field("EntranceFee", &ReceptionConfig::EntranceFee)
+      .Field("EntranceFee", &ReceptionConfig::EntranceFee, AtLeast(0, kFee))
       .Field("Lvls", &ReceptionConfig::Lvls)
       .Check(RequireLvls<ReceptionConfig>);
 
@@ -89,35 +104,35 @@ void RegisterConfigRecords() {
 
   registry.RegisterRecord<RoomLvlConfig>("RoomLvlConfig")
       .Field("TargetUpdateProgress", &RoomLvlConfig::TargetUpdateProgress)
-      .Field("CleaningTime", &RoomLvlConfig::CleaningTime)
-      .Field("Price", &RoomLvlConfig::Price);
+      .Field("CleaningTime", &RoomLvlConfig::CleaningTime, Above(0, kFillBar))
+      .Field("Price", &RoomLvlConfig::Price, AtLeast(0, kPrice));
   registry.RegisterRecord<RoomConfig>("RoomConfig")
       .Base<EntityConfig>()
-      .Field("PricePurchase", &RoomConfig::PricePurchase)
+      .Field("PricePurchase", &RoomConfig::PricePurchase, AtLeast(0, kPrice))
       .Field("TargetPurchaseProgress", &RoomConfig::TargetPurchaseProgress)
       .Field("PurchaseProgressReward", &RoomConfig::PurchaseProgressReward)
       .Field("UpdateProgressReward", &RoomConfig::UpdateProgressReward)
-      .Field("StayFee", &RoomConfig::StayFee)
-      .Field("StayDuration", &RoomConfig::StayDuration)
-      .Field("DurationTillLeave", &RoomConfig::DurationTillLeave)
+      .Field("StayFee", &RoomConfig::StayFee, AtLeast(0, kFee))
+      .Field("StayDuration", &RoomConfig::StayDuration, AtLeast(0, kDuration))
+      .Field("DurationTillLeave", &RoomConfig::DurationTillLeave, AtLeast(0, kDuration))
       .Field("Lvls", &RoomConfig::Lvls)
       .Check(RequireLvls<RoomConfig>);
 
   registry.RegisterRecord<ToiletConfig>("ToiletConfig")
       .Base<EntityConfig>()
-      .Field("PricePurchase", &ToiletConfig::PricePurchase)
+      .Field("PricePurchase", &ToiletConfig::PricePurchase, AtLeast(0, kPrice))
       .Field("TargetPurchaseProgress", &ToiletConfig::TargetPurchaseProgress)
       .Field("PurchaseProgressReward", &ToiletConfig::PurchaseProgressReward)
-      .Field("StayFee", &ToiletConfig::StayFee)
-      .Field("StayDuration", &ToiletConfig::StayDuration);
+      .Field("StayFee", &ToiletConfig::StayFee, AtLeast(0, kFee))
+      .Field("StayDuration", &ToiletConfig::StayDuration, AtLeast(0, kDuration));
 
   registry.RegisterRecord<CleanerLvlConfig>("CleanerLvlConfig")
       .Field("TargetUpdateProgress", &CleanerLvlConfig::TargetUpdateProgress)
-      .Field("Price", &CleanerLvlConfig::Price)
+      .Field("Price", &CleanerLvlConfig::Price, AtLeast(0, kPrice))
       .Field("Speed", &CleanerLvlConfig::Speed);
   registry.RegisterRecord<CleanerConfig>("CleanerConfig")
       .Base<EntityConfig>()
-      .Field("PricePurchase", &CleanerConfig::PricePurchase)
+      .Field("PricePurchase", &CleanerConfig::PricePurchase, AtLeast(0, kPrice))
       .Field("TargetPurchaseProgress", &CleanerConfig::TargetPurchaseProgress)
       .Field("Lvls", &CleanerConfig::Lvls)
       .Check(RequireLvls<CleanerConfig>);

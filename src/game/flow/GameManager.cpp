@@ -3,7 +3,15 @@
 #include <algorithm>
 
 #include "engine/EngineLog.h"
+#include "engine/Node.h"
+#include "game/characters/player/PlayerController.h"
+#include "game/characters/player/PlayerView.h"
 #include "game/flow/GameConfig.h"
+#include "game/flow/Log.h"
+#include "game/places/areas/AreaController.h"
+#include "game/places/entity/EntityController.h"
+#include "game/places/items/ItemController.h"
+#include "game/places/items/ItemRoomController.h"
 #include "game/places/rooms/RoomController.h"
 
 namespace Game {
@@ -27,6 +35,48 @@ void GameManager::RemoveItem(ItemController* item) {
   if (it != _items.end()) _items.erase(it);
 }
 
+ItemController* GameManager::FindClosestUsedItem() const {
+  const engine::Node* playerNode = PlayerNode();
+  if (playerNode == nullptr) return nullptr;
+  const glm::vec3 player = playerNode->position();
+  for (ItemController* item : _items)
+    if (item->Type() != ItemType::CashPile && item->IsUnder(player)) return item;
+  return nullptr;
+}
+
+ItemController* GameManager::FindClosestCollectibles() const {
+  const engine::Node* playerNode = PlayerNode();
+  if (playerNode == nullptr) return nullptr;
+  const glm::vec3 player = playerNode->position();
+  for (ItemController* item : _items)
+    if (item->Type() == ItemType::CashPile && item->IsUnder(player)) return item;
+  return nullptr;
+}
+
+EntityController* GameManager::FindClosestEntity(float radius) const {
+  const engine::Node* playerNode = PlayerNode();
+  if (playerNode == nullptr) return nullptr;
+  const glm::vec3 player = playerNode->position();
+  for (EntityController* entity : Entities)
+    if (IsWithin(entity->GameObject().position(), player, radius)) return entity;
+  return nullptr;
+}
+
+ItemController* GameManager::FindUsedItemForCleaner(int area) const {
+  for (ItemController* item : _items) {
+    if (typeid(*item) != typeid(ItemRoomController)) continue;
+    if (static_cast<ItemRoomController*>(item)->Area == area && item->Type() == ItemType::Clean) return item;
+  }
+  return nullptr;
+}
+
+AreaController* GameManager::FindArea(int number) const {
+  for (AreaController* area : Areas)
+    if (area->Number() == number) return area;
+  Log::Error("Error. Area " + std::to_string(number) + " not found");
+  return nullptr;
+}
+
 void GameManager::AddStateDumpSource(IStateDumpSource* source) {
   if (std::find(_stateDumpSources.begin(), _stateDumpSources.end(), source) != _stateDumpSources.end())
     return;
@@ -36,6 +86,11 @@ void GameManager::AddStateDumpSource(IStateDumpSource* source) {
 void GameManager::RemoveStateDumpSource(IStateDumpSource* source) {
   auto it = std::find(_stateDumpSources.begin(), _stateDumpSources.end(), source);
   if (it != _stateDumpSources.end()) _stateDumpSources.erase(it);
+}
+
+const engine::Node* GameManager::PlayerNode() const {
+  if (Player == nullptr || Player->View() == nullptr) return nullptr;
+  return &Player->View()->node();
 }
 
 void GameManager::FireLevelChanged(int lvl) {

@@ -25,6 +25,13 @@ class ElevatorController;
 class EntityController;
 class UnitController;
 class IStateDumpSource;
+}  // namespace Game
+
+namespace engine {
+class Node;
+}
+
+namespace Game {
 
 // The hub of one played gym: the live game model, the registries of its places, characters and items,
 // and the events that decouple places, economy and HUD. It has no behaviour over time of its own. The
@@ -68,6 +75,22 @@ class GameManager : public Injectable, public IDisposable {
   void AddStateDumpSource(IStateDumpSource* source);
   void RemoveStateDumpSource(IStateDumpSource* source);
   const std::vector<IStateDumpSource*>& StateDumpSources() const { return _stateDumpSources; }
+
+  // The player view's node, or none before the player is made.
+  const engine::Node* PlayerNode() const;
+
+  // The queries scan their registry and return the first match in registration order, not the nearest.
+  // They measure from the player view's node; without a player nothing is near.
+  // Registered items other than cash piles that hold the player within their radius.
+  ItemController* FindClosestUsedItem() const;
+  // Registered cash piles that hold the player within their radius.
+  ItemController* FindClosestCollectibles() const;
+  // Places that turn the camera, whose node is within radius of the player.
+  EntityController* FindClosestEntity(float radius) const;
+  // A machine of that area waiting for cleaning: exactly a room's machine, not a kind derived from it.
+  ItemController* FindUsedItemForCleaner(int area) const;
+  // The area with that number; none (with the error "Error. Area " + number + " not found") otherwise.
+  AreaController* FindArea(int number) const;
 
   void FireAddGameProgress(glm::vec3 position, int progressDelta) {
     ADD_GAME_PROGRESS.Invoke(position, progressDelta);

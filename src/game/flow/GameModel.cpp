@@ -1,9 +1,6 @@
 #include "game/flow/GameModel.h"
 
 #include <charconv>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -58,33 +55,6 @@ void ReadMember(const nlohmann::json& record, std::string_view member, auto read
   if (auto found = record.find(member); found != record.end()) read(*found);
 }
 
-// Sorts by time and tells copies apart down to the millisecond, e.g. 20250314T092653.120Z.
-std::string UtcTimestamp() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  const size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
-  char withMillis[48];
-  std::snprintf(withMillis, sizeof withMillis, "%.*s.%03dZ", static_cast<int>(length), text,
-                static_cast<int>(millis));
-  return withMillis;
-}
-
-// Keeps the unreadable store for a look later: the reset that follows would lose it for good.
-std::filesystem::path CopyUnreadableStore() {
-  const std::filesystem::path store = PlayerPrefs::StorePath();
-  const std::string base = store.filename().string() + ".unreadable-" + UtcTimestamp();
-  std::filesystem::path copy = store.parent_path() / base;
-  for (int n = 2; std::filesystem::exists(copy); ++n)
-    copy = store.parent_path() / (base + "-" + std::to_string(n));
-  PlayerPrefs::CopyStoreTo(copy);
-  return copy;
-}
-
 GameModel FreshModel(const GameConfig& config) {
   GameModel model;
   model.Cash = config.DefaultCash;
@@ -98,15 +68,17 @@ GameModel GameModel::Load(const GameConfig& config) {
   std::string reason;
   try {
     const std::string record = PlayerPrefs::GetString(kModelKey);
-    if (record.empty()) return FreshModel(config);
-    return FromRecord(record);
+    if (!record.empty()) return FromRecord(record);
+    if (!PlayerPrefs::HasKey(kModelKey)) return FreshModel(config);
+    // Stored, but no text to read (a number or a blob): as unreadable as any broken text.
+    throw std::runtime_error("not a JSON text");
   } catch (const std::runtime_error& error) {
     reason = error.what();
   }
   const std::string unreadable = "GameModel: the saved game under \"model\" is unreadable (" + reason + "); ";
   std::filesystem::path copy;
   try {
-    copy = CopyUnreadableStore();
+    copy = PlayerPrefs::KeepCopy("unreadable");
   } catch (const std::exception& copyError) {
     // Without a copy a reset would lose every gym's progress for good: keep the keys and play on with a
     // fresh model.

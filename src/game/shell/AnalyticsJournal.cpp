@@ -13,11 +13,11 @@ void AnalyticsJournal::Write(const std::string& service, const std::string& call
   static std::mutex mutex;
   const auto& dataDir = engine::Application::DataDir();
   if (dataDir.empty()) return;
-  nlohmann::json line = {{"t", engine::Engine::HasCurrent() ? engine::Time::time() : 0.0f},
-                         {"service", service},
-                         {"call", call},
-                         {"name", name},
-                         {"params", params.is_null() ? nlohmann::json::object() : params}};
+  nlohmann::ordered_json line = {{"t", engine::Engine::HasCurrent() ? engine::Time::time() : 0.0f},
+                                 {"service", service},
+                                 {"call", call},
+                                 {"name", name},
+                                 {"params", params.is_null() ? nlohmann::json::object() : params}};
   std::lock_guard lock(mutex);
   std::ofstream file(dataDir / FileName(), std::ios::app);
   file << line.dump() << '\n';

@@ -147,11 +147,11 @@ engine::Routine App::StartSequence() {
     co_await engine::NextFrame{};
   }
   if (timedOut) {
-    Game::Log::Error("Firebase dependency check timed out after " +
+    Game::Log::Error("The analytics platform's dependency check timed out after " +
                      std::to_string(static_cast<int>(kDependencyCheckTimeout)) + " seconds");
   } else {
     if (!answer->initialized)
-      Game::Log::Error("Could not resolve all Firebase dependencies: " + answer->status);
+      Game::Log::Error("The analytics platform's dependencies are not available: " + answer->status);
     co_await engine::NextFrame{};
   }
   _isInitialized = true;

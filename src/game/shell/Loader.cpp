@@ -41,7 +41,7 @@ void Loader::Register() {
 }
 
 void Loader::ResetProcessState() {
-  NextSceneIdx = 1;
+  NextSceneIdx = 0;
   _isDone = false;
   _onLoadComplete = std::make_unique<engine::Signal<>>();
 }

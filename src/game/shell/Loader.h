@@ -26,7 +26,8 @@ class Loader : public engine::RoutineRunner {
   static constexpr float kGaugeSeconds = 5.0f;
   static constexpr float kGaugeStartWidth = 15.0f;
 
-  static inline int32_t NextSceneIdx = 1;
+  // The scene that replaces the loader's: the game's main scene, which then loads the gym.
+  static inline int32_t NextSceneIdx = 0;
   static bool IsDone() { return _isDone; }
   // Raised once, when the loader is done; dropped afterwards (null).
   static engine::Signal<>* OnLoadComplete() { return _onLoadComplete.get(); }

@@ -35,22 +35,23 @@ bool UpdateNotifyHelper::TryLoadView() {
     Game::Log::Error("[UpdateNorifyHelper.TryLoadView] 뷰 프리팹 로드에 실패했습니다. 경로 : " + path);
     return false;
   }
-  std::unique_ptr<engine::Node> built;
+  engine::Node* built = nullptr;
   try {
-    built = engine::Template::Load(path).Build();
+    built = engine::Instantiate(engine::Template::Load(path));
   } catch (const std::exception& error) {
-    Game::Log::Error("[UpdateNotifyHelper.TryLoadView] 뷰 생성에 실패했습니다. 경로 : " + path + " (" +
-                     error.what() + ")");
+    Game::Log::Error("[UpdateNotifyHelper.TryLoadView] 뷰 생성에 실패했습니다. 경로 : " + path);
+    Game::Log::Warning(error.what());
     return false;
   }
   IUpdateNotifyPopupView* view = built->GetComponentInChildren<IUpdateNotifyPopupView>(true);
   if (view == nullptr) {
+    engine::Engine::Current().Destroy(built);
     Game::Log::Error(
         "[UpdateNotifyHelper.TryLoadView] 뷰에서 IUpdateNotifyPopupView 를 찾지 못했습니다. 경로 : " + path);
     return false;
   }
   // Kept across scene loads, like everything else of the shell.
-  engine::SceneManager::Instance().persistentScene().AddRoot(std::move(built));
+  engine::SceneManager::Instance().DontDestroyOnLoad(built);
   _view = view;
   return true;
 }

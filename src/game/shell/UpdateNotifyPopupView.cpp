@@ -9,6 +9,7 @@
 void UpdateNotifyPopupView::Register() {
   engine::ComponentRegistry::Instance()
       .Register<UpdateNotifyPopupView>("UpdateNotifyPopupView")
+      .Field("_panel", &UpdateNotifyPopupView::_panel)
       .Field("_updateButton", &UpdateNotifyPopupView::_updateButton)
       .Field("_notNowButton", &UpdateNotifyPopupView::_notNowButton);
 }
@@ -16,6 +17,7 @@ void UpdateNotifyPopupView::Register() {
 void UpdateNotifyPopupView::Awake() {
   if (_updateButton != nullptr) _updateClick = _updateButton->onClick.Add([this] { Close(EResult::Update); });
   if (_notNowButton != nullptr) _notNowClick = _notNowButton->onClick.Add([this] { Close(EResult::NotNow); });
+  if (_panel != nullptr) _panel->SetActive(false);
 }
 
 void UpdateNotifyPopupView::OnDestroy() {
@@ -26,17 +28,22 @@ void UpdateNotifyPopupView::OnDestroy() {
 
 void UpdateNotifyPopupView::Show(std::function<void(EResult)> onCloseCallback) {
   _onClose = std::move(onCloseCallback);
-  node().SetActive(true);
+  if (_panel != nullptr) _panel->SetActive(true);
 }
 
 void UpdateNotifyPopupView::Hide() {
   _onClose = nullptr;
-  node().SetActive(false);
+  if (_panel != nullptr) _panel->SetActive(false);
+}
+
+bool UpdateNotifyPopupView::IsShown() const {
+  return _panel != nullptr && _panel->activeSelf();
 }
 
 void UpdateNotifyPopupView::Close(EResult result) {
+  // Taken out first: the answer may show the notice again.
   auto onClose = std::move(_onClose);
   _onClose = nullptr;
-  node().SetActive(false);
+  if (_panel != nullptr) _panel->SetActive(false);
   if (onClose) onClose(result);
 }

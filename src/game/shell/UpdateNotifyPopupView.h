@@ -7,12 +7,13 @@
 #include "engine/ui/Button.h"
 #include "game/shell/IUpdateNotifyPopupView.h"
 
-// The update notice: a panel with an "Update" and a "Not now" button. Hidden (its node inactive) until
-// shown; either button closes it with its answer.
+// The update notice: a panel with an "Update" and a "Not now" button. The panel stays hidden until the
+// notice is shown; either button hides it again and passes its answer on.
 class UpdateNotifyPopupView : public engine::Component, public IUpdateNotifyPopupView {
  public:
   void Show(std::function<void(EResult)> onCloseCallback) override;
   void Hide() override;
+  bool IsShown() const;
 
   static void Register();
 
@@ -22,6 +23,7 @@ class UpdateNotifyPopupView : public engine::Component, public IUpdateNotifyPopu
  private:
   void Close(EResult result);
 
+  engine::Node* _panel = nullptr;
   engine::ui::Button* _updateButton = nullptr;
   engine::ui::Button* _notNowButton = nullptr;
   std::function<void(EResult)> _onClose;

@@ -224,6 +224,53 @@ TEST(GameConfigTest, PlacesWithLevelsNeedAtLeastOne) {
             R"(scenes/gym2.json: field "_config.Lvls[0].Price": expected an integer)");
 }
 
+// Values that bind but that the game cannot work with. Each row is the whole message; the boundary values
+// beside them are accepted.
+TEST(GameConfigTest, ValuesThatCannotWorkAreRefused) {
+  struct Case {
+    std::string error;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {GameConfigError(json::parse(R"({"cashCollectDuration": 0})")),
+       R"(GameConfig.json: field "cashCollectDuration": must be greater than 0 (the cash steps divide by it), not 0)"},
+      {GameConfigError(json::parse(R"({"cashSpendDuration": -0.5})")),
+       R"(GameConfig.json: field "cashSpendDuration": must be greater than 0 (the cash steps divide by it), not -0.5)"},
+      {GameConfigError(json::parse(R"({"ToiletPaperFlyTime": 0})")),
+       R"(GameConfig.json: field "ToiletPaperFlyTime": must be greater than 0 (fill bars divide by it), not 0)"},
+      {GameConfigError(json::parse(R"({"SplashScreenDuration": -1})")),
+       R"(GameConfig.json: field "SplashScreenDuration": must be at least 0 (a duration), not -1)"},
+      {GameConfigError(json::parse(R"({"minCashCollectRate": 0})")),
+       R"(GameConfig.json: field "minCashCollectRate": must be at least 1 (with less, a small amount would never move), not 0)"},
+      {GameConfigError(json::parse(R"({"minCashSpendRate": -20})")),
+       R"(GameConfig.json: field "minCashSpendRate": must be at least 1 (with less, a small amount would never move), not -20)"},
+      {PlaceRecordError<RoomConfig>(R"({"Lvls": [{}, {"Price": -50}]})"),
+       R"(scenes/gym2.json: field "_config.Lvls[1].Price": must be at least 0 (a price), not -50)"},
+      {PlaceRecordError<RoomConfig>(R"({"Lvls": [{"CleaningTime": 0}]})"),
+       R"(scenes/gym2.json: field "_config.Lvls[0].CleaningTime": must be greater than 0 (fill bars divide by it), not 0)"},
+      {PlaceRecordError<RoomConfig>(R"({"StayDuration": -3, "Lvls": [{}]})"),
+       R"(scenes/gym2.json: field "_config.StayDuration": must be at least 0 (a duration), not -3)"},
+      {PlaceRecordError<RoomConfig>(R"({"StayFee": -2, "Lvls": [{}]})"),
+       R"(scenes/gym2.json: field "_config.StayFee": must be at least 0 (cash a visit leaves), not -2)"},
+      {PlaceRecordError<ToiletConfig>(R"({"PricePurchase": -1})"),
+       R"(scenes/gym2.json: field "_config.PricePurchase": must be at least 0 (a price), not -1)"},
+      {PlaceRecordError<ReceptionConfig>(R"({"EntranceFee": -1, "Lvls": [{}]})"),
+       R"(scenes/gym2.json: field "_config.EntranceFee": must be at least 0 (cash a visit leaves), not -1)"},
+      {PlaceRecordError<CleanerConfig>(R"({"Lvls": [{"Price": -9}]})"),
+       R"(scenes/gym2.json: field "_config.Lvls[0].Price": must be at least 0 (a price), not -9)"},
+      {PlaceRecordError<AreaConfig>(R"({"PricePurchase": -250})"),
+       R"(scenes/gym2.json: field "_config.PricePurchase": must be at least 0 (a price), not -250)"},
+      {PlaceRecordError<ElevatorConfig>(R"({"PricePurchase": -999})"),
+       R"(scenes/gym2.json: field "_config.PricePurchase": must be at least 0 (a price), not -999)"},
+      {GameConfigError(json::parse(R"({"cashSpendDuration": 0.01, "minCashCollectRate": 1,
+                                       "SplashScreenDuration": 0})")),
+       ""},
+      {PlaceRecordError<RoomConfig>(R"({"PricePurchase": 0, "StayDuration": 0, "Lvls": [{"Price": 0}]})"),
+       ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.error, c.message);
+}
+
 class GameConfigLoadTest : public testing::Test {
  protected:
   void SetUp() override { _shippedRoot = engine::Resources::ContentRoot(); }

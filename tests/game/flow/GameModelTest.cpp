@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -219,29 +220,71 @@ TEST_F(GameModelTest, MissingMembersKeepConstructionValuesAndUnknownOnesAreIgnor
   EXPECT_TRUE(PlayerPrefs::HasKey("model")) << "a readable record is never reset";
 }
 
-// An unreadable record wipes the store, but a copy of the store as it was is kept beside it first.
-TEST_F(GameModelTest, UnreadableRecordIsCopiedAsideThenEverythingIsReset) {
+// Runs sql on a separate raw connection to the store of dir (closed meanwhile) and returns the first column
+// of its first row.
+std::string Raw(const std::filesystem::path& dir, const std::string& sql) {
+  const bool wasOpen = PlayerPrefs::IsOpen();
+  PlayerPrefs::Close();
+  sqlite3* db = nullptr;
+  sqlite3_open((dir / "prefs.sqlite3").c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  std::string first;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr)
+    first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  if (wasOpen) PlayerPrefs::Open(dir);
+  return first;
+}
+
+// Stored records, each as an SQL literal as quote() writes it. A readable one is kept as it is; an
+// unreadable one wipes the store, but only after a complete copy of the store is kept beside it.
+TEST_F(GameModelTest, StoredRecordsAreKeptOrCopiedOnceThenReset) {
+  struct Record {
+    std::string literal;
+    bool readable;
+  };
+  const std::vector<Record> records = {
+      {"'{}'", true},
+      {R"('{"Cash":7,"Bonus":[1]}')", true},
+      {R"('{"Cash":250')", false},
+      {"'[1,2]'", false},
+      {"'42'", false},
+      {"''", false},
+      {R"('{"Cash":"lots"}')", false},
+      {R"('{"Cash":3000000000}')", false},
+      {R"('{"Inventories":5}')", false},
+      {R"('{"Inventories":[2,"Towel"]}')", false},
+      {R"('{"IS_FOCUSED_FIRST_CLEAN":1}')", false},
+      {R"('{"Hotel":null}')", false},
+      {"'" + std::string(600, '[') + std::string(600, ']') + "'", false},
+      {"42", false},
+      {"2.5", false},
+      {"X'7B7D'", false},
+  };
   const std::regex copyName(R"(prefs\.sqlite3\.unreadable-\d{8}T\d{6}\.\d{3}Z(-\d+)?)");
-  for (const char* bad : {"{\"Cash\":250", "[1,2]", "42", R"({"Cash":"lots"})", R"({"Cash":3000000000})",
-                          R"({"Inventories":5})", R"({"Inventories":[2,"Towel"]})",
-                          R"({"IS_FOCUSED_FIRST_CLEAN":1})", R"({"Hotel":null})"}) {
-    SCOPED_TRACE(bad);
+  for (const Record& record : records) {
+    SCOPED_TRACE(record.literal.substr(0, 40));
     for (const auto& old : FilesStartingWith("prefs.sqlite3.unreadable-")) std::filesystem::remove(old);
-    PlayerPrefs::SetString("model", bad);
-    PlayerPrefs::SetInt("HotelLvl2", 5);
-    PlayerPrefs::SetString("CashHotel2Room1", "900");
-    PlayerPrefs::SetInt("sa_l", 1);
+    Raw(_dir.path(), "INSERT OR REPLACE INTO prefs VALUES ('model', " + record.literal +
+                         "), ('HotelLvl2', 5), ('CashHotel2Room1', '900'), ('sa_l', 1)");
 
     LogCapture log;
     const GameModel model = GameModel::Load(_config);
 
+    const auto copies = FilesStartingWith("prefs.sqlite3.unreadable-");
+    if (record.readable) {
+      EXPECT_TRUE(copies.empty());
+      EXPECT_TRUE(log.lines.empty());
+      EXPECT_EQ(Raw(_dir.path(), "SELECT quote(value) FROM prefs WHERE key = 'model'"), record.literal);
+      continue;
+    }
     EXPECT_EQ(model.Cash, 150);
     EXPECT_EQ(model.Hotel, 2);
     for (const char* key : {"model", "HotelLvl2", "CashHotel2Room1", "sa_l"}) {
       EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     }
-
-    const auto copies = FilesStartingWith("prefs.sqlite3.unreadable-");
     ASSERT_EQ(copies.size(), 1u);
     const std::filesystem::path copy = copies.front();
     EXPECT_TRUE(std::regex_match(copy.filename().string(), copyName)) << copy;
@@ -254,12 +297,10 @@ TEST_F(GameModelTest, UnreadableRecordIsCopiedAsideThenEverythingIsReset) {
     std::filesystem::remove_all(restored);
     std::filesystem::create_directories(restored);
     std::filesystem::copy_file(copy, restored / "prefs.sqlite3");
-    PlayerPrefs::Open(restored);
-    EXPECT_EQ(PlayerPrefs::GetString("model"), bad);
-    EXPECT_EQ(PlayerPrefs::GetInt("HotelLvl2"), 5);
-    EXPECT_EQ(PlayerPrefs::GetString("CashHotel2Room1"), "900");
-    EXPECT_EQ(PlayerPrefs::GetInt("sa_l"), 1);
-    PlayerPrefs::Open(_dir.path());
+    EXPECT_EQ(Raw(restored,
+                  "SELECT group_concat(key || '=' || quote(value), ' ') FROM "
+                  "(SELECT * FROM prefs ORDER BY key)"),
+              "CashHotel2Room1='900' HotelLvl2=5 model=" + record.literal + " sa_l=1");
   }
 }
 

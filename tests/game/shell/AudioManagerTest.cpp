@@ -10,8 +10,8 @@
 #include "engine/Node.h"
 #include "engine/PlayerPrefs.h"
 #include "game/shell/AudioManager.h"
-#include "tests/engine/ScopedTempDir.h"
 #include "support/LogCapture.h"
+#include "tests/engine/ScopedTempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

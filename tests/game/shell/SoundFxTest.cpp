@@ -19,8 +19,8 @@
 #include "game/shell/KApi.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
-#include "support/ScopedContentRoot.h"
 #include "support/LogCapture.h"
+#include "support/ScopedContentRoot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -1,10 +1,12 @@
 #include "game/economy/cash/CashSpend.h"
 
+#include <algorithm>
+
 #include "engine/Time.h"
 #include "game/economy/cash/CashFlow.h"
-#include "game/economy/cash/PricePaid.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
+#include "game/places/entity/EntityModel.h"
 #include "game/shell/BMUtils.h"
 
 namespace Game {
@@ -15,8 +17,8 @@ CashSpend::CashSpend(const GameConfig& config)
 CashSpend::CashSpend(int32_t minCashSpendRate, float cashSpendDuration)
     : _minCashSpendRate(minCashSpendRate), _cashSpendDuration(cashSpendDuration) {}
 
-bool CashSpend::Step(GameManager& gameManager, Observable& placeModel, std::string_view placeId,
-                     int32_t& price, const glm::vec3& hudPosition) const {
+bool CashSpend::Step(GameManager& gameManager, EntityModel& place, int32_t& price,
+                     const glm::vec3& hudPosition) const {
   GameModel& wallet = gameManager.Model;
   if (wallet.Cash < 1) return false;
   BMUtils::PlaySFX("SFX_MoneySpend", true, kSoundWindow);
@@ -30,15 +32,21 @@ bool CashSpend::Step(GameManager& gameManager, Observable& placeModel, std::stri
   wallet.Save();
   const bool paid = price < 1;
   if (paid) {
-    PricePaid::Delete(placeId);
+    wallet.DeletePlacePricePaid(place.ID);
   } else {
-    PricePaid::Save(placeId, PricePaid::Load(placeId) + amount);
+    wallet.SavePlacePricePaid(place.ID, wallet.LoadPlacePricePaid(place.ID) + amount);
   }
 
   wallet.SetChanged();
-  placeModel.SetChanged();
+  place.SetChanged();
   gameManager.FireFlyToRemoveCash(hudPosition);
   return paid;
+}
+
+int32_t CashSpend::RemainingPrice(const GameManager& gameManager, const EntityModel& place, int32_t price) {
+  // A stored amount outside what the price allows (a damaged store, a price lowered since) counts only
+  // as far as the price reaches.
+  return price - std::clamp(gameManager.Model.LoadPlacePricePaid(place.ID), 0, std::max(price, 0));
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "game/flow/states/GamePlayState.h"
 
+#include <stdexcept>
+
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Template.h"
@@ -8,6 +10,9 @@
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
+#include "game/economy/cash/CashModule.h"
+#include "game/flow/EntityModule.h"
+#include "game/flow/EntityModuleView.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
@@ -17,9 +22,8 @@
 #include "game/framework/Injector.h"
 #include "game/places/reception/ReceptionModule.h"
 #include "game/places/reception/ReceptionModuleView.h"
-#include "game/places/rooms/RoomsModule.h"
-#include "game/places/rooms/RoomsModuleView.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/huds/GamePlayHudMediator.h"
 
 namespace Game::States {
 
@@ -40,6 +44,7 @@ void GamePlayState::Initialize() {
   _context->Install(_gameManager.get());
   CreatePlayer();
   CreateLevelModules();
+  _hudManager->ShowAdditional<GamePlayHudMediator>();
   _gameView->Joystick->SetEnabled(true);
   _player->SwitchToState(std::make_unique<Level::Player::PlayerState::PlayerIdleState>());
 }
@@ -70,8 +75,13 @@ void GamePlayState::DisposePlayer() {
 void GamePlayState::CreateLevelModules() {
   if (_levelView->node().GetComponent<ReceptionModuleView>() != nullptr)
     AddModule<ReceptionModule, ReceptionModuleView>(*_levelView);
-  if (_levelView->node().GetComponent<RoomsModuleView>() != nullptr)
-    AddModule<RoomsModule, RoomsModuleView>(*_levelView);
+  AddModule<EntityModule, EntityModuleView>(*_levelView);
+  AddModule<Modules::CashModule, CashModuleView>(*_gameView);
+}
+
+void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {
+  throw std::runtime_error("Level module view " + viewType + " is missing on node \"" +
+                           component.node().name() + "\"");
 }
 
 void GamePlayState::InjectModule(Module<>& module) {
@@ -83,6 +93,7 @@ void GamePlayState::Dispose() {
   for (auto& module : _levelModules) module->Dispose();
   for (auto& module : _levelModules) engine::Engine::Current().DeleteLater(std::move(module));
   _levelModules.clear();
+  _hudManager->HideAdditional<GamePlayHudMediator>();
   _gameView->Joystick->SetEnabled(false);
   DisposePlayer();
   if (_gameManager != nullptr) {

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "game/flow/GameState.h"
 #include "game/flow/Module.h"
+#include "game/framework/TypeName.h"
 
 namespace Game {
 class Context;
@@ -37,6 +38,7 @@ class GamePlayState : public GameState {
   template <class T, class TView>
   T* AddModule(const engine::Component& component) {
     TView* view = component.node().GetComponent<TView>();
+    if (view == nullptr) ThrowMissingView(component, TypeName::Of(typeid(TView)));
     auto module = std::make_unique<T>(view);
     T* raw = module.get();
     _levelModules.push_back(std::move(module));
@@ -51,6 +53,7 @@ class GamePlayState : public GameState {
 
  private:
   void InjectModule(Module<>& module);
+  [[noreturn]] static void ThrowMissingView(const engine::Component& component, const std::string& viewType);
   void CreateLevelModules();
   void CreatePlayer();
   void DisposePlayer();

@@ -43,7 +43,6 @@ class EntityModel : public Observable {
 
   // The price still to pay right now: the purchase while not bought, the next upgrade after.
   int32_t RemainingPrice() const { return _isPurchased ? PriceNextLvl : PricePurchase; }
-  int32_t& RemainingPriceRef() { return _isPurchased ? PriceNextLvl : PricePurchase; }
 
  protected:
   virtual void GetUpdatedValues() = 0;

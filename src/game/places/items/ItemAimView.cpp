@@ -22,11 +22,11 @@ void ItemAimView::HideTowel() {
 }
 
 void ItemAimView::RoomInitialize() {
-  if (HasUsedEffect()) _usedVFX->SetActive(true);
+  if (HasUsedEffect()) _usedVFX->Play();
 }
 
 void ItemAimView::RoomExit() {
-  if (HasUsedEffect()) _usedVFX->SetActive(false);
+  if (HasUsedEffect()) _usedVFX->Stop();
 }
 
 bool ItemAimView::HasUsedEffect() const {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Node.h"
+#include "engine/ParticleEffect.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/items/PostWorkoutRoomType.h"
 
@@ -31,8 +32,7 @@ class ItemAimView : public ItemReusableView {
   engine::Node* _aimTransform = nullptr;
   engine::Node* _customerPosition = nullptr;
   Game::PostWorkoutRoomType _postWorkoutRoomType = Game::PostWorkoutRoomType::None;
-  // The effect's node: shown while it plays.
-  engine::Node* _usedVFX = nullptr;
+  engine::ParticleEffect* _usedVFX = nullptr;
   engine::Node* _towel = nullptr;
 };
 

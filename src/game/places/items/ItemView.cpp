@@ -1,5 +1,6 @@
 #include "game/places/items/ItemView.h"
 
+#include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
@@ -9,6 +10,14 @@ namespace Game {
 
 ItemView::ItemView() {
   if (PLAYER < 0) PLAYER = engine::Layers::NameToLayer("Player");
+}
+
+void ItemView::OnTriggerEnter(engine::Collider& other) {
+  OnColliderEnter(other.layer());
+}
+
+void ItemView::OnTriggerExit(engine::Collider& other) {
+  OnColliderExit(other.layer());
 }
 
 void ItemView::OnColliderEnter(int32_t layer) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/ITriggerHandler.h"
 #include "game/framework/BehaviourWithModel.h"
 #include "game/places/items/ItemModel.h"
 #include "game/places/items/ItemType.h"
@@ -10,7 +11,7 @@ namespace Game {
 
 // The scene side of a proximity item: its kind, and a swell while the player's collider is inside its
 // trigger volume. The swell is feedback only; whether the item is worked is the proximity test's call.
-class ItemView : public BehaviourWithModel<ItemModel> {
+class ItemView : public BehaviourWithModel<ItemModel>, public engine::ITriggerHandler {
  public:
   // The index of the "Player" layer, looked up when the first item view is made; -1 before that.
   static inline int32_t PLAYER = -1;
@@ -22,7 +23,10 @@ class ItemView : public BehaviourWithModel<ItemModel> {
 
   ItemType Type() const { return _type; }
 
-  // A collider came into or left the item's trigger volume; only the player's layer counts.
+  // A collider came into or left the item's trigger volume (on the view's node); only the player's
+  // layer counts.
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
   void OnColliderEnter(int32_t layer);
   void OnColliderExit(int32_t layer);
 

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ParticleEffect.h"
+#include "game/economy/cash/CashPileView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ItemFillBarView.h"
 #include "game/places/reception/RouteView.h"
@@ -17,6 +18,7 @@ void ReceptionView::Register() {
       .Field("_config", &ReceptionView::_config)
       .Field("_items", &ReceptionView::_items)
       .Field("_itemCashPileView", &ReceptionView::_itemCashPileView)
+      .Field("_cashPileView", &ReceptionView::_cashPileView)
       .Field("_itemBuyUpdateView", &ReceptionView::_itemBuyUpdateView)
       .Field("_hud", &ReceptionView::_hud)
       .Field("_upgradeVFX", &ReceptionView::_upgradeVFX);

@@ -13,6 +13,7 @@ class ParticleEffect;
 
 namespace Game {
 
+class CashPileView;
 class EntityHudView;
 class ItemFillBarView;
 class ItemView;
@@ -27,6 +28,7 @@ class ReceptionView : public BehaviourComponent {
   const ReceptionConfig& Config() const { return _config; }
   const std::vector<ItemFillBarView*>& Items() const { return _items; }
   ItemView* ItemCashPileView() const { return _itemCashPileView; }
+  Game::CashPileView* CashPileView() const { return _cashPileView; }
   ItemView* ItemBuyUpdateView() const { return _itemBuyUpdateView; }
   EntityHudView* Hud() const { return _hud; }
   engine::ParticleEffect* UpgradeVFX() const { return _upgradeVFX; }
@@ -39,6 +41,7 @@ class ReceptionView : public BehaviourComponent {
   ReceptionConfig _config;
   std::vector<ItemFillBarView*> _items;
   ItemView* _itemCashPileView = nullptr;
+  Game::CashPileView* _cashPileView = nullptr;
   ItemView* _itemBuyUpdateView = nullptr;
   EntityHudView* _hud = nullptr;
   engine::ParticleEffect* _upgradeVFX = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleEffect.h"
 #include "game/characters/customer/states/UnitInRoomState.h"
+#include "game/economy/cash/CashPileView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemReusableView.h"
@@ -57,6 +58,7 @@ void RoomView::Register() {
       .Field("_customerPosition", &RoomView::_customerPosition)
       .Field("_upgradeVFX", &RoomView::_upgradeVFX)
       .Field("_itemCashPileView", &RoomView::_itemCashPileView)
+      .Field("_cashPileView", &RoomView::_cashPileView)
       .Field("_itemBuyUpdateView", &RoomView::_itemBuyUpdateView)
       .Field("_hud", &RoomView::_hud)
       .Field("_meshesHolder", &RoomView::_meshesHolder)

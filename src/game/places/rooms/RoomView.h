@@ -16,6 +16,7 @@ class ParticleEffect;
 namespace Game {
 
 class ConstructionInsideView;
+class CashPileView;
 class EntityHudView;
 class ItemReusableView;
 class ItemView;
@@ -35,6 +36,7 @@ class RoomView : public BehaviourComponent {
   engine::Node* CustomerPosition() const { return _customerPosition; }
   engine::ParticleEffect* UpgradeVFX() const { return _upgradeVFX; }
   ItemView* ItemCashPileView() const { return _itemCashPileView; }
+  Game::CashPileView* CashPileView() const { return _cashPileView; }
   ItemView* ItemBuyUpdateView() const { return _itemBuyUpdateView; }
   EntityHudView* Hud() const { return _hud; }
   engine::Node* MeshesHolder() const { return _meshesHolder; }
@@ -70,6 +72,7 @@ class RoomView : public BehaviourComponent {
   engine::Node* _customerPosition = nullptr;
   engine::ParticleEffect* _upgradeVFX = nullptr;
   ItemView* _itemCashPileView = nullptr;
+  Game::CashPileView* _cashPileView = nullptr;
   ItemView* _itemBuyUpdateView = nullptr;
   EntityHudView* _hud = nullptr;
   engine::Node* _meshesHolder = nullptr;

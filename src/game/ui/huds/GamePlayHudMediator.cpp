@@ -31,7 +31,10 @@ void GamePlayHudMediator::Show() {
   _gameManager->ELEVATOR_PURCHASED += Delegate<>::Of<&GamePlayHudMediator::OnElevatorPurchased>(this);
 }
 
+// The overlay lets go of the game model here: the model belongs to this visit's game manager, which is
+// gone before the next gym's overlay opens.
 void GamePlayHudMediator::Hide() {
+  _view->SetModel(nullptr);
   if (_view->HotelsButton() != nullptr) _view->HotelsButton()->onClick.Remove(_hotelsClick);
   _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&GamePlayHudMediator::UpdateMaxProgress>(this);
   _gameManager->ELEVATOR_PURCHASED -= Delegate<>::Of<&GamePlayHudMediator::OnElevatorPurchased>(this);

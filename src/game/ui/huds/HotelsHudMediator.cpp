@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameState.h"
@@ -58,6 +59,11 @@ void HotelsHudMediator::InsantiateSlots() {
     }
     engine::Node* node = engine::Instantiate(prototype, _view->Container());
     auto* slot = node->GetComponent<HotelSlotView>();
+    // Slots stack down the container, one slot height (and a gap) apart.
+    if (auto* rect = node->GetComponent<engine::ui::RectTransform>()) {
+      constexpr float kGap = 30.0f;
+      rect->anchoredPosition.y = -static_cast<float>(_slots.size()) * (rect->sizeDelta.y + kGap);
+    }
     slot->Initialize(hotel, _gameManager->Model.Hotel);
     _slots.push_back(slot);
     slot->ON_SLOT_CLICK += Delegate<int>::Of<&HotelsHudMediator::OnSlotClick>(this);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/customer/KAsync.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/Joystick.h"
@@ -71,6 +72,11 @@ void RoomUpgradeHudMediator::InsantiateSlots() {
     if (slot == nullptr)
       throw std::logic_error(_view->node().Path() + ": _roomSlotPrefab has no RoomSlotView");
     slot->Initialize(inside->Icons()[i], static_cast<int>(i));
+    // The slots stand in one row, centred under the title.
+    if (auto* rect = node->GetComponent<engine::ui::RectTransform>()) {
+      const float offset = static_cast<float>(i) - static_cast<float>(inside->Icons().size() - 1) / 2.0f;
+      rect->anchoredPosition.x = offset * kSlotSpacing;
+    }
     _slots.push_back(slot);
     slot->ON_SLOT_CLICK += Delegate<int>::Of<&RoomUpgradeHudMediator::OnSlotClick>(this);
     ScaleUp(*node, kSlotPopDuration);

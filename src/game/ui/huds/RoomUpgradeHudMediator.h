@@ -20,6 +20,7 @@ class RoomUpgradeHudMediator : public Mediator<RoomUpgradeHudView> {
  public:
   static constexpr float kPopDuration = 0.2f;
   static constexpr float kSlotPopDuration = 0.5f;
+  static constexpr float kSlotSpacing = 270.0f;
 
   explicit RoomUpgradeHudMediator(RoomController* room);
   ~RoomUpgradeHudMediator() override;

@@ -5,10 +5,9 @@
 
 #include "engine/PlayerPrefs.h"
 #include "game/economy/cash/CashSpend.h"
-#include "game/economy/cash/PricePaid.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
-#include "game/framework/Observable.h"
+#include "game/places/entity/EntityModel.h"
 #include "game/shell/BMUtils.h"
 #include "support/TestWorld.h"
 #include "tests/engine/ScopedTempDir.h"
@@ -20,6 +19,13 @@ using engine::PlayerPrefs;
 
 constexpr float k60 = 1.0f / 60.0f;
 const std::string kArea = "Hotel2Area2";
+
+// A place with one level, enough to be paid for.
+struct Place : EntityModel {
+  Place() : EntityModel(kArea, 0, EntityType::Area) {}
+  int32_t GetLvlLength() const override { return 1; }
+  void GetUpdatedValues() override {}
+};
 
 // Counts redraws of the place being paid for and the notes launched toward it.
 struct Witness : IObserver {
@@ -51,7 +57,7 @@ class CashSpendTest : public testing::Test {
     int steps = 0;
     while (_gameManager->Model.Cash >= 1 && steps < 1000) {
       ++steps;
-      if (_spend.Step(*_gameManager, _place, kArea, price, _hud)) break;
+      if (_spend.Step(*_gameManager, _place, price, _hud)) break;
     }
     return steps;
   }
@@ -62,7 +68,7 @@ class CashSpendTest : public testing::Test {
   testing_support::TestWorld _world;
   GameConfig _config;
   std::unique_ptr<GameManager> _gameManager;
-  Observable _place;
+  Place _place;
   Witness _witness;
   CashSpend _spend{_config};
   const glm::vec3 _hud{4.0f, 2.5f, -1.0f};
@@ -71,7 +77,7 @@ class CashSpendTest : public testing::Test {
 TEST_F(CashSpendTest, TheLastStepTakesOnlyWhatIsOwed) {
   _gameManager->Model.Cash = 100;
   int32_t price = 5;
-  EXPECT_TRUE(_spend.Step(*_gameManager, _place, kArea, price, _hud));
+  EXPECT_TRUE(_spend.Step(*_gameManager, _place, price, _hud));
   EXPECT_EQ(price, 0);
   EXPECT_EQ(_gameManager->Model.Cash, 95);
   EXPECT_EQ(StoredWallet(_config), 95);
@@ -84,7 +90,7 @@ TEST_F(CashSpendTest, TheLastStepTakesOnlyWhatIsOwed) {
 TEST_F(CashSpendTest, AnEmptyWalletPaysNothingAndTellsNoOne) {
   _gameManager->Model.Cash = 0;
   int32_t price = 1000;
-  EXPECT_FALSE(_spend.Step(*_gameManager, _place, kArea, price, _hud));
+  EXPECT_FALSE(_spend.Step(*_gameManager, _place, price, _hud));
   EXPECT_EQ(price, 1000);
   EXPECT_EQ(_witness.redraws, 0);
   EXPECT_TRUE(_witness.notes.empty());
@@ -102,7 +108,7 @@ TEST_F(CashSpendTest, APartPaymentSurvivesARestartAndGoesOnFromTheRest) {
   // The gym is built anew: the place asks only for the rest, the wallet is as stored.
   _gameManager = std::make_unique<GameManager>(_config);
   EXPECT_EQ(_gameManager->Model.Cash, 0);
-  price = PricePaid::Remaining(kArea, 1000);
+  price = CashSpend::RemainingPrice(*_gameManager, _place, 1000);
   EXPECT_EQ(price, 993);
 
   _gameManager->Model.Cash = 5000;
@@ -110,7 +116,7 @@ TEST_F(CashSpendTest, APartPaymentSurvivesARestartAndGoesOnFromTheRest) {
   EXPECT_EQ(price, 0);
   EXPECT_EQ(_gameManager->Model.Cash, 5000 - 993);
   EXPECT_FALSE(PlayerPrefs::HasKey("PricePaid" + kArea));
-  EXPECT_EQ(PricePaid::Remaining(kArea, 1000), 1000);
+  EXPECT_EQ(CashSpend::RemainingPrice(*_gameManager, _place, 1000), 1000);
 }
 
 TEST_F(CashSpendTest, AStoredPartPaymentCountsOnlyWithinThePrice) {
@@ -119,10 +125,10 @@ TEST_F(CashSpendTest, AStoredPartPaymentCountsOnlyWithinThePrice) {
     int32_t remaining;
   };
   for (const Case& c : std::vector<Case>{{0, 1000}, {300, 700}, {-5, 1000}, {1000, 0}, {5000, 0}}) {
-    PricePaid::Save(kArea, c.stored);
-    EXPECT_EQ(PricePaid::Remaining(kArea, 1000), c.remaining) << c.stored;
+    _gameManager->Model.SavePlacePricePaid(kArea, c.stored);
+    EXPECT_EQ(CashSpend::RemainingPrice(*_gameManager, _place, 1000), c.remaining) << c.stored;
   }
-  PricePaid::Delete(kArea);
+  _gameManager->Model.DeletePlacePricePaid(kArea);
   EXPECT_FALSE(PlayerPrefs::HasKey("PricePaid" + kArea));
 }
 

@@ -6,9 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Camera.h"
+#include "engine/CharacterCollider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Layers.h"
 #include "engine/NodeTreeBuilder.h"
+#include "engine/ParticleEffect.h"
+#include "engine/TriggerVolume.h"
 #include "engine/ui/Image.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemAimView.h"
@@ -76,11 +79,11 @@ json Cabin(const std::string& name, const std::string& kind) {
              {"_aimTransform", "./Aim"},
              {"_customerPosition", "./Aim"},
              {"_towel", "./Towel"},
-             {"_usedVFX", "./Steam"}}}},
+             {"_usedVFX", "./Steam#ParticleEffect"}}}},
           {"children",
            {{{"name", "Aim"}, {"position", {1, 2, 3}}},
             {{"name", "Towel"}, {"active", false}},
-            {{"name", "Steam"}, {"active", false}}}}};
+            {{"name", "Steam"}, {"components", {{{"type", "ParticleEffect"}, {"loop", true}}}}}}}};
 }
 
 class ItemViewsTest : public testing::Test {
@@ -245,33 +248,51 @@ TEST_F(ItemViewsTest, CabinExtrasDependOnTheRoomKind) {
        std::vector<Case>{{"WC", false, false}, {"Shower", true, true}, {"Dress", false, true}}) {
     engine::Node& node = Build(Cabin(std::string("Cabin") + c.kind, c.kind));
     auto* cabin = node.GetComponent<ItemAimView>();
+    const auto& steam = *node.Find("Steam")->GetComponent<engine::ParticleEffect>();
     EXPECT_EQ(cabin->AimPosition(), glm::vec3(1, 2, 3));
     cabin->ShowTowel();
     cabin->RoomInitialize();
     EXPECT_EQ(node.Find("Towel")->activeSelf(), c.towel) << c.kind;
-    EXPECT_EQ(node.Find("Steam")->activeSelf(), c.steam) << c.kind;
+    EXPECT_EQ(steam.isPlaying(), c.steam) << c.kind;
     cabin->HideTowel();
     cabin->RoomExit();
     EXPECT_FALSE(node.Find("Towel")->activeSelf()) << c.kind;
-    EXPECT_FALSE(node.Find("Steam")->activeSelf()) << c.kind;
+    EXPECT_FALSE(steam.isPlaying()) << c.kind;
   }
 }
 
 TEST_F(ItemViewsTest, OnlyThePlayerSwellsAnItemView) {
-  engine::Node& node =
+  engine::Node& spot =
       Build({{"name", "Spot"}, {"components", {{{"type", "ItemView"}, {"_type", "BuyUpdate"}}}}});
-  auto* view = node.GetComponent<ItemView>();
   EXPECT_EQ(ItemView::PLAYER, engine::Layers::Player);
-  view->OnColliderEnter(engine::Layers::Default);
+  spot.AddComponent<engine::TriggerVolume>()->size = glm::vec3(2.0f);
+  auto walker = [&](const char* name, int32_t layer) {
+    engine::Node* body = scene.CreateRoot(name);
+    body->SetLayer(layer);
+    body->SetPosition({6, 0, 0});
+    body->AddComponent<engine::CharacterCollider>()->radius = 0.25f;
+    return body;
+  };
+  engine::Node* customer = walker("Customer", engine::Layers::Default);
+  engine::Node* player = walker("Player", engine::Layers::Player);
+  world.engine.Frame(kDt);
+
+  customer->SetPosition({0, 0, 0});
   world.engine.RunFrames(15, kDt);
-  EXPECT_EQ(node.localScale(), glm::vec3(1.0f));
-  view->OnColliderEnter(ItemView::PLAYER);
+  EXPECT_EQ(spot.localScale(), glm::vec3(1.0f));
+
+  player->SetPosition({0.5f, 0, 0});
+  world.engine.RunFrames(5, kDt);
+  const float midway = spot.localScale().x;
+  EXPECT_GT(midway, 1.0f);
+  EXPECT_LT(midway, 1.2f);
+  world.engine.RunFrames(10, kDt);
+  EXPECT_NEAR(spot.localScale().x, 1.2f, 1e-5f);
+  EXPECT_NEAR(spot.localScale().z, 1.2f, 1e-5f);
+
+  player->SetPosition({6, 0, 0});
   world.engine.RunFrames(15, kDt);
-  EXPECT_NEAR(node.localScale().x, 1.2f, 1e-5f);
-  EXPECT_NEAR(node.localScale().y, 1.2f, 1e-5f);
-  view->OnColliderExit(ItemView::PLAYER);
-  world.engine.RunFrames(15, kDt);
-  EXPECT_NEAR(node.localScale().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(spot.localScale().x, 1.0f, 1e-5f);
 }
 
 }  // namespace

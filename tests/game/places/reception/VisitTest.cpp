@@ -9,16 +9,22 @@
 #include "game/characters/customer/states/UnitReceptionState.h"
 #include "game/characters/customer/states/UnitWalkToRemoveState.h"
 #include "game/characters/customer/states/UnitWalkToRoomState.h"
+#include "game/characters/player/Joystick.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameView.h"
 #include "game/flow/StateDump.h"
 #include "game/framework/Context.h"
 #include "game/places/items/ItemReceptionController.h"
+#include "game/places/items/ItemReusableView.h"
 #include "game/places/items/ItemRoomController.h"
 #include "game/places/reception/ReceptionController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/states/RoomAvailableState.h"
 #include "game/places/rooms/states/RoomOccupiedState.h"
 #include "game/places/rooms/states/RoomUsedState.h"
+#include "game/ui/HudManager.h"
+#include "game/ui/huds/RoomSlotView.h"
+#include "game/ui/huds/RoomUpgradeHudMediator.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -33,11 +39,14 @@ constexpr const char* kReceptionId = "Hotel2Reception0";
 // A gym of one reception (three desks, a queue of three) and one curl room that is bought from the start.
 class VisitTest : public ::testing::Test {
  protected:
-  VisitTest()
-      : game(testing_support::GameHarness::Options{
-            {},
-            std::vector<std::string>{"scenes/main.json", "scenes/loader.json",
-                                     GYMKEEPER_TEST_FIXTURES_DIR "/scenes/visit_gym.json"}}) {}
+  VisitTest() : game(VisitGym()) {}
+
+  static testing_support::GameHarness::Options VisitGym() {
+    testing_support::GameHarness::Options options;
+    options.scenes = std::vector<std::string>{"scenes/main.json", "scenes/loader.json",
+                                              GYMKEEPER_TEST_FIXTURES_DIR "/scenes/visit_gym.json"};
+    return options;
+  }
 
   void Boot() {
     game.Boot();
@@ -66,11 +75,13 @@ class VisitTest : public ::testing::Test {
   static bool In(const TOwner& owner) {
     return dynamic_cast<TState*>(owner.CurrentState()) != nullptr;
   }
-  // What the player's desk state does: it takes the desk while it works it, and finishes the countdown.
-  void PlayerChecksIn(size_t desk) {
-    Manager().RemoveItem(&Desk(desk));
-    Desk(desk).Model().Duration = 0.0f;
-    Desk(desk).FireItemFinished();
+  // What the player's item state does on a desk or a machine: it takes the item out of the registry,
+  // runs its countdown down, and finishes it. (The player's animator has no desk or cleaning clip yet,
+  // so the player's own state cannot run here.)
+  void PlayerWorks(ItemController& item) {
+    Manager().RemoveItem(&item);
+    item.Model().Duration = 0.0f;
+    item.FireItemFinished();
   }
 
   testing_support::GameHarness game;
@@ -92,7 +103,7 @@ TEST_F(VisitTest, OneWholeVisitFromTheQueueToTheCleanedMachine) {
 
   UnitController* first = QueueAt(0);
   UnitController* second = QueueAt(1);
-  PlayerChecksIn(0);
+  PlayerWorks(Desk(0));
   EXPECT_TRUE(In<UnitWalkToRoomState>(*first));
   EXPECT_EQ(QueueAt(0), second);
   EXPECT_EQ(Characters("customer"), 4);
@@ -119,8 +130,7 @@ TEST_F(VisitTest, OneWholeVisitFromTheQueueToTheCleanedMachine) {
   EXPECT_EQ(Characters("customer"), 3) << "the customer was removed at the spawn point";
   EXPECT_EQ(Manager().CustomerRoomMap.size(), 0u);
 
-  machine.Model().Duration = 0.0f;
-  machine.FireItemFinished();
+  PlayerWorks(machine);
   EXPECT_TRUE(In<RoomAvailableState>(Room()));
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("IsUsed") + kRoomId), 0);
   game.RunFrames(1);
@@ -176,6 +186,49 @@ TEST_F(VisitTest, StoredLevelsPastTheTableAreClampedOnRead) {
   ItemReusableView& machine = *Room().Items().front()->View;
   EXPECT_TRUE(machine.Available()->Meshes()[0]->activeSelf());
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("VisualIndex") + kRoomId), 5);
+  EXPECT_EQ(game.caughtExceptions(), 0);
+}
+
+// An upgrade paid on the room's spot opens the look picker; the chosen look is stored and shown, the
+// picker closes and gives the joystick back, and the next level's cleaning time applies.
+TEST_F(VisitTest, UpgradingARoomLetsThePlayerPickTheMachineLook) {
+  Boot();
+  HudManager& huds = *game.RootContext().Get<HudManager>();
+  GameView& gameView = *game.RootContext().Get<GameView>();
+  RoomModel& model = Room().Model();
+  const int cashBefore = Manager().Model.Cash;
+  const int price = model.PriceNextLvl;  // the next level's entry: 20
+  ASSERT_EQ(price, 20);
+  ASSERT_GE(cashBefore, price);
+  EXPECT_TRUE(Registered(Room().ItemBuyUpdate()));
+  for (int frame = 0; frame < 600 && model.Lvl == 0; ++frame) {
+    Room().ItemBuyUpdate().FirePlayerOnItem();
+    game.RunFrames(1);
+  }
+  ASSERT_EQ(model.Lvl, 1);
+  EXPECT_EQ(Manager().Model.Cash, cashBefore - price);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("Lvl") + kRoomId), 1);
+  EXPECT_TRUE(model.IsMaxed());
+  EXPECT_FALSE(Registered(Room().ItemBuyUpdate())) << "a maxed room offers no more upgrades";
+
+  RoomUpgradeHudMediator* picker = nullptr;
+  for (const auto& hud : huds.AdditionalHuds())
+    if (auto* found = dynamic_cast<RoomUpgradeHudMediator*>(hud.get())) picker = found;
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(picker->Slots().size(), 2u);
+  EXPECT_FALSE(gameView.Joystick->enabled());
+
+  picker->Slots()[1]->OnSlotButtonClick();
+  game.RunFrames(1);
+  EXPECT_EQ(model.VisualIndex, 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("VisualIndex") + kRoomId), 1);
+  const ItemReusableView& machine = *Room().Items().front()->View;
+  EXPECT_TRUE(machine.Available()->Meshes()[1]->activeSelf());
+  EXPECT_FALSE(machine.Available()->Meshes()[0]->activeSelf());
+  EXPECT_TRUE(gameView.Joystick->enabled());
+  for (const auto& hud : huds.AdditionalHuds())
+    EXPECT_EQ(dynamic_cast<RoomUpgradeHudMediator*>(hud.get()), nullptr) << "the picker has closed";
+  EXPECT_FLOAT_EQ(model.CleaningTime, 2.0f);
   EXPECT_EQ(game.caughtExceptions(), 0);
 }
 

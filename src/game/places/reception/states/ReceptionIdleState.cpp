@@ -74,7 +74,7 @@ void ReceptionIdleState::PlayerOnItem(ItemController* /*item*/) {
   ReceptionView& view = _reception->View();
   const glm::vec3 hudPosition =
       view.Hud() != nullptr ? view.Hud()->node().position() : view.node().position();
-  if (!_spend->Step(*_gameManager, model, model.ID, model.PriceNextLvl, hudPosition)) return;
+  if (!_spend->Step(*_gameManager, model, model.PriceNextLvl, hudPosition)) return;
 
   BMUtils::PlaySFX("SFX_Unlock");
   const int desk = UpgradeDeskIndex(model.Lvl, static_cast<int>(_reception->Items().size()));

@@ -44,7 +44,7 @@ void RoomReadyToPurchaseState::PlayerOnItem(ItemController* /*item*/) {
   RoomView& view = _room->View();
   const glm::vec3 hudPosition =
       view.Hud() != nullptr ? view.Hud()->node().position() : view.node().position();
-  if (!_spend->Step(*_gameManager, model, model.ID, model.PricePurchase, hudPosition)) return;
+  if (!_spend->Step(*_gameManager, model, model.PricePurchase, hudPosition)) return;
 
   BMUtils::PlaySFX("SFX_Unlock");
   auto& tweens = engine::Engine::Current().Service<engine::TweenManager>();

@@ -85,7 +85,7 @@ void RoomUpdateState::PlayerOnItem(ItemController* /*item*/) {
   RoomView& view = _room->View();
   const glm::vec3 hudPosition =
       view.Hud() != nullptr ? view.Hud()->node().position() : view.node().position();
-  if (!_spend->Step(*_gameManager, model, model.ID, model.PriceNextLvl, hudPosition)) return;
+  if (!_spend->Step(*_gameManager, model, model.PriceNextLvl, hudPosition)) return;
 
   BMUtils::PlaySFX("SFX_Upgrade");
   view.PlayUpgradeVFX();

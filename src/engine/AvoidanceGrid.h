@@ -1,0 +1,159 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/AvoidanceSettings.h"
+#include "engine/ReferenceAvoidancePass.h"
+
+namespace engine {
+
+// The crowd-avoidance pass on a uniform grid over the floor, with exactly the result of
+// ReferenceAvoidancePass. Agents are binned once per pass where they stand; a cell is as wide as the
+// avoidance distance plus the margin of one frame's push, so however the agents move during the pass the
+// neighbours of an agent's live position lie in the 3 x 3 cells around it. Each agent sums those
+// candidates in list order from their live positions, through the same AddAvoidancePush. An agent that
+// moves farther than the margin (a mesh that put it somewhere else, an agent listed twice) is binned again
+// where it now stands, so the guarantee never rests on how far a move goes.
+template <class Agent>
+class AvoidanceGrid {
+ public:
+  void Pass(std::span<Agent* const> agents, const AvoidanceSettings& settings) {
+    if (agents.empty()) return;
+    // d2 / sqr <= 1 can hold for a distance a rounding step over the avoidance distance: widen the reach.
+    const float reach = std::sqrt(settings.sqrMaxAvoidanceDistance) * 1.001f;
+    const float margin = std::abs(settings.distance * settings.deltaTime);
+    if (!std::isfinite(reach) || !std::isfinite(margin) || !(reach > 0.0f)) {
+      // No finite neighbourhood to bin by: everyone is everyone's candidate.
+      ReferenceAvoidancePass(agents, settings);
+      return;
+    }
+    FindListedTwice(agents);
+    Bin(agents, reach + margin);
+    const float sqrMargin = margin * margin;
+    for (size_t i = 0; i < agents.size(); ++i) {
+      Agent* agent = agents[i];
+      const glm::vec3 p = agent->position();
+      GatherCandidates(p);
+      glm::vec3 sum(0.0f);
+      for (uint32_t j : _candidates) AddAvoidancePush(p, agents[j]->position(), settings, sum);
+      if (!agent->isOnNavMesh()) continue;
+      agent->Move(AvoidanceStep(sum, settings));
+      const glm::vec3 moved = agent->position();
+      uint32_t entry = static_cast<uint32_t>(i);
+      do {
+        const glm::vec2 drift(moved.x - _binned[entry].x, moved.z - _binned[entry].y);
+        if (!(glm::dot(drift, drift) <= sqrMargin)) Rebin(entry, moved);
+        entry = _twin[entry];
+      } while (entry != i);
+    }
+  }
+
+ private:
+  // Links the entries of an agent listed more than once (a ring through _twin), recomputed only when
+  // the list changes.
+  void FindListedTwice(std::span<Agent* const> agents) {
+    if (std::equal(agents.begin(), agents.end(), _lastList.begin(), _lastList.end())) return;
+    _lastList.assign(agents.begin(), agents.end());
+    const size_t n = agents.size();
+    std::vector<std::pair<Agent*, uint32_t>> sorted(n);
+    for (size_t i = 0; i < n; ++i) sorted[i] = {agents[i], static_cast<uint32_t>(i)};
+    std::sort(sorted.begin(), sorted.end());
+    _twin.resize(n);
+    for (size_t start = 0; start < n;) {
+      size_t end = start + 1;
+      while (end < n && sorted[end].first == sorted[start].first) ++end;
+      for (size_t k = start; k < end; ++k)
+        _twin[sorted[k].second] = sorted[k + 1 < end ? k + 1 : start].second;
+      start = end;
+    }
+  }
+
+  void Bin(std::span<Agent* const> agents, float cellSize) {
+    const size_t n = agents.size();
+    _binned.resize(n);
+    _cellOf.resize(n);
+    glm::vec2 low(INFINITY), high(-INFINITY);
+    for (size_t i = 0; i < n; ++i) {
+      const glm::vec3 p = agents[i]->position();
+      _binned[i] = {p.x, p.z};
+      if (std::isfinite(p.x) && std::isfinite(p.z)) {
+        low = glm::min(low, _binned[i]);
+        high = glm::max(high, _binned[i]);
+      }
+    }
+    if (!(low.x <= high.x)) low = high = glm::vec2(0.0f);
+    _origin = low;
+    // A few cells per agent at most: a far straggler widens the cells instead of growing the grid.
+    const double maxCells = 4.0 * static_cast<double>(n) + 64.0;
+    _cellSize = cellSize;
+    for (;;) {
+      const double nx = std::floor((static_cast<double>(high.x) - low.x) / _cellSize) + 1.0;
+      const double nz = std::floor((static_cast<double>(high.y) - low.y) / _cellSize) + 1.0;
+      if (nx * nz <= maxCells) {
+        _nx = static_cast<int>(nx);
+        _nz = static_cast<int>(nz);
+        break;
+      }
+      _cellSize *= 2.0f;
+    }
+    const size_t cellCount = static_cast<size_t>(_nx) * static_cast<size_t>(_nz);
+    if (_cells.size() < cellCount) _cells.resize(cellCount);
+    for (size_t c = 0; c < cellCount; ++c) _cells[c].clear();
+    for (size_t i = 0; i < n; ++i) {
+      _cellOf[i] = CellOf(_binned[i]);
+      _cells[_cellOf[i]].push_back(static_cast<uint32_t>(i));
+    }
+  }
+
+  // Clamped to the grid, which keeps neighbouring cells neighbours; off-grid and non-finite positions go
+  // to the border (a non-finite position is nobody's neighbour anyway).
+  int Axis(float coordinate, float origin, int count) const {
+    const float f = (coordinate - origin) / _cellSize;
+    if (!(f >= 0.0f)) return 0;
+    if (f >= static_cast<float>(count - 1)) return count - 1;
+    return static_cast<int>(f);
+  }
+  uint32_t CellOf(const glm::vec2& p) const {
+    return static_cast<uint32_t>(Axis(p.y, _origin.y, _nz) * _nx + Axis(p.x, _origin.x, _nx));
+  }
+
+  void Rebin(uint32_t entry, const glm::vec3& position) {
+    _binned[entry] = {position.x, position.z};
+    const uint32_t cell = CellOf(_binned[entry]);
+    if (cell == _cellOf[entry]) return;
+    std::vector<uint32_t>& from = _cells[_cellOf[entry]];
+    from.erase(std::find(from.begin(), from.end(), entry));
+    _cells[cell].push_back(entry);
+    _cellOf[entry] = cell;
+  }
+
+  void GatherCandidates(const glm::vec3& p) {
+    _candidates.clear();
+    const int cx = Axis(p.x, _origin.x, _nx);
+    const int cz = Axis(p.z, _origin.y, _nz);
+    for (int z = std::max(0, cz - 1); z <= std::min(_nz - 1, cz + 1); ++z)
+      for (int x = std::max(0, cx - 1); x <= std::min(_nx - 1, cx + 1); ++x) {
+        const std::vector<uint32_t>& cell = _cells[static_cast<size_t>(z * _nx + x)];
+        _candidates.insert(_candidates.end(), cell.begin(), cell.end());
+      }
+    std::sort(_candidates.begin(), _candidates.end());
+  }
+
+  std::vector<Agent*> _lastList;
+  std::vector<uint32_t> _twin;
+  std::vector<glm::vec2> _binned;
+  std::vector<uint32_t> _cellOf;
+  std::vector<std::vector<uint32_t>> _cells;
+  std::vector<uint32_t> _candidates;
+  glm::vec2 _origin{0.0f};
+  float _cellSize = 1.0f;
+  int _nx = 1;
+  int _nz = 1;
+};
+
+}  // namespace engine

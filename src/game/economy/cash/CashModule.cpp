@@ -1,0 +1,148 @@
+#include "game/economy/cash/CashModule.h"
+
+#include "game/places/reception/ReceptionController.h"
+#include "game/places/reception/ReceptionView.h"
+#include "game/places/rooms/RoomController.h"
+#include "game/places/rooms/RoomView.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "game/characters/player/PlayerController.h"
+#include "game/economy/cash/CashController.h"
+#include "game/economy/cash/CashPileController.h"
+#include "game/economy/cash/CashPileView.h"
+#include "game/economy/cash/CashView.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/framework/Inject.h"
+#include "game/places/entity/EntityModel.h"
+#include "game/places/items/ItemController.h"
+
+namespace Game::Modules {
+
+CashModule::CashModule(CashModuleView* view) : Module(view) {
+  if (_view == nullptr) throw std::logic_error("CashModule: the game view's node has no CashModuleView");
+}
+CashModule::~CashModule() = default;
+
+const InjectionTable& CashModule::InjectionPoints() const {
+  static const InjectionTable table = Inject::Points<CashModule>(
+      Module::InjectionPoints(), Inject::Private<&CashModule::_gameManager>(),
+      Inject::Private<&CashModule::_context>(), Inject::Private<&CashModule::_config>());
+  return table;
+}
+
+void CashModule::Initialize() {
+  _gameManager->FLY_TO_REMOVE_CASH += Delegate<glm::vec3>::Of<&CashModule::CashFlyToRemove>(this);
+  _collect = std::make_unique<CashCollect>(*_config);
+  // The piles of the places built before this module: the reception's and each workout room's.
+  if (ReceptionController* reception = _gameManager->Reception;
+      reception != nullptr && reception->View().CashPileView())
+    AddCashPile(reception->View().CashPileView(), &reception->ItemCashPile(), &reception->Model());
+  for (RoomController* room : _gameManager->Rooms)
+    if (room->View().CashPileView() != nullptr)
+      AddCashPile(room->View().CashPileView(), &room->ItemCashPile(), &room->Model());
+}
+
+void CashModule::AddCashPile(CashPileView* view, ItemController* itemCashPile, EntityModel* model) {
+  if (view == nullptr || itemCashPile == nullptr || model == nullptr)
+    throw std::invalid_argument("CashModule::AddCashPile: a pile needs its view, its spot and its model");
+  view->CASH_FLY_TO_PILE += PileListener::Of<&CashModule::CashFlyToPile>(this);
+  view->CASH_FLY_TO_PLAYER += PileToPlayerListener::Of<&CashModule::CashFlyToPlayer>(this);
+  _cashPiles.push_back(std::make_unique<CashPileController>(view, model));
+  _cashPilesMap[view] = _cashPiles.back().get();
+  _itemsMap[itemCashPile] = view;
+  _items.push_back(itemCashPile);
+  itemCashPile->PLAYER_ON_ITEM += ItemController::ItemEvent::Listener::Of<&CashModule::PlayerOnItem>(this);
+  _gameManager->AddItem(itemCashPile);
+}
+
+CashController* CashModule::Cash(const glm::vec3& position) {
+  CashView* view = _view->Get<CashView>();
+  if (view == nullptr) throw std::logic_error("CashModule: the note pool hands out no CashView");
+  auto note = std::make_unique<CashController>(view, position, _context);
+  CashController* raw = note.get();
+  _notes.emplace(raw, std::move(note));
+  return raw;
+}
+
+void CashModule::CashFlyToPile(CashPileView* cashPileView, glm::vec3 endPosition) {
+  CashController* cash = Cash(cashPileView->node().position() + glm::vec3(0.0f, _heightAbovePile, 0.0f));
+  cash->FlyToPile(endPosition);
+  cashPileView->Cashes().push_back(cash);
+  cash->REMOVE_CASH += Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
+}
+
+void CashModule::CashFlyToPlayer(CashPileView* cashPileView, int index) {
+  std::vector<CashController*>& cashes = cashPileView->Cashes();
+  CashController* cash = cashes.at(static_cast<size_t>(index));
+  cash->FlyToPlayer();
+  cashes.erase(cashes.begin() + index);
+  _tempCashes.push_back(cash);
+}
+
+void CashModule::CashFlyToRemove(glm::vec3 endPosition) {
+  _cashFlyToRemoveTimer += engine::Time::deltaTime();
+  if (_cashFlyToRemoveTimer < _cashFlyToRemoveRate) return;
+  _cashFlyToRemoveTimer = 0.0f;
+  CashController* cash =
+      Cash(_gameManager->Player->Node().position() + glm::vec3(0.0f, _heightAbovePlayer, 0.0f));
+  cash->FlyToRemove(endPosition);
+  cash->REMOVE_CASH += Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
+}
+
+void CashModule::PlayerOnItem(ItemController* item) {
+  _collect->Step(*_gameManager, *_cashPilesMap.at(_itemsMap.at(item))->Model());
+}
+
+void CashModule::OnRemoveCash(CashController* cash) {
+  cash->REMOVE_CASH -= Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
+  _view->Release(cash->View);
+  std::erase(_tempCashes, cash);
+  Retire(cash);
+}
+
+// Disposes the note and frees it once nothing of this frame can still be calling it (it may be the one
+// raising REMOVE_CASH right now).
+void CashModule::Retire(CashController* cash) {
+  cash->Dispose();
+  auto it = _notes.find(cash);
+  if (it == _notes.end()) return;
+  engine::Engine::Current().DeleteLater(std::move(it->second));
+  _notes.erase(it);
+}
+
+void CashModule::Dispose() {
+  _gameManager->FLY_TO_REMOVE_CASH -= Delegate<glm::vec3>::Of<&CashModule::CashFlyToRemove>(this);
+  for (const auto& pile : _cashPiles) {
+    CashPileView* view = pile->View();
+    view->CASH_FLY_TO_PILE -= PileListener::Of<&CashModule::CashFlyToPile>(this);
+    view->CASH_FLY_TO_PLAYER -= PileToPlayerListener::Of<&CashModule::CashFlyToPlayer>(this);
+    for (CashController* cash : view->Cashes())
+      cash->REMOVE_CASH -= Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
+    view->Cashes().clear();
+    pile->Dispose();
+  }
+  for (CashController* cash : _tempCashes)
+    cash->REMOVE_CASH -= Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
+  _tempCashes.clear();
+  // Spend notes still in the air go too; every note is disposed before its view returns to the pool.
+  while (!_notes.empty()) {
+    CashController* cash = _notes.begin()->first;
+    cash->REMOVE_CASH.Clear();
+    Retire(cash);
+  }
+  _view->ReleaseAllInstances();
+  for (ItemController* item : _items)
+    item->PLAYER_ON_ITEM -= ItemController::ItemEvent::Listener::Of<&CashModule::PlayerOnItem>(this);
+  _items.clear();
+  _itemsMap.clear();
+  _cashPilesMap.clear();
+  _cashPiles.clear();
+}
+
+}  // namespace Game::Modules

@@ -1,0 +1,13 @@
+#include "game/economy/cash/CashModuleView.h"
+
+#include "engine/ComponentRegistry.h"
+
+namespace Game {
+
+void CashModuleView::Register() {
+  engine::ComponentRegistry::Instance()
+      .Register<CashModuleView>("CashModuleView")
+      .Base<ComponentPoolFactory>();
+}
+
+}  // namespace Game

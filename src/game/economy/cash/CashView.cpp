@@ -1,0 +1,14 @@
+#include "game/economy/cash/CashView.h"
+
+#include "engine/ComponentRegistry.h"
+
+namespace Game {
+
+void CashView::Register() {
+  engine::ComponentRegistry::Instance()
+      .Register<CashView>("CashView")
+      .Field("_goTrail", &CashView::_goTrail)
+      .Field("_rotationNode", &CashView::_rotationNode);
+}
+
+}  // namespace Game

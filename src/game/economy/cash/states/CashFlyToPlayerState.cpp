@@ -1,0 +1,40 @@
+#include "game/economy/cash/states/CashFlyToPlayerState.h"
+
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "game/characters/player/PlayerController.h"
+#include "game/characters/player/PlayerView.h"
+#include "game/economy/cash/CashController.h"
+#include "game/economy/cash/CashView.h"
+#include "game/economy/cash/states/CashFlight.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Timer.h"
+
+namespace Game::Level::Cash::States {
+
+const InjectionTable& CashFlyToPlayerState::InjectionPoints() const {
+  static const InjectionTable table = Inject::Points<CashFlyToPlayerState>(
+      CashState::InjectionPoints(), Inject::Private<&CashFlyToPlayerState::_gameManager>(),
+      Inject::Private<&CashFlyToPlayerState::_timer>());
+  return table;
+}
+
+void CashFlyToPlayerState::Initialize() {
+  _startPosition = _cash->node().position();
+  _timeElapsed = 0.0f;
+  _cash->View->ClearTrail();
+  _timer->TICK().Add(Delegate<>::Of<&CashFlyToPlayerState::OnTICK>(this));
+}
+
+void CashFlyToPlayerState::Dispose() {
+  _timer->TICK().Remove(Delegate<>::Of<&CashFlyToPlayerState::OnTICK>(this));
+}
+
+void CashFlyToPlayerState::OnTICK() {
+  _cash->node().SetPosition(
+      CashFlight::At(_startPosition, _gameManager->Player->View()->AimPosition(), _timeElapsed));
+  _timeElapsed += engine::Time::deltaTime();
+  if (_timeElapsed >= CashFlight::_flyTime) _cash->FireRemoveCash();
+}
+
+}  // namespace Game::Level::Cash::States

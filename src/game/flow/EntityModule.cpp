@@ -1,0 +1,89 @@
+#include "game/flow/EntityModule.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelView.h"
+#include "game/flow/Log.h"
+#include "game/framework/Context.h"
+#include "game/framework/Inject.h"
+#include "game/places/areas/AreaController.h"
+#include "game/places/areas/AreaInitializeState.h"
+#include "game/places/elevator/ElevatorController.h"
+#include "game/places/rooms/RoomController.h"
+
+namespace Game {
+
+EntityModule::EntityModule(EntityModuleView* view) : Module(view) {}
+EntityModule::~EntityModule() = default;
+
+const InjectionTable& EntityModule::InjectionPoints() const {
+  static const InjectionTable table = Inject::Points<EntityModule>(
+      Module::InjectionPoints(), Inject::Private<&EntityModule::_context>(),
+      Inject::Private<&EntityModule::_gameManager>(), Inject::Private<&EntityModule::_levelView>());
+  return table;
+}
+
+void EntityModule::Initialize() {
+  BuildAreas();
+  BuildRooms();
+  BuildElevator();
+}
+
+// Each room's whole reward counts toward its area's level threshold.
+void EntityModule::BuildRooms() {
+  for (RoomView* view : _view->RoomViews()) {
+    _rooms.push_back(std::make_unique<RoomController>(view, _context));
+    RoomController* room = _rooms.back().get();
+    _gameManager->Rooms.push_back(room);
+    _gameManager->Entities.push_back(room);
+    const int area = room->Model().Area;
+    const bool known = std::any_of(_gameManager->Areas.begin(), _gameManager->Areas.end(),
+                                   [area](AreaController* a) { return a->Number() == area; });
+    if (known)
+      _levelView->AddReward(area, room->GetTotalReward());
+    else
+      Log::Warning("Warning. " + room->Model().ID + " is in area " + std::to_string(area) +
+                   ", which this gym does not have");
+  }
+}
+
+void EntityModule::BuildAreas() {
+  for (AreaView* view : _view->AreaViews()) {
+    _areas.push_back(std::make_unique<AreaController>(*view, *_context));
+    _gameManager->Areas.push_back(_areas.back().get());
+    _levelView->AddLvl(_areas.back()->Number());
+  }
+  for (AreaController* area : _gameManager->Areas)
+    area->SwitchToState(std::make_unique<Level::Area::AreaState::AreaInitializeState>());
+}
+
+// One elevator per gym: a second view in the scene is removed.
+void EntityModule::BuildElevator() {
+  const std::vector<ElevatorView*>& views = _view->ElevatorViews();
+  if (views.empty()) return;
+  _elevator = std::make_unique<ElevatorController>(*views.front(), *_context);
+  _gameManager->Elevator = _elevator.get();
+  for (size_t i = 1; i < views.size(); ++i) engine::Engine::Current().Destroy(&views[i]->node());
+}
+
+// Places are freed at the end of the frame, as a gym can end inside one of their own handlers.
+void EntityModule::Dispose() {
+  for (auto& area : _areas) area->Dispose();
+  _gameManager->Areas.clear();
+  for (auto& area : _areas) engine::Engine::Current().DeleteLater(std::move(area));
+  _areas.clear();
+  if (_elevator != nullptr) {
+    _elevator->Dispose();
+    engine::Engine::Current().DeleteLater(std::move(_elevator));
+  }
+  _gameManager->Elevator = nullptr;
+  for (auto& room : _rooms) room->Dispose();
+  _gameManager->Rooms.clear();
+  for (auto& room : _rooms) engine::Engine::Current().DeleteLater(std::move(room));
+  _rooms.clear();
+  _gameManager->Entities.clear();
+}
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/flow/EntityModuleView.h"
+#include "game/flow/Module.h"
+
+namespace Game {
+
+class AreaController;
+class Context;
+class ElevatorController;
+class RoomController;
+class GameManager;
+class LevelView;
+
+// Builds a gym's places from their views and takes them down when the gym ends. Areas come first and
+// are all built before any of them starts, so every area can find its neighbours; the elevator comes
+// last. The game manager's registries point at the places; this module owns them.
+class EntityModule : public Module<EntityModuleView> {
+ public:
+  explicit EntityModule(EntityModuleView* view);
+  ~EntityModule() override;
+
+  const InjectionTable& InjectionPoints() const override;
+
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  void BuildAreas();
+  void BuildElevator();
+  void BuildRooms();
+
+  Context* _context = nullptr;
+  GameManager* _gameManager = nullptr;
+  LevelView* _levelView = nullptr;
+  std::vector<std::unique_ptr<AreaController>> _areas;
+  std::unique_ptr<ElevatorController> _elevator;
+  std::vector<std::unique_ptr<RoomController>> _rooms;
+};
+
+}  // namespace Game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "game/framework/BehaviourComponent.h"
+
+namespace Game {
+
+class AreaView;
+class ElevatorView;
+class RoomView;
+
+// The place views of a gym scene, found on the level view's node and its active descendants when the
+// view awakes, in scene order (depth first, a parent before its children). The entity module turns
+// them into places. Rooms, cleaners, post-workout rooms and utility stations join these lists with
+// their places.
+class EntityModuleView : public BehaviourComponent {
+ public:
+  const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
+  const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
+  const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
+
+  void Awake() override;
+
+  static void Register();
+
+ private:
+  std::vector<AreaView*> _areaViews;
+  std::vector<ElevatorView*> _elevatorViews;
+  std::vector<RoomView*> _roomViews;
+};
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "game/places/elevator/ElevatorModel.h"
+#include "game/places/elevator/ElevatorState.h"
+#include "game/places/elevator/ElevatorView.h"
+#include "game/places/entity/PlaceController.h"
+
+namespace Game {
+
+class ItemController;
+
+// The elevator to the next gym: shown once its area is bought, locked until the player reaches the
+// gym's highest level, then bought with cash. Once bought its gym-list spot opens the gym selection.
+// Gym h's elevator is numbered h + 1, after the gym it leads to (Hotel2Elevator3).
+class ElevatorController : public PlaceController<Level::Elevator::ElevatorState::ElevatorState> {
+ public:
+  ElevatorController(ElevatorView& view, Context& context);
+  ~ElevatorController() override;
+
+  // Leaves the current state and lets go of the label, which outlives the controller in the scene.
+  void Dispose() override;
+
+  ElevatorModel& Model() { return *_model; }
+  ElevatorView& View() const { return _view; }
+  ItemController& ShowHudItem() const { return *_showHudItem; }
+  ItemController& BuyUpdateItem() const { return *_buyUpdateItem; }
+
+  static bool IsPurchasable(int lvl, int targetLvl) { return lvl >= targetLvl; }
+
+ private:
+  ElevatorView& _view;
+  std::unique_ptr<ElevatorModel> _model;
+  std::unique_ptr<ItemController> _showHudItem;
+  std::unique_ptr<ItemController> _buyUpdateItem;
+};
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/places/elevator/ElevatorState.h"
+
+namespace Game {
+class AreaController;
+}
+
+namespace Game::Level::Elevator::ElevatorState {
+
+// Out of sight until its area is bought.
+class ElevatorHiddenState : public ElevatorState {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  void OnAreaPurchased(AreaController* area);
+
+  AreaController* _area = nullptr;
+};
+
+}  // namespace Game::Level::Elevator::ElevatorState

@@ -1,0 +1,39 @@
+#include "game/places/elevator/ElevatorInitializeState.h"
+
+#include <memory>
+
+#include "engine/SceneManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Log.h"
+#include "game/places/areas/AreaController.h"
+#include "game/places/elevator/ElevatorController.h"
+#include "game/places/elevator/ElevatorHiddenState.h"
+#include "game/places/elevator/ElevatorNoHotelSceneState.h"
+#include "game/places/elevator/ElevatorPurchasedState.h"
+#include "game/places/elevator/ElevatorReadyToPurchaseState.h"
+#include "game/places/elevator/ElevatorWaitForLevelState.h"
+
+namespace Game::Level::Elevator::ElevatorState {
+
+void ElevatorInitializeState::Initialize() {
+  ElevatorModel& model = _elevator->Model();
+  // An area the level does not have counts as not bought (FindArea logs the error).
+  AreaController* area = _gameManager->FindArea(model.Area);
+  if (model.NextHotel >= engine::SceneManager::Instance().sceneCountInBuildSettings()) {
+    Log::Warning("Warning. Hotel Scene Index " + std::to_string(model.NextHotel) +
+                 " not found in Build Settings");
+    _elevator->SwitchToState(std::make_unique<ElevatorNoHotelSceneState>());
+  } else if (model.IsPurchased()) {
+    _elevator->SwitchToState(std::make_unique<ElevatorPurchasedState>());
+  } else if (area != nullptr && area->Model().IsPurchased()) {
+    if (ElevatorController::IsPurchasable(StoredLvl(), model.TargetPurchaseValue)) {
+      _elevator->SwitchToState(std::make_unique<ElevatorReadyToPurchaseState>());
+    } else {
+      _elevator->SwitchToState(std::make_unique<ElevatorWaitForLevelState>());
+    }
+  } else {
+    _elevator->SwitchToState(std::make_unique<ElevatorHiddenState>());
+  }
+}
+
+}  // namespace Game::Level::Elevator::ElevatorState

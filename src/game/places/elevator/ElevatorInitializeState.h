@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/places/elevator/ElevatorState.h"
+
+namespace Game::Level::Elevator::ElevatorState {
+
+// Picks the elevator's first state: no next gym, bought, waiting in a bought area, or hidden.
+class ElevatorInitializeState : public ElevatorState {
+ public:
+  void Initialize() override;
+};
+
+}  // namespace Game::Level::Elevator::ElevatorState

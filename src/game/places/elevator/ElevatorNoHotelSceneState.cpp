@@ -1,0 +1,14 @@
+#include "game/places/elevator/ElevatorNoHotelSceneState.h"
+
+#include "game/places/elevator/ElevatorController.h"
+
+namespace Game::Level::Elevator::ElevatorState {
+
+void ElevatorNoHotelSceneState::Initialize() {
+  SetLabelShown(false);
+  SetMeshesShown(false);
+  _elevator->View().HideWallsPurchasedState();
+  _elevator->View().HideWallsHiddenState();
+}
+
+}  // namespace Game::Level::Elevator::ElevatorState

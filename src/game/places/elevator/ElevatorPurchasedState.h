@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/places/elevator/ElevatorState.h"
+
+namespace Game::Level::Elevator::ElevatorState {
+
+// Bought: the gym-list spot is live, and once a second the doors open while the player is near.
+class ElevatorPurchasedState : public ElevatorState {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+  static constexpr float _openDoorDistance = 5.0f;
+
+ private:
+  void OnLvlChanged(int lvl);
+  void OnOneSecondTick();
+};
+
+}  // namespace Game::Level::Elevator::ElevatorState

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Resources.h"
+#include "support/GameBinary.h"
+#include "tests/engine/ScopedTempDir.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::ReadBytes;
+using testing_support::RunGame;
+
+// One way to break a copy of the shipped content; the game must refuse it at start-up.
+struct Corruption {
+  const char* what;
+  const char* file;                   // under the content root
+  std::function<void(json&)> change;  // applied to the file's document; null: the text below replaces it
+  std::string text;
+  std::string line;  // the whole error line after "gymkeeper: "; * stands for the content root
+};
+
+void PrintTo(const Corruption& corruption, std::ostream* out) {
+  *out << corruption.what;
+}
+
+// The shipped content's gym scene 3 with its LevelView taken off.
+void DropLevelView(json& scene) {
+  for (json& root : scene["nodes"]) {
+    json& components = root["components"];
+    for (auto it = components.begin(); it != components.end();)
+      it = (*it)["type"] == "LevelView" ? components.erase(it) : it + 1;
+  }
+}
+
+std::string DeepScene(int levels) {
+  std::string text = R"({"nodes": [)";
+  for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  return text + "]}";
+}
+
+class StartUpContentCheck : public testing::TestWithParam<Corruption> {
+ protected:
+  static void SetUpTestSuite() {
+    // One store made by a normal run; every case starts from a copy of it.
+    ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + StoreDir().string()).exitCode, 0);
+    ASSERT_TRUE(std::filesystem::exists(StoreDir() / "prefs.sqlite3"));
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(StoreDir()); }
+  static std::filesystem::path StoreDir() {
+    return std::filesystem::temp_directory_path() / ("gymkeeper-content-check-" + std::to_string(getpid()));
+  }
+
+  engine::ScopedTempDir _dir;
+};
+
+TEST_P(StartUpContentCheck, ExitsOneNamingTheFileAndStoresNothing) {
+  const Corruption& corruption = GetParam();
+  const auto data = _dir.path() / "data";
+  const auto content = _dir.path() / "content";
+  std::filesystem::copy(StoreDir(), data, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(GYMKEEPER_SOURCE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  const auto file = content / corruption.file;
+  std::string text = corruption.text;
+  if (corruption.change) {
+    json document = json::parse(ReadBytes(file));
+    corruption.change(document);
+    text = document.dump();
+  }
+  std::ofstream(file, std::ios::trunc) << text;
+  const std::string storeBefore = ReadBytes(data / "prefs.sqlite3");
+
+  const auto run =
+      RunGame("--headless --frames 5 --data-dir " + data.string() + " --content " + content.string());
+
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  std::string expected = "gymkeeper: " + corruption.line + "\n";
+  if (const size_t star = expected.find('*'); star != std::string::npos)
+    expected.replace(star, 1, content.string());
+  EXPECT_EQ(run.output, expected);
+  EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), storeBefore) << "the store is byte for byte as it was";
+  EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, StartUpContentCheck,
+    testing::Values(
+        Corruption{
+            "build list without a gym", "build.json",
+            [](json& build) {
+              build["scenes"] = {build["scenes"][0], build["scenes"][1]};
+            },
+            "",
+            "*/build.json: field \"scenes\": lists 2 scenes; the game needs the main scene, the loader "
+            "scene and at least one gym"},
+        Corruption{"gym scene without its LevelView", "scenes/gym3.json", DropLevelView, "",
+                   "scenes/gym3.json: no root node has a LevelView component (every gym scene needs one)"},
+        Corruption{
+            "spend duration of zero", "GameConfig.json",
+            [](json& config) { config["cashSpendDuration"] = 0; }, "",
+            "GameConfig.json: field \"cashSpendDuration\": must be greater than 0 (the cash steps divide "
+            "by it), not 0"},
+        Corruption{
+            "negative splash duration", "GameConfig.json",
+            [](json& config) { config["SplashScreenDuration"] = -1; }, "",
+            "GameConfig.json: field \"SplashScreenDuration\": must be at least 0 (a duration), not -1"},
+        Corruption{
+            "gym list entry past the build list", "GameConfig.json",
+            [](json& config) { config["Hotels"][1]["SceneIndex"] = 7; }, "",
+            "GameConfig.json: field \"Hotels[1].SceneIndex\": 7 is not a gym scene of the build list (2 "
+            "to 3)"},
+        Corruption{
+            "truncated gym scene", "scenes/gym3.json", nullptr, R"({ "nodes": [ {"name": )",
+            "*/scenes/gym3.json: malformed JSON at byte 23: [json.exception.parse_error.101] parse error "
+            "at line 1, column 23: syntax error while parsing value - unexpected end of input; expected "
+            "'[', '{', or a literal"},
+        Corruption{
+            "truncated configuration", "GameConfig.json", nullptr, R"({"DefaultCash": )",
+            "*/GameConfig.json: malformed JSON at byte 17: [json.exception.parse_error.101] parse error at "
+            "line 1, column 17: syntax error while parsing value - unexpected end of input; expected '[', "
+            "'{', or a literal"},
+        Corruption{"scene nested fifty thousand deep", "scenes/gym2.json", nullptr, DeepScene(50000),
+                   "*/scenes/gym2.json: nested deeper than 512 levels at nodes[0]" +
+                       [] {
+                         std::string path;
+                         for (int i = 0; i < 255; ++i) path += ".children[0]";
+                         return path;
+                       }()}),
+    [](const testing::TestParamInfo<Corruption>& param) {
+      std::string name = param.param.what;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+}  // namespace

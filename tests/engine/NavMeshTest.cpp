@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <recastnavigation/DetourNavMesh.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/NavMeshAgent.h"
+#include "engine/NavMeshObstacle.h"
+#include "engine/NavMeshWorld.h"
+#include "engine/SceneLoader.h"
+#include "support/ScopedContentRoot.h"
+#include "support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDt = 1.0f / 30.0f;
+
+// A 16 x 8 floor cut in two by a wall across x = 0 whose middle part is a door, and a desk turned by 45
+// degrees in the west half. The agents' radius is 0.3.
+class NavMeshTest : public testing::Test {
+ protected:
+  NavMeshTest() {
+    RegisterEngineComponents();
+    _world.engine.sceneManager().SetBuildList({"scenes/nav_room.json"});
+    _world.engine.sceneManager().SetSceneBuilder(
+        [](const std::string& path) { return SceneLoader::LoadSceneFile(path); });
+    _scene = &_world.engine.sceneManager().LoadScene(0);
+    navWorld().Sync();
+  }
+
+  NavMeshWorld& navWorld() { return _world.engine.Service<NavMeshWorld>(); }
+
+  NavMeshAgent& AddAgent(const glm::vec3& position) {
+    Node* node = _scene->CreateRoot("Walker");
+    node->SetPosition(position);
+    return *node->AddComponent<NavMeshAgent>();
+  }
+
+  void WalkUntilStill(NavMeshAgent& agent, int maxFrames = 600) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      _world.engine.Frame(kDt);
+      if (frame > 2 && glm::length(agent.velocity()) == 0.0f) return;
+    }
+  }
+
+  std::map<NavMeshWorld::Tile, dtTileRef> TileRefs() {
+    std::map<NavMeshWorld::Tile, dtTileRef> refs;
+    for (int x = 0; x < navWorld().tileCountX(); ++x)
+      for (int z = 0; z < navWorld().tileCountZ(); ++z)
+        refs[{x, z}] = navWorld().navMesh()->getTileRefAt(x, z, 0);
+    return refs;
+  }
+
+  testing_support::ScopedContentRoot _contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
+  testing_support::TestWorld _world;
+  Scene* _scene = nullptr;
+};
+
+TEST_F(NavMeshTest, AMoveIntoTheWallStopsAtTheWallAndStaysOnTheFloor) {
+  NavMeshAgent& agent = AddAgent({-3, 0, -2.5f});
+  ASSERT_TRUE(agent.isOnNavMesh());
+  for (int step = 0; step < 60; ++step) agent.Move({0.1f, 0, 0});
+  // The wall's west face is at x = -0.1; the agent's body keeps its radius from it.
+  EXPECT_NEAR(agent.position().x, -0.4f, 0.06f);
+  EXPECT_NEAR(agent.position().z, -2.5f, 1e-3f);
+  EXPECT_NEAR(agent.position().y, 0.0f, 0.01f);
+
+  // Along the wall it slides instead of sticking.
+  for (int step = 0; step < 10; ++step) agent.Move({0.1f, 0, 0.1f});
+  EXPECT_NEAR(agent.position().x, -0.4f, 0.06f);
+  EXPECT_NEAR(agent.position().z, -1.5f, 0.02f);
+}
+
+TEST_F(NavMeshTest, AWalkThroughAClosedWallEndsAtTheWall) {
+  NavMeshAgent& agent = AddAgent({-3, 0, 0});
+  ASSERT_TRUE(agent.SetDestination({3, 0, 0}));
+  EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathPartial);
+  EXPECT_NEAR(agent.destination().x, -0.4f, 0.06f);
+  WalkUntilStill(agent);
+  EXPECT_NEAR(agent.position().x, -0.4f, 0.06f);
+  EXPECT_NEAR(agent.remainingDistance(), 0.0f, 0.01f);
+}
+
+// A target off the mesh (outside the room, inside the desk) resolves to the nearest point the agent can
+// stand on, and the agent walks there, turned the way it walked.
+TEST_F(NavMeshTest, ADestinationOffTheMeshResolvesToTheNearestReachablePoint) {
+  struct Case {
+    const char* name;
+    glm::vec3 target;
+    glm::vec3 anchor;  // the resolved point lies `distance` from here
+    float distance;
+  };
+  const Case cases[] = {
+      // The floor's edge is a ledge: the mesh keeps the radius and one cell from it.
+      {"beyond the west end", {-20, 0, -1}, {-7.6f, 0, -1}, 0.0f},
+      {"above the floor", {-6, 5, -3}, {-6, 0, -3}, 0.0f},
+      // The desk's centre: the nearest free point is half the desk's depth plus the radius away.
+      {"inside the desk", {-5, 0, 2}, {-5, 0, 2}, 0.8f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NavMeshAgent& agent = AddAgent({-4, 0, -1});
+    ASSERT_TRUE(agent.SetDestination(c.target));
+    EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(glm::length(agent.destination() - c.anchor), c.distance, 0.08f);
+    WalkUntilStill(agent);
+    EXPECT_LT(glm::length(agent.position() - agent.destination()), 0.01f);
+    EXPECT_LT(agent.remainingDistance(), 0.01f);
+    agent.node().SetActive(false);
+  }
+}
+
+TEST_F(NavMeshTest, OpeningTheDoorRebuildsOnlyItsTilesAndOpensThePath) {
+  NavMeshAgent& agent = AddAgent({-3, 0, 0});
+  ASSERT_TRUE(agent.SetDestination({3, 0, 0}));
+  ASSERT_EQ(agent.pathStatus(), NavMeshPathStatus::PathPartial);
+  const auto before = TileRefs();
+
+  _scene->Find("Room/Door")->SetActive(false);
+  navWorld().Sync();
+
+  const std::vector<NavMeshWorld::Tile>& rebuilt = navWorld().lastRebuiltTiles();
+  ASSERT_FALSE(rebuilt.empty());
+  EXPECT_LT(rebuilt.size(), before.size());
+  for (const auto& [tile, ref] : TileRefs()) {
+    const bool wasRebuilt = std::find(rebuilt.begin(), rebuilt.end(), tile) != rebuilt.end();
+    EXPECT_EQ(ref != before.at(tile), wasRebuilt) << "tile " << tile.first << "," << tile.second;
+  }
+  // The door stands at x = 0, inside the second column of 4.8 m tiles counted from x = -8.
+  for (const NavMeshWorld::Tile& tile : rebuilt) EXPECT_EQ(tile.first, 1);
+
+  // The walking agent notices the new mesh and goes through.
+  WalkUntilStill(agent);
+  EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
+  EXPECT_NEAR(agent.position().x, 3.0f, 0.01f);
+
+  // Closing it again cuts the path at the wall.
+  _scene->Find("Room/Door")->SetActive(true);
+  ASSERT_TRUE(agent.SetDestination({-3, 0, 0}));
+  EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathPartial);
+}
+
+TEST_F(NavMeshTest, BakingTheSameRoomTwiceGivesTheSameTiles) {
+  auto tileBytes = [this] {
+    std::vector<std::vector<unsigned char>> bytes;
+    const dtNavMesh& mesh = *navWorld().navMesh();
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+      const dtMeshTile* tile = mesh.getTile(i);
+      if (tile && tile->header) bytes.emplace_back(tile->data, tile->data + tile->dataSize);
+    }
+    return bytes;
+  };
+  const auto first = tileBytes();
+  ASSERT_FALSE(first.empty());
+  navWorld().Bake();
+  EXPECT_EQ(tileBytes(), first);
+}
+
+TEST(NavMeshAgentWithoutMeshTest, StaysWhereItIsAndPlansNothing) {
+  testing_support::TestWorld world;
+  Node* node = world.LoadEmpty().CreateRoot("Walker");
+  node->SetPosition({1, 0, 2});
+  NavMeshAgent& agent = *node->AddComponent<NavMeshAgent>();
+  world.engine.Frame(kDt);
+  EXPECT_FALSE(agent.isOnNavMesh());
+  EXPECT_FALSE(agent.SetDestination({5, 0, 5}));
+  EXPECT_FALSE(agent.hasPath());
+  agent.Move({1, 0, 0});
+  world.engine.Frame(kDt);
+  EXPECT_EQ(node->position(), glm::vec3(1, 0, 2));
+  EXPECT_FALSE(agent.Warp({0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace engine

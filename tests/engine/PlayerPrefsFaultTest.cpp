@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/PlayerPrefs.h"
+#include "support/FailingWriteVfs.h"
+#include "support/GameBinary.h"
+#include "support/LogCapture.h"
+#include "tests/engine/ScopedTempDir.h"
+
+namespace engine {
+namespace {
+
+using testing_support::LogCapture;
+using testing_support::ReadBytes;
+
+std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& dir,
+                                                     const std::string& prefix) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().filename().string().starts_with(prefix)) files.push_back(entry.path());
+  return files;
+}
+
+// The first column of the one row of sql, on a separate raw connection to a closed store.
+std::string RawValue(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  std::string value = "(no row)";
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW)
+    value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return value;
+}
+
+std::string KeyName(int i) {
+  char name[16];
+  std::snprintf(name, sizeof name, "Key%04d", i);
+  return name;
+}
+
+class PlayerPrefsFaultTest : public testing::Test {
+ protected:
+  void TearDown() override { PlayerPrefs::Close(); }
+
+  std::filesystem::path StoreFile() const { return _dir.path() / "prefs.sqlite3"; }
+
+  ScopedTempDir _dir;
+};
+
+// One page in the middle of the table overwritten, as a bad sector or a stray write would leave it.
+TEST_F(PlayerPrefsFaultTest, DamagedStoreIsCopiedOnceAndItsReadableRowsMoveToAFreshStore) {
+  constexpr int kKeys = 2000;
+  PlayerPrefs::Open(_dir.path());
+  for (int i = 0; i < kKeys; ++i) PlayerPrefs::SetString(KeyName(i), std::string(50, 'v'));
+  PlayerPrefs::Close();
+  ASSERT_FALSE(std::filesystem::exists(StoreFile().string() + "-wal"));
+  {
+    std::fstream file(StoreFile(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4 * 4096 + 100);
+    file << std::string(300, 'U');
+  }
+  const std::string damaged = ReadBytes(StoreFile());
+
+  LogCapture log;
+  PlayerPrefs::Open(_dir.path());
+
+  const auto copies = FilesStartingWith(_dir.path(), "prefs.sqlite3.damaged-");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadBytes(copies[0]), damaged) << "the copy is the damaged file as it was";
+  int kept = 0;
+  for (int i = 0; i < kKeys; ++i) kept += PlayerPrefs::HasKey(KeyName(i)) ? 1 : 0;
+  EXPECT_TRUE(PlayerPrefs::HasKey(KeyName(0)) && PlayerPrefs::HasKey(KeyName(kKeys - 1)))
+      << "rows on both sides of the damaged page are kept";
+  EXPECT_GT(kept, kKeys * 9 / 10);
+  EXPECT_LT(kept, kKeys) << "the rows of the damaged page cannot be read";
+  EXPECT_EQ(PlayerPrefs::GetString(KeyName(kKeys - 1)), std::string(50, 'v'));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].type, LogType::Error);
+  EXPECT_TRUE(std::regex_match(
+      log.lines[0].condition,
+      std::regex("PlayerPrefs: " + StoreFile().string() +
+                 R"( was damaged \(On tree page 5 cell \d+: .+\); a copy is at )" + copies[0].string() +
+                 " and the " + std::to_string(kept) + " rows that could be read are in a fresh store")))
+      << log.lines[0].condition;
+
+  PlayerPrefs::SetInt("AfterRepair", 1);
+  PlayerPrefs::Close();
+  EXPECT_EQ(RawValue(StoreFile(), "PRAGMA quick_check"), "ok");
+  log.lines.clear();
+  PlayerPrefs::Open(_dir.path());
+  EXPECT_TRUE(log.lines.empty()) << "the next start is a normal one";
+  EXPECT_EQ(FilesStartingWith(_dir.path(), "prefs.sqlite3.damaged-").size(), 1u);
+  EXPECT_EQ(PlayerPrefs::GetInt("AfterRepair"), 1);
+}
+
+// A store that another program holds, or that cannot be written at all, refuses to open and is left as
+// it was: playing on would keep nothing.
+TEST_F(PlayerPrefsFaultTest, StoreThatCannotBeWrittenRefusesToOpen) {
+  PlayerPrefs::Open(_dir.path());
+  PlayerPrefs::SetInt("Money", 5);
+  PlayerPrefs::Close();
+  const std::string before = ReadBytes(StoreFile());
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  try {
+    PlayerPrefs::Open(_dir.path(), std::chrono::milliseconds(50));
+    ADD_FAILURE() << "a locked store opened";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "PlayerPrefs: cannot open " + StoreFile().string() + ": database is locked");
+  }
+  EXPECT_FALSE(PlayerPrefs::IsOpen());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  // The owner's permission bits do not stop root, so the file is made immutable where that is allowed.
+  if (std::system(("chattr +i " + StoreFile().string() + " 2>/dev/null").c_str()) == 0) {
+    try {
+      PlayerPrefs::Open(_dir.path());
+      ADD_FAILURE() << "a read-only store opened";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), "PlayerPrefs: cannot open " + StoreFile().string() +
+                                               ": the file cannot be written (Operation not permitted)");
+    }
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    std::system(("chattr -i " + StoreFile().string()).c_str());
+  }
+  EXPECT_EQ(ReadBytes(StoreFile()), before);
+}
+
+// The disk fills up during play: writes are held, seen by reads, logged once, and stored with the first
+// write that gets through.
+TEST_F(PlayerPrefsFaultTest, RefusedWritesAreHeldAndRetriedAtTheNextWrite) {
+  testing_support::FailingWriteVfs disk;
+  PlayerPrefs::Open(_dir.path());
+  PlayerPrefs::SetInt("Lvl", 1);
+  PlayerPrefs::SetString("Gone", "x");
+  EXPECT_TRUE(PlayerPrefs::IsSaving());
+
+  LogCapture log;
+  disk.Fail(true);
+  PlayerPrefs::SetInt("Lvl", 2);
+  PlayerPrefs::SetString("Cash", "900");
+  PlayerPrefs::DeleteKey("Gone");
+  PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::IsSaving());
+  EXPECT_EQ(PlayerPrefs::GetInt("Lvl"), 2) << "the game reads what it wrote";
+  EXPECT_EQ(PlayerPrefs::GetString("Cash"), "900");
+  EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
+  ASSERT_EQ(log.lines.size(), 1u) << "one line when saving stops working";
+  EXPECT_EQ(log.lines[0].type, LogType::Error);
+  EXPECT_EQ(log.lines[0].condition,
+            "PlayerPrefs: cannot write " + StoreFile().string() +
+                ": database or disk is full; the game keeps its changes and tries again "
+                "at each write");
+
+  disk.Fail(false);
+  PlayerPrefs::SetInt("Lvl", 3);
+  EXPECT_TRUE(PlayerPrefs::IsSaving());
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[1].condition,
+            "PlayerPrefs: " + StoreFile().string() + " can be written again; 3 held changes were stored");
+
+  PlayerPrefs::Close();
+  EXPECT_EQ(RawValue(StoreFile(), "SELECT value FROM prefs WHERE key = 'Lvl'"), "3");
+  EXPECT_EQ(RawValue(StoreFile(), "SELECT value FROM prefs WHERE key = 'Cash'"), "900");
+  EXPECT_EQ(RawValue(StoreFile(), "SELECT count(*) FROM prefs WHERE key = 'Gone'"), "0");
+}
+
+}  // namespace
+}  // namespace engine

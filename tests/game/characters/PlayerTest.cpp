@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/NavMeshAgent.h"
+#include "engine/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/player/CameraController.h"
+#include "game/characters/player/Joystick.h"
+#include "game/characters/player/PlayerController.h"
+#include "game/characters/player/PlayerView.h"
+#include "game/characters/player/states/PlayerIdleState.h"
+#include "game/characters/player/states/PlayerWalkState.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameView.h"
+#include "game/flow/LevelView.h"
+#include "game/framework/Context.h"
+#include "game/framework/TypeName.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using Game::Level::Player::PlayerState::PlayerIdleState;
+using Game::Level::Player::PlayerState::PlayerWalkState;
+using testing_support::GameHarness;
+
+// The shipped game in gym 2, past its splash screen, so the joystick takes the pointer.
+class PlayerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    _game.Boot();
+    _game.RunFrames(2);
+    _game.RunSeconds(_game.RootContext().Get<Game::GameConfig>()->SplashScreenDuration + 0.1f);
+  }
+
+  Game::GameView& View() const { return *_game.RootContext().Get<Game::GameView>(); }
+  Game::PlayerController& Player() const { return *_game.RootContext().Get<Game::GameManager>()->Player; }
+  engine::Node& PlayerNode() const { return Player().Node(); }
+  Game::Joystick& Stick() const { return *View().Joystick; }
+  std::string State() const { return Game::TypeName::Dotted(typeid(*Player().CurrentState())); }
+  std::string Animation() const { return Player().View()->Animator()->CurrentStateName(); }
+  void Pointer(engine::PointerPhase phase, glm::vec2 position) {
+    engine::Input::InjectPointer(0, phase, position);
+    _game.RunFrames(1);
+  }
+
+  GameHarness _game;
+};
+
+TEST_F(PlayerTest, StandsIdleAtTheSpawnPointFacingTheEntranceWithTheRigOnIt) {
+  const auto* level = _game.RootContext().Get<Game::LevelView>();
+  const glm::vec3 spawn = level->PlayerSpawnPoint()->position();
+  EXPECT_NEAR(glm::distance(PlayerNode().position(), spawn), 0.0f, 1e-4f);
+  EXPECT_NEAR(PlayerNode().eulerAngles().y, 180.0f, 1e-3f);
+  EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerIdleState");
+  EXPECT_EQ(Player().View()->CurrentState(), State());
+  EXPECT_EQ(Animation(), "Idle");
+  EXPECT_FALSE(Player().View()->NavMeshAgent()->enabled()) << "the agent is off while idle";
+  EXPECT_TRUE(Stick().enabled());
+  EXPECT_EQ(View().CameraController->GetTarget(), &PlayerNode());
+  EXPECT_TRUE(View().CameraController->enabled());
+  EXPECT_NEAR(glm::distance(View().CameraController->node().position(), spawn), 0.0f, 0.01f)
+      << "the rig has caught up with the player";
+  EXPECT_EQ(_game.caughtExceptions(), 0);
+}
+
+TEST_F(PlayerTest, WalksWhileAKeyIsHeldAndTheRigFollows) {
+  const glm::vec3 start = PlayerNode().position();
+  engine::Input::InjectKey(engine::KeyCode::S, true);
+  _game.RunSeconds(1.0f);
+  EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerWalkState");
+  EXPECT_EQ(Animation(), "Walk");
+  EXPECT_TRUE(Player().View()->NavMeshAgent()->enabled());
+  // S points the knob down: with the rig at yaw 0 the player heads for yaw 225.
+  EXPECT_NEAR(PlayerNode().eulerAngles().y, 225.0f, 0.5f);
+  const glm::vec3 walked = PlayerNode().position() - start;
+  EXPECT_GT(glm::length(walked), 2.0f);
+  EXPECT_LT(walked.x, 0.0f);
+  EXPECT_LT(walked.z, 0.0f);
+  const float lag = glm::distance(View().CameraController->node().position(), PlayerNode().position());
+  EXPECT_LT(lag, 1.5f) << "the rig follows";
+
+  engine::Input::InjectKey(engine::KeyCode::S, false);
+  _game.RunFrames(3);
+  EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerIdleState");
+  EXPECT_EQ(Animation(), "Idle");
+  const glm::vec3 stopped = PlayerNode().position();
+  _game.RunFrames(10);
+  EXPECT_EQ(PlayerNode().position(), stopped);
+  EXPECT_EQ(_game.caughtExceptions(), 0);
+}
+
+TEST_F(PlayerTest, TurnsOnTheSpotWhenTheKnobPointsNinetyDegreesAway) {
+  // W and D give the normalised diagonal: the target yaw is 45 + 45 = 90, a quarter turn from 180.
+  engine::Input::InjectKey(engine::KeyCode::W, true);
+  engine::Input::InjectKey(engine::KeyCode::D, true);
+  for (int frame = 0; frame < 10 && dynamic_cast<PlayerWalkState*>(Player().CurrentState()) == nullptr;
+       ++frame)
+    _game.RunFrames(1);
+  ASSERT_NE(dynamic_cast<PlayerWalkState*>(Player().CurrentState()), nullptr);
+  EXPECT_NEAR(Stick().Horizontal, 0.70710678f, 1e-6f);
+  EXPECT_NEAR(Stick().Vertical, 0.70710678f, 1e-6f);
+  const glm::vec3 before = PlayerNode().position();
+  _game.RunFrames(1);
+  EXPECT_EQ(PlayerNode().position(), before) << "no speed while the turn left is 90 degrees";
+  const float turn = _game.RootContext().Get<Game::GameConfig>()->PlayerRotationSpeed * _game.dt();
+  EXPECT_NEAR(PlayerNode().eulerAngles().y, 180.0f - 90.0f * turn, 1e-3f);
+  _game.RunFrames(1);
+  EXPECT_GT(glm::distance(PlayerNode().position(), before), 0.0f) << "walks once the turn is under 90";
+}
+
+struct DragCase {
+  const char* what;
+  glm::vec2 offset;      // from the base, in canvas units (here screen pixels)
+  glm::vec2 knob;        // where the knob ends up relative to the base
+  glm::vec2 deflection;  // Horizontal, Vertical
+};
+
+TEST_F(PlayerTest, DragOffsetsMapToTheDeflectionClampedAtTheRadius) {
+  const DragCase cases[] = {
+      {"right, inside", {42.5f, 0}, {42.5f, 0}, {0.5f, 0}},
+      {"up, on the rim", {0, 85}, {0, 85}, {0, 1}},
+      {"down, past the rim", {0, -170}, {0, -85}, {0, -1}},
+      {"diagonal, just inside", {60, 60}, {60, 60}, {60.0f / 85, 60.0f / 85}},
+      {"diagonal, past the rim", {-120, 90}, {-68, 51}, {-0.8f, 0.6f}},
+      {"one pixel: no dead zone", {1, 0}, {1, 0}, {1.0f / 85, 0}},
+  };
+  const glm::vec2 press(540, 700);
+  for (const DragCase& c : cases) {
+    Pointer(engine::PointerPhase::Down, press);
+    EXPECT_FALSE(Stick().IsTouched) << c.what << ": a press alone is no drag";
+    // The base lands where the drag starts: at the first move.
+    const glm::vec2 start = press + glm::vec2(0, 10);
+    Pointer(engine::PointerPhase::Move, start);
+    ASSERT_TRUE(Stick().IsTouched) << c.what;
+    Pointer(engine::PointerPhase::Move, start + c.offset);
+    auto* base = Stick().Background()->GetComponent<engine::ui::RectTransform>();
+    auto* knob = Stick().Handle()->GetComponent<engine::ui::RectTransform>();
+    EXPECT_TRUE(Stick().Background()->activeSelf() && Stick().Handle()->activeSelf()) << c.what;
+    EXPECT_NEAR(base->position().x, start.x, 1e-3f) << c.what;
+    EXPECT_NEAR(base->position().y, start.y, 1e-3f) << c.what;
+    EXPECT_NEAR(knob->anchoredPosition.x, c.knob.x, 1e-3f) << c.what;
+    EXPECT_NEAR(knob->anchoredPosition.y, c.knob.y, 1e-3f) << c.what;
+    EXPECT_NEAR(Stick().Horizontal, c.deflection.x, 1e-5f) << c.what;
+    EXPECT_NEAR(Stick().Vertical, c.deflection.y, 1e-5f) << c.what;
+
+    Pointer(engine::PointerPhase::Up, start + c.offset);
+    EXPECT_FALSE(Stick().IsTouched) << c.what;
+    EXPECT_FALSE(Stick().Background()->activeSelf() || Stick().Handle()->activeSelf()) << c.what;
+    EXPECT_NEAR(Stick().Horizontal, c.deflection.x, 1e-5f)
+        << c.what << ": the release keeps the last reading";
+    EXPECT_NEAR(Stick().Vertical, c.deflection.y, 1e-5f) << c.what;
+  }
+  EXPECT_EQ(_game.caughtExceptions(), 0);
+}
+
+TEST_F(PlayerTest, OnlyTheFirstPointerSteersAndATapDoesNotWalk) {
+  engine::Input::InjectPointer(1, engine::PointerPhase::Down, {300, 600});
+  engine::Input::InjectPointer(1, engine::PointerPhase::Move, {340, 600});
+  engine::Input::InjectPointer(1, engine::PointerPhase::Move, {400, 650});
+  _game.RunFrames(1);
+  EXPECT_FALSE(Stick().IsTouched) << "a second finger does not steer";
+  Pointer(engine::PointerPhase::Down, {540, 700});
+  Pointer(engine::PointerPhase::Up, {540, 700});
+  _game.RunFrames(2);
+  EXPECT_FALSE(Stick().IsTouched);
+  EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerIdleState");
+}
+
+TEST_F(PlayerTest, DraggingWalksThePlayerAndReleasingStopsIt) {
+  const glm::vec3 start = PlayerNode().position();
+  Pointer(engine::PointerPhase::Down, {540, 700});
+  Pointer(engine::PointerPhase::Move, {540, 710});
+  Pointer(engine::PointerPhase::Move, {540, 620});  // knob straight down
+  _game.RunSeconds(1.0f);
+  EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerWalkState");
+  EXPECT_EQ(Animation(), "Walk");
+  EXPECT_GT(glm::distance(PlayerNode().position(), start), 2.0f);
+  Pointer(engine::PointerPhase::Up, {540, 620});
+  _game.RunFrames(2);
+  EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerIdleState");
+}
+
+TEST_F(PlayerTest, ASwitchedOffStickLetsGoOfItsDrag) {
+  Pointer(engine::PointerPhase::Down, {540, 700});
+  Pointer(engine::PointerPhase::Move, {540, 710});
+  ASSERT_TRUE(Stick().IsTouched);
+  Stick().SetEnabled(false);
+  EXPECT_FALSE(Stick().IsTouched);
+  EXPECT_FALSE(Stick().Background()->activeSelf());
+}
+
+TEST_F(PlayerTest, RigTurnsToItsSignSectorAndTheWalkFollowsIt) {
+  Game::CameraController& rig = *View().CameraController;
+  struct SignCase {
+    int sign;
+    float yaw;
+  };
+  for (const SignCase c : {SignCase{1, 45}, SignCase{-1, 315}, SignCase{2, 90}, SignCase{0, 0}}) {
+    rig.SetSign(c.sign);
+    _game.RunSeconds(4.0f);
+    EXPECT_NEAR(rig.node().eulerAngles().x, 0.0f, 1e-3f) << c.sign;
+    const float yaw = rig.node().eulerAngles().y;
+    EXPECT_NEAR(std::min(std::abs(yaw - c.yaw), 360.0f - std::abs(yaw - c.yaw)), 0.0f, 0.01f) << c.sign;
+  }
+  // With the rig at 90 degrees, W heads the player for 90 + 45.
+  rig.SetSign(2);
+  _game.RunSeconds(4.0f);
+  engine::Input::InjectKey(engine::KeyCode::W, true);
+  _game.RunSeconds(1.0f);
+  EXPECT_NEAR(PlayerNode().eulerAngles().y, 135.0f, 0.5f);
+}
+
+TEST_F(PlayerTest, RigZoomsInOnAPlaceThenReturnsToThePlayerAndZoomsOut) {
+  Game::CameraController& rig = *View().CameraController;
+  engine::Node& camera = rig.Camera()->node();
+  const float z0 = camera.localPosition().z;
+  engine::Node& place = _game.NodeAt("Level/Reception");
+
+  rig.SetTarget(&place);
+  rig.ZoomIn(true);
+  _game.RunSeconds(1.5f);
+  EXPECT_NEAR(camera.localPosition().z, z0 + 5.0f, 1e-4f);
+  EXPECT_EQ(rig.GetTarget(), &place);
+  EXPECT_LT(glm::distance(rig.node().position(), place.position()), 0.1f);
+  rig.SetTarget(&PlayerNode());
+  EXPECT_EQ(rig.GetTarget(), &PlayerNode());
+  rig.SetTarget(&place);  // a target changed during the auto zoom keeps the first one to return to
+  _game.RunSeconds(0.6f);
+  EXPECT_EQ(rig.GetTarget(), &PlayerNode()) << "two seconds after the zoom-in the rig returns";
+  _game.RunSeconds(1.1f);
+  EXPECT_NEAR(camera.localPosition().z, z0, 1e-4f);
+
+  rig.ZoomIn(false);
+  _game.RunSeconds(4.0f);
+  EXPECT_NEAR(camera.localPosition().z, z0 + 5.0f, 1e-4f) << "without auto zoom-out it stays in";
+  EXPECT_EQ(rig.GetTarget(), &PlayerNode());
+  rig.ZoomOut();
+  _game.RunSeconds(1.1f);
+  EXPECT_NEAR(camera.localPosition().z, z0, 1e-4f);
+  EXPECT_EQ(_game.caughtExceptions(), 0);
+}
+
+}  // namespace

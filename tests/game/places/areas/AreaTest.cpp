@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "engine/PlayerPrefs.h"
+#include "game/flow/GameStartBehaviour.h"
+#include "game/places/areas/AreaController.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/HotelWallView.h"
+#include "game/places/items/ConstructionItemView.h"
+#include "support/PlacesGymFixture.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using testing_support::PlacesGym;
+
+constexpr char kWaitForLevel[] = "Game.Level.Area.AreaState.AreaWaitForLevelState";
+constexpr char kReady[] = "Game.Level.Area.AreaState.AreaReadyToPurchaseState";
+constexpr char kPurchased[] = "Game.Level.Area.AreaState.AreaPurchasedState";
+
+struct NoticeSpy {
+  int calls = 0;
+  glm::vec3 position{0.0f};
+  int lvl = 0;
+  void OnNotice(glm::vec3 at, int needed) {
+    ++calls;
+    position = at;
+    lvl = needed;
+  }
+};
+
+bool WallUp(Game::AreaController& area, int towardArea) {
+  for (Game::HotelWallView* wall : area.View().HidingWallsViews())
+    if (wall->HideOnArea() == towardArea) return wall->node().activeInHierarchy();
+  ADD_FAILURE() << "area " << area.Number() << " has no wall toward area " << towardArea;
+  return false;
+}
+
+// The floor's look for each player level is one mesh; -1 when none shows.
+int FloorLook(Game::AreaController& area) {
+  auto* floor = area.View().node().Find("Floor")->GetComponent<Game::ConstructionItemView>();
+  for (size_t i = 0; i < floor->Meshes().size(); ++i)
+    if (floor->Meshes()[i]->activeSelf()) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(Area, WaitsForTheLevelThenIsPaidAndOpensTheWallsBetweenBoughtAreas) {
+  PlacesGym gym;
+  PlayerPrefs::SetInt("HotelLvl2", 1);
+  PlayerPrefs::SetString("model", R"({"Cash":500,"Hotel":2})");
+  gym.Boot();
+  Game::AreaController& first = gym.Area(1);
+  Game::AreaController& second = gym.Area(2);
+  Game::EntityHudView& label = *second.View().HudView();
+
+  EXPECT_EQ(PlacesGym::StateOf(first), kPurchased) << "area 1 is bought from the start";
+  EXPECT_EQ(FloorLook(first), 0);
+  EXPECT_TRUE(WallUp(first, 2));
+  ASSERT_EQ(PlacesGym::StateOf(second), kWaitForLevel);
+  EXPECT_EQ(FloorLook(second), -1);
+  EXPECT_EQ(label.Info(), "Level 2");
+  EXPECT_EQ(label.Price(), "");
+  EXPECT_TRUE(second.View().node().Find("Label/Hud/Body")->activeSelf()) << "one level short: shown";
+
+  // On the locked spot: the level notice, and no cash taken.
+  NoticeSpy notice;
+  gym.Manager().ON_NOTIFICATION_NEED_LVL += Game::Delegate<glm::vec3, int>::Of<&NoticeSpy::OnNotice>(&notice);
+  gym.StandOn(second.ItemBuyUpdate(), 3);
+  EXPECT_EQ(notice.calls, 3);
+  EXPECT_EQ(notice.lvl, 2);
+  EXPECT_EQ(notice.position, second.ItemBuyUpdate().node().position());
+  EXPECT_EQ(gym.Manager().Model.Cash, 500);
+  EXPECT_TRUE(gym.Registered(second.ItemBuyUpdate()));
+
+  gym.Manager().Model.SaveLvl(2);
+  gym.Manager().FireLevelChanged(2);
+  ASSERT_EQ(PlacesGym::StateOf(second), kReady);
+  EXPECT_EQ(label.Info(), "New Area");
+  EXPECT_EQ(label.Price(), "<sprite=\"CashIcon\" index=0> 100");
+  EXPECT_EQ(FloorLook(first), 1) << "bought areas follow the level";
+
+  // 100 at the default rates (5 a step at least, a second for the whole price) takes several steps.
+  gym.StandOn(second.ItemBuyUpdate());
+  EXPECT_EQ(PlacesGym::StateOf(second), kReady);
+  EXPECT_LT(gym.Manager().Model.Cash, 500);
+  EXPECT_GT(PlayerPrefs::GetInt("PricePaidHotel2Area2"), 0);
+  for (int i = 0; i < 200 && PlacesGym::StateOf(second) == kReady; ++i) gym.StandOn(second.ItemBuyUpdate());
+
+  ASSERT_EQ(PlacesGym::StateOf(second), kPurchased);
+  EXPECT_EQ(gym.Manager().Model.Cash, 400) << "the last step takes only what is still owed";
+  EXPECT_EQ(PlayerPrefs::GetInt("IsPurchasedHotel2Area2"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("PricePaidHotel2Area2"));
+  EXPECT_FALSE(gym.Registered(second.ItemBuyUpdate()));
+  EXPECT_FALSE(label.node().activeSelf());
+  EXPECT_EQ(FloorLook(second), 1);
+  EXPECT_FALSE(WallUp(first, 2)) << "the wall in area 1 toward area 2 goes";
+  EXPECT_FALSE(WallUp(second, 1)) << "and so does its twin in area 2";
+  EXPECT_EQ(gym.game.caughtExceptions(), 0);
+}
+
+TEST(Area, LabelShowsOnlyOnceThePlayerIsOneLevelShort) {
+  PlacesGym gym;
+  PlayerPrefs::SetInt("HotelLvl2", -1);
+  gym.Boot();
+  Game::AreaController& second = gym.Area(2);
+  engine::Node& body = *second.View().node().Find("Label/Hud/Body");
+  EXPECT_FALSE(body.activeSelf()) << "two levels short";
+  gym.Manager().FireLevelChanged(1);
+  EXPECT_TRUE(body.activeSelf());
+  EXPECT_EQ(PlacesGym::StateOf(second), kWaitForLevel);
+}
+
+TEST(Area, RestartInTheMiddleOfAPaymentAsksOnlyForTheRest) {
+  PlacesGym gym;
+  PlayerPrefs::SetInt("HotelLvl2", 2);
+  PlayerPrefs::SetString("model", R"({"Cash":500,"Hotel":2})");
+  gym.Boot();
+  gym.StandOn(gym.Area(2).ItemBuyUpdate(), 3);
+  const int paid = 500 - gym.Manager().Model.Cash;
+  ASSERT_GT(paid, 0);
+  ASSERT_LT(paid, 100);
+
+  gym.game.Find<Game::GameStartBehaviour>()->Reload();
+  gym.game.RunFrames(3);
+  Game::AreaController& second = gym.Area(2);
+  EXPECT_EQ(PlacesGym::StateOf(second), kReady);
+  EXPECT_EQ(second.Model().PricePurchase, 100 - paid);
+  EXPECT_EQ(second.View().HudView()->Price(), "<sprite=\"CashIcon\" index=0> " + std::to_string(100 - paid));
+  EXPECT_EQ(gym.Manager().Model.Cash, 500 - paid) << "what was paid stays paid";
+
+  for (int i = 0; i < 200 && PlacesGym::StateOf(second) == kReady; ++i) gym.StandOn(second.ItemBuyUpdate());
+  EXPECT_EQ(PlacesGym::StateOf(second), kPurchased);
+  EXPECT_EQ(gym.Manager().Model.Cash, 400) << "the whole purchase cost its price once";
+  EXPECT_EQ(gym.game.caughtExceptions(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <typeinfo>
+
+#include "engine/PlayerPrefs.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameState.h"
+#include "game/framework/Context.h"
+#include "game/framework/TypeName.h"
+#include "game/places/areas/AreaController.h"
+#include "game/places/elevator/ElevatorController.h"
+#include "game/places/items/ItemController.h"
+#include "support/GameHarness.h"
+
+namespace testing_support {
+
+// The small gym of the place tests, as gyms 2 and 3: area 1 (bought from the start) and area 2 (level 2,
+// 100 cash) with the walls between them, and in area 2 the elevator (50 cash). The store can be seeded
+// before Boot(). The player is stood on a spot by raising the spot's PLAYER_ON_ITEM once per frame, as
+// the player's spot state does.
+class PlacesGym {
+ public:
+  PlacesGym() : game(Options()) {}
+
+  static GameHarness::Options Options() {
+    GameHarness::Options options;
+    const std::string gym = std::string(GYMKEEPER_TEST_FIXTURES_DIR) + "/scenes/places_gym.json";
+    options.scenes = std::vector<std::string>{"scenes/main.json", "scenes/loader.json", gym, gym};
+    return options;
+  }
+
+  void Boot() {
+    game.Boot();
+    game.RunFrames(3);
+    for (const std::string& line : game.LogLines(engine::LogType::Exception)) ADD_FAILURE() << line;
+    for (const std::string& line : game.LogLines(engine::LogType::Error)) ADD_FAILURE() << line;
+  }
+
+  Game::GameManager& Manager() const { return *game.RootContext().Get<Game::GameManager>(); }
+  Game::AreaController& Area(int number) const { return *Manager().FindArea(number); }
+  Game::ElevatorController& Elevator() const { return *Manager().Elevator; }
+
+  template <class TController>
+  static std::string StateOf(const TController& place) {
+    return Game::TypeName::Dotted(typeid(*place.CurrentState()));
+  }
+
+  void StandOn(Game::ItemController& item, int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      item.FirePlayerOnItem();
+      game.RunFrames(1);
+    }
+  }
+
+  bool Registered(const Game::ItemController& item) const {
+    for (const Game::ItemController* registered : Manager().Items())
+      if (registered == &item) return true;
+    return false;
+  }
+
+  GameHarness game;
+};
+
+}  // namespace testing_support
