@@ -28,7 +28,13 @@ int32_t Animator::StringToHash(const std::string& name) {
 }
 
 void Animator::Awake() {
-  Bind();
+  try {
+    Bind();
+  } catch (...) {
+    // Reported once: an animator that cannot pose its bones stays off instead of failing every frame.
+    SetEnabled(false);
+    throw;
+  }
 }
 
 void Animator::Bind() {

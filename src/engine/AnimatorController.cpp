@@ -51,6 +51,8 @@ void RegisterAssetRecords() {
 struct Cache {
   uint64_t generation = 0;
   std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers;
+  // Controllers of an earlier content cache: animators that bound to them may still be alive.
+  std::vector<std::unique_ptr<AnimatorController>> retired;
 };
 
 Cache& ControllerCache() {
@@ -256,6 +258,7 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 const AnimatorController& AnimatorController::Load(const std::string& name) {
   Cache& cache = ControllerCache();
   if (cache.generation != Resources::CacheGeneration()) {
+    for (auto& entry : cache.controllers) cache.retired.push_back(std::move(entry.second));
     cache.controllers.clear();
     cache.generation = Resources::CacheGeneration();
   }

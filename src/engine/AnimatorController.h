@@ -40,8 +40,8 @@ class AnimatorController {
   };
 
   // The controller of content/animators/<name>.json, read and checked on first use and kept while the
-  // content cache lives. A file that names a missing state, bone or clip throws ContentError naming the
-  // file and the field.
+  // content cache lives (and, for the animators using it, for good). A file that names a missing state, bone
+  // or clip throws ContentError naming the file and the field.
   static const AnimatorController& Load(const std::string& name);
   // Builds a controller from a document; file names it in messages.
   static std::unique_ptr<AnimatorController> FromJson(const nlohmann::json& document, std::string file);

@@ -73,10 +73,14 @@ class AvoidanceGrid {
     }
   }
 
+  // Counts the agents per cell and lays the cells out one after another (a counting sort), each cell's
+  // entries in list order.
   void Bin(std::span<Agent* const> agents, float cellSize) {
     const size_t n = agents.size();
     _binned.resize(n);
     _cellOf.resize(n);
+    _moved.assign(n, 0);
+    _movedEntries.clear();
     glm::vec2 low(INFINITY), high(-INFINITY);
     for (size_t i = 0; i < n; ++i) {
       const glm::vec3 p = agents[i]->position();
@@ -102,12 +106,15 @@ class AvoidanceGrid {
       _cellSize *= 2.0f;
     }
     const size_t cellCount = static_cast<size_t>(_nx) * static_cast<size_t>(_nz);
-    if (_cells.size() < cellCount) _cells.resize(cellCount);
-    for (size_t c = 0; c < cellCount; ++c) _cells[c].clear();
+    _cellStart.assign(cellCount + 1, 0);
     for (size_t i = 0; i < n; ++i) {
       _cellOf[i] = CellOf(_binned[i]);
-      _cells[_cellOf[i]].push_back(static_cast<uint32_t>(i));
+      ++_cellStart[_cellOf[i] + 1];
     }
+    for (size_t c = 0; c < cellCount; ++c) _cellStart[c + 1] += _cellStart[c];
+    _cellEntries.resize(n);
+    _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
+    for (size_t i = 0; i < n; ++i) _cellEntries[_fill[_cellOf[i]]++] = static_cast<uint32_t>(i);
   }
 
   // Clamped to the grid, which keeps neighbouring cells neighbours; off-grid and non-finite positions go
@@ -122,33 +129,52 @@ class AvoidanceGrid {
     return static_cast<uint32_t>(Axis(p.y, _origin.y, _nz) * _nx + Axis(p.x, _origin.x, _nx));
   }
 
+  // An entry binned again leaves the cell layout for the short list of moved entries.
   void Rebin(uint32_t entry, const glm::vec3& position) {
     _binned[entry] = {position.x, position.z};
-    const uint32_t cell = CellOf(_binned[entry]);
-    if (cell == _cellOf[entry]) return;
-    std::vector<uint32_t>& from = _cells[_cellOf[entry]];
-    from.erase(std::find(from.begin(), from.end(), entry));
-    _cells[cell].push_back(entry);
-    _cellOf[entry] = cell;
+    _cellOf[entry] = CellOf(_binned[entry]);
+    if (!_moved[entry]) {
+      _moved[entry] = 1;
+      _movedEntries.push_back(entry);
+    }
   }
 
+  // The entries of the 3 x 3 cells around p, in list order: the cells' entries (each cell already in list
+  // order) and the moved entries near p, merged by insertion.
   void GatherCandidates(const glm::vec3& p) {
     _candidates.clear();
     const int cx = Axis(p.x, _origin.x, _nx);
     const int cz = Axis(p.z, _origin.y, _nz);
-    for (int z = std::max(0, cz - 1); z <= std::min(_nz - 1, cz + 1); ++z)
-      for (int x = std::max(0, cx - 1); x <= std::min(_nx - 1, cx + 1); ++x) {
-        const std::vector<uint32_t>& cell = _cells[static_cast<size_t>(z * _nx + x)];
-        _candidates.insert(_candidates.end(), cell.begin(), cell.end());
-      }
-    std::sort(_candidates.begin(), _candidates.end());
+    const int x0 = std::max(0, cx - 1), x1 = std::min(_nx - 1, cx + 1);
+    for (int z = std::max(0, cz - 1); z <= std::min(_nz - 1, cz + 1); ++z) {
+      // The cells of one row are neighbours in the layout: one run of entries.
+      const uint32_t from = _cellStart[static_cast<size_t>(z * _nx + x0)];
+      const uint32_t to = _cellStart[static_cast<size_t>(z * _nx + x1 + 1)];
+      for (uint32_t k = from; k < to; ++k)
+        if (!_moved[_cellEntries[k]]) _candidates.push_back(_cellEntries[k]);
+    }
+    for (uint32_t entry : _movedEntries) {
+      const int ex = static_cast<int>(_cellOf[entry] % static_cast<uint32_t>(_nx));
+      const int ez = static_cast<int>(_cellOf[entry] / static_cast<uint32_t>(_nx));
+      if (std::abs(ex - cx) <= 1 && std::abs(ez - cz) <= 1) _candidates.push_back(entry);
+    }
+    for (size_t i = 1; i < _candidates.size(); ++i) {
+      const uint32_t entry = _candidates[i];
+      size_t j = i;
+      for (; j > 0 && _candidates[j - 1] > entry; --j) _candidates[j] = _candidates[j - 1];
+      _candidates[j] = entry;
+    }
   }
 
   std::vector<Agent*> _lastList;
   std::vector<uint32_t> _twin;
   std::vector<glm::vec2> _binned;
   std::vector<uint32_t> _cellOf;
-  std::vector<std::vector<uint32_t>> _cells;
+  std::vector<uint32_t> _cellStart;  // entries of cell c: _cellEntries[_cellStart[c] .. _cellStart[c + 1])
+  std::vector<uint32_t> _cellEntries;
+  std::vector<uint32_t> _fill;
+  std::vector<uint8_t> _moved;  // binned again during this pass; found through _movedEntries instead
+  std::vector<uint32_t> _movedEntries;
   std::vector<uint32_t> _candidates;
   glm::vec2 _origin{0.0f};
   float _cellSize = 1.0f;

@@ -100,7 +100,7 @@ Json JsonReader::Parse(std::string_view text) {
     throw Error("malformed JSON at byte " + std::to_string(error.byte) + ": " + error.what());
   }
   if (builder.tooDeep())
-    throw Error("nested deeper than " + std::to_string(kMaxDepth) + " levels at " +
+    throw TooDeep("nested deeper than " + std::to_string(kMaxDepth) + " levels at " +
                 (builder.Path().empty() ? std::string("the top") : builder.Path()));
   return result;
 }

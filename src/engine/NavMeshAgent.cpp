@@ -199,9 +199,6 @@ glm::vec3 NavMeshAgent::destination() const {
 glm::vec3 NavMeshAgent::velocity() const {
   return _velocity;
 }
-glm::vec3 NavMeshAgent::position() const {
-  return node().position();
-}
 
 void NavMeshAgent::OnEnable() {
   _meshVersion = 0;

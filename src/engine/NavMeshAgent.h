@@ -58,7 +58,7 @@ class NavMeshAgent : public Component {
   glm::vec3 destination() const;
   glm::vec3 velocity() const;
   // The world position of the agent's node.
-  glm::vec3 position() const;
+  glm::vec3 position() const { return node().position(); }
   bool isStopped = false;
 
   void OnEnable() override;

@@ -297,8 +297,8 @@ void NavMeshWorld::RebuildTile(int tx, int tz, const std::vector<Box>& surfaces,
                          box.min.y - s.agentHeight, box.max.y, RC_NULL_AREA, *compact);
   }
   Check(rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact), "erode");
-  Check(rcBuildDistanceField(&ctx, *compact), "distance field");
-  Check(rcBuildRegions(&ctx, *compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea), "regions");
+  Check(rcBuildRegionsMonotone(&ctx, *compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea),
+        "regions");
 
   ContourSet contours(rcAllocContourSet());
   Check(rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours), "contours");

@@ -27,7 +27,7 @@ class NavMeshObstacle;
 class NavMeshWorld : public EngineService {
  public:
   struct Settings {
-    float cellSize = 0.1f;
+    float cellSize = 0.15f;
     // A power of two: the heightfield starts just above a multiple of it, so a floor at a multiple of it
     // (0 above all) rounds up to that height and agents stand on it rather than a cell above it.
     float cellHeight = 0.0625f;
@@ -35,7 +35,7 @@ class NavMeshWorld : public EngineService {
     float agentHeight = 1.8f;
     float agentClimb = 0.3f;
     float maxSlopeDegrees = 45.0f;
-    int tileCells = 48;  // tile edge in cells
+    int tileCells = 24;  // tile edge in cells
   };
   using Tile = std::pair<int, int>;  // (x, z) tile coordinates
 

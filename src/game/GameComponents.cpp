@@ -4,6 +4,7 @@
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/unit/AnimationType.h"
+#include "game/characters/unit/CleanerUnitView.h"
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
 #include "game/economy/cash/CashComponents.h"
@@ -26,6 +27,7 @@
 #include "game/shell/UpdateNotifyPopupView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
+#include "game/ui/SaveFailureNotice.h"
 #include "game/ui/SpriteView.h"
 #include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/HotelSlotView.h"
@@ -48,6 +50,7 @@ void RegisterGameComponents() {
   RoomUpgradeHudView::Register();
   RoomSlotView::Register();
   SplashScreenHudView::Register();
+  SaveFailureNotice::Register();
   GamePlayHudView::Register();
   HotelsHudView::Register();
   HotelSlotView::Register();
@@ -65,6 +68,7 @@ void RegisterGameComponents() {
   RegisterAnimationType();
   Level::Unit::UnitView::Register();
   Level::Unit::SkinChanger::Register();
+  Level::Unit::CleanerUnitView::Register();
   PlayerView::Register();
   Joystick::Register();
   CameraController::Register();

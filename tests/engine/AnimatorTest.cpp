@@ -8,7 +8,9 @@
 #include "engine/ContentError.h"
 #include "engine/Node.h"
 #include "engine/Rotation.h"
+#include "support/LogCapture.h"
 #include "support/ScopedContentRoot.h"
+#include "support/TestWorld.h"
 #include "tests/engine/ScopedTempDir.h"
 
 namespace engine {
@@ -179,6 +181,20 @@ TEST(AnimatorFadeTest, ANewStateOfTheBaseLayerFadesInFromThePoseShown) {
     ExpectRotation(rig.arm->localRotation(), EulerToQuat({armX, 0, 0}));
   }
   EXPECT_EQ(rig.animator->CurrentStateName(), "Up");
+}
+
+TEST_F(AnimatorTest, AnAnimatorThatCannotBindIsReportedOnceAndStaysOff) {
+  testing_support::LogCapture log;
+  testing_support::TestWorld world;
+  Node* root = world.LoadEmpty().CreateRoot("Customer");
+  auto* animator = root->AddComponent<Animator>();  // wakes at once, naming no asset
+  world.engine.RunFrames(3, 0.1f);
+  EXPECT_FALSE(animator->enabled());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].condition.find(
+                R"(node "Customer" component Animator field "controller": names no animator asset)"),
+            std::string::npos)
+      << log.lines[0].condition;
 }
 
 struct BadAsset {

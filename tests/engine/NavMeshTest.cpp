@@ -25,6 +25,9 @@ class NavMeshTest : public testing::Test {
  protected:
   NavMeshTest() {
     RegisterEngineComponents();
+    // Tiles of 24 cells of 0.15 m: 3.6 m, counted from the floor's west and south edges (-8, -4).
+    navWorld().settings().cellSize = 0.15f;
+    navWorld().settings().tileCells = 24;
     _world.engine.sceneManager().SetBuildList({"scenes/nav_room.json"});
     _world.engine.sceneManager().SetSceneBuilder(
         [](const std::string& path) { return SceneLoader::LoadSceneFile(path); });
@@ -124,14 +127,13 @@ TEST_F(NavMeshTest, OpeningTheDoorRebuildsOnlyItsTilesAndOpensThePath) {
   navWorld().Sync();
 
   const std::vector<NavMeshWorld::Tile>& rebuilt = navWorld().lastRebuiltTiles();
-  ASSERT_FALSE(rebuilt.empty());
-  EXPECT_LT(rebuilt.size(), before.size());
   for (const auto& [tile, ref] : TileRefs()) {
     const bool wasRebuilt = std::find(rebuilt.begin(), rebuilt.end(), tile) != rebuilt.end();
     EXPECT_EQ(ref != before.at(tile), wasRebuilt) << "tile " << tile.first << "," << tile.second;
   }
-  // The door stands at x = 0, inside the second column of 4.8 m tiles counted from x = -8.
-  for (const NavMeshWorld::Tile& tile : rebuilt) EXPECT_EQ(tile.first, 1);
+  // The door spans x -0.1..0.1 and z -1..1; widened by the tile border (5 cells, 0.75 m) it reaches
+  // the tile columns from x = -4.4 and x = -0.8 and the tile rows from z = -4 and z = -0.4.
+  EXPECT_EQ(rebuilt, (std::vector<NavMeshWorld::Tile>{{1, 0}, {1, 1}, {2, 0}, {2, 1}}));
 
   // The walking agent notices the new mesh and goes through.
   WalkUntilStill(agent);

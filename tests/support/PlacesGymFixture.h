@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/PlayerPrefs.h"
+#include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameState.h"
 #include "game/framework/Context.h"
@@ -38,6 +39,9 @@ class PlacesGym {
     for (const std::string& line : game.LogLines(engine::LogType::Exception)) ADD_FAILURE() << line;
     for (const std::string& line : game.LogLines(engine::LogType::Error)) ADD_FAILURE() << line;
   }
+
+  // The splash covers the screen for a while after every gym load; screens under it take no clicks.
+  void WaitForSplash() { game.RunSeconds(Game::GameConfig::Load().SplashScreenDuration + 0.1f); }
 
   Game::GameManager& Manager() const { return *game.RootContext().Get<Game::GameManager>(); }
   Game::AreaController& Area(int number) const { return *Manager().FindArea(number); }

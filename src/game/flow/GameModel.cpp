@@ -199,8 +199,11 @@ int64_t GameModel::LoadPlaceCash(std::string_view id) const {
   int64_t cash = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cash);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-    throw std::runtime_error("GameModel: stored \"" + key + "\" is \"" + text +
-                             "\", not a decimal 64-bit integer");
+    // One damaged pile must not stop its gym from building at every start: it reads as empty, and the
+    // stored text stays as it is until the pile is next written.
+    Log::Error("GameModel: stored \"" + key + "\" is \"" + text +
+               "\", not a decimal 64-bit integer; the pile reads as 0");
+    return 0;
   }
   return cash;
 }

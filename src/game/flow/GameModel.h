@@ -61,7 +61,7 @@ class GameModel : public Observable {
   int32_t LoadPlaceVisualIndex(std::string_view id) const;
   void SavePlaceVisualIndex(std::string_view id, int32_t visualIndex) const;
   // The cash on a place's pile, stored as decimal text so it can pass 2^31. Stored text that is not a
-  // decimal 64-bit integer throws std::runtime_error.
+  // decimal 64-bit integer is logged as an error naming the key and the text, and reads as 0.
   int64_t LoadPlaceCash(std::string_view id) const;
   void SavePlaceCash(std::string_view id, int64_t cash) const;
   // What has been paid toward a place's current purchase or upgrade, so a rebuilt place asks only for

@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 
 void AnalyticsJournal::Write(const std::string& service, const std::string& call, const std::string& name,
-                             const nlohmann::json& params) {
+                             const nlohmann::ordered_json& params) {
   static std::mutex mutex;
   const auto& dataDir = engine::Application::DataDir();
   if (dataDir.empty()) return;
@@ -17,7 +17,7 @@ void AnalyticsJournal::Write(const std::string& service, const std::string& call
                                  {"service", service},
                                  {"call", call},
                                  {"name", name},
-                                 {"params", params.is_null() ? nlohmann::json::object() : params}};
+                                 {"params", params.is_null() ? nlohmann::ordered_json::object() : params}};
   std::lock_guard lock(mutex);
   std::ofstream file(dataDir / FileName(), std::ios::app);
   file << line.dump() << '\n';

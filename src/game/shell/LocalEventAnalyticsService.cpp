@@ -7,7 +7,7 @@ constexpr const char* kService = "event_analytics";
 }
 
 void LocalEventAnalyticsService::LogEvent(const std::string& name, const Parameters& parameters) {
-  nlohmann::json params = nlohmann::json::object();
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (const auto& [key, value] : parameters) params[key] = value;
   AnalyticsJournal::Write(kService, "log_event", name, params);
 }

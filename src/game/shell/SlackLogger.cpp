@@ -54,6 +54,9 @@ bool SlackLogger::IsEnabled() {
 
 void SlackLogger::SendToRemote(const std::string& inCondition, const std::string& inStackTrace) {
   if (!IsEnabled()) return;
+  // Reporting raises nothing into the game: a runner that cannot run routines now (an app being torn
+  // down) takes no report, and the call stack may be reported later.
+  if (!_runner.isActiveAndEnabled()) return;
   const size_t hash = std::hash<std::string>{}(inStackTrace.empty() ? inCondition : inStackTrace);
   if (std::find(reportHashValue.begin(), reportHashValue.end(), hash) != reportHashValue.end()) return;
   reportHashValue.push_back(hash);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -13,6 +15,7 @@
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
+#include "game/characters/player/states/PlayerPauseState.h"
 #include "game/characters/player/states/PlayerWalkState.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
@@ -20,6 +23,7 @@
 #include "game/flow/LevelView.h"
 #include "game/framework/Context.h"
 #include "game/framework/TypeName.h"
+#include "game/places/entity/EntityController.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -28,9 +32,18 @@ using Game::Level::Player::PlayerState::PlayerIdleState;
 using Game::Level::Player::PlayerState::PlayerWalkState;
 using testing_support::GameHarness;
 
-// The shipped game in gym 2, past its splash screen, so the joystick takes the pointer.
+// The shipped main scene with a bare gym (tests/fixtures/scenes/player_gym.json: no places, so nothing
+// turns the rig or stops the walk), past the splash screen, so the joystick takes the pointer.
 class PlayerTest : public testing::Test {
  protected:
+  static GameHarness::Options BareGym() {
+    GameHarness::Options options;
+    const std::string gym = std::string(GYMKEEPER_TEST_FIXTURES_DIR) + "/scenes/player_gym.json";
+    options.scenes = std::vector<std::string>{"scenes/main.json", "scenes/loader.json", gym};
+    return options;
+  }
+  explicit PlayerTest(GameHarness::Options options = BareGym()) : _game(std::move(options)) {}
+
   void SetUp() override {
     _game.Boot();
     _game.RunFrames(2);
@@ -38,7 +51,8 @@ class PlayerTest : public testing::Test {
   }
 
   Game::GameView& View() const { return *_game.RootContext().Get<Game::GameView>(); }
-  Game::PlayerController& Player() const { return *_game.RootContext().Get<Game::GameManager>()->Player; }
+  Game::GameManager& Manager() const { return *_game.RootContext().Get<Game::GameManager>(); }
+  Game::PlayerController& Player() const { return *Manager().Player; }
   engine::Node& PlayerNode() const { return Player().Node(); }
   Game::Joystick& Stick() const { return *View().Joystick; }
   std::string State() const { return Game::TypeName::Dotted(typeid(*Player().CurrentState())); }
@@ -51,7 +65,13 @@ class PlayerTest : public testing::Test {
   GameHarness _game;
 };
 
-TEST_F(PlayerTest, StandsIdleAtTheSpawnPointFacingTheEntranceWithTheRigOnIt) {
+// Gym 2 as shipped.
+class PlayerInGymTwoTest : public PlayerTest {
+ protected:
+  PlayerInGymTwoTest() : PlayerTest(GameHarness::Options()) {}
+};
+
+TEST_F(PlayerInGymTwoTest, StandsIdleAtTheSpawnPointFacingTheEntranceWithTheRigOnIt) {
   const auto* level = _game.RootContext().Get<Game::LevelView>();
   const glm::vec3 spawn = level->PlayerSpawnPoint()->position();
   EXPECT_NEAR(glm::distance(PlayerNode().position(), spawn), 0.0f, 1e-4f);
@@ -196,6 +216,8 @@ TEST_F(PlayerTest, ASwitchedOffStickLetsGoOfItsDrag) {
 
 TEST_F(PlayerTest, RigTurnsToItsSignSectorAndTheWalkFollowsIt) {
   Game::CameraController& rig = *View().CameraController;
+  // Paused, the player leaves the sign alone (free, it sets it each second from the places near it).
+  Player().SwitchToState<Game::Level::Player::PlayerState::PlayerPauseState>();
   struct SignCase {
     int sign;
     float yaw;
@@ -207,19 +229,26 @@ TEST_F(PlayerTest, RigTurnsToItsSignSectorAndTheWalkFollowsIt) {
     const float yaw = rig.node().eulerAngles().y;
     EXPECT_NEAR(std::min(std::abs(yaw - c.yaw), 360.0f - std::abs(yaw - c.yaw)), 0.0f, 0.01f) << c.sign;
   }
-  // With the rig at 90 degrees, W heads the player for 90 + 45.
-  rig.SetSign(2);
+  // A place beside the player turns the rig to 90 degrees; W then heads the player for 90 + 45.
+  struct Place : Game::EntityController {
+    using EntityController::EntityController;
+    void Dispose() override {}
+  } place(_game.NodeAt("Level/Spot"), 2);
+  Manager().Entities = {&place};
+  Player().SwitchToState<PlayerIdleState>();
   _game.RunSeconds(4.0f);
+  EXPECT_NEAR(rig.node().eulerAngles().y, 90.0f, 0.01f);
   engine::Input::InjectKey(engine::KeyCode::W, true);
-  _game.RunSeconds(1.0f);
+  _game.RunSeconds(0.5f);
   EXPECT_NEAR(PlayerNode().eulerAngles().y, 135.0f, 0.5f);
+  Manager().Entities.clear();
 }
 
 TEST_F(PlayerTest, RigZoomsInOnAPlaceThenReturnsToThePlayerAndZoomsOut) {
   Game::CameraController& rig = *View().CameraController;
   engine::Node& camera = rig.Camera()->node();
   const float z0 = camera.localPosition().z;
-  engine::Node& place = _game.NodeAt("Level/Reception");
+  engine::Node& place = _game.NodeAt("Level/Corner");
 
   rig.SetTarget(&place);
   rig.ZoomIn(true);

@@ -6,6 +6,9 @@
 
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/KNavMeshAvoidance.h"
+#include "engine/NavMeshAgent.h"
+#include "engine/ParticleEffect.h"
 #include "engine/Random.h"
 #include "engine/Template.h"
 #include "game/GameComponents.h"
@@ -30,7 +33,7 @@ class UnitViewTest : public testing::Test {
   void SetUp() override {
     engine::RegisterEngineComponents();
     Game::RegisterGameComponents();
-    _world.LoadEmpty();
+    _avoidance = _world.LoadEmpty().CreateRoot("Crowd")->AddComponent<Quarnel::Utils::KNavMeshAvoidance>();
     _node = engine::Instantiate(engine::TemplateRef("templates/unit.json"));
     _view = _node->GetComponent<UnitView>();
     ASSERT_NE(_view, nullptr);
@@ -58,6 +61,7 @@ class UnitViewTest : public testing::Test {
   testing_support::ScopedContentRoot _contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
   testing_support::TestWorld _world;
   testing_support::LogCapture _log;
+  Quarnel::Utils::KNavMeshAvoidance* _avoidance = nullptr;
   engine::Node* _node = nullptr;
   UnitView* _view = nullptr;
 };
@@ -136,7 +140,9 @@ TEST_F(UnitViewTest, RandomSkinIsAnOrdinarySkinOfTheChosenSexWithItsOwnAnimator)
 TEST_F(UnitViewTest, ChangeSkinMovesTheEffectOnlyForMuscular) {
   WearRandomSkinOf(SexType::Male);
   engine::Node* effect = _node->Find("Effect");
+  ASSERT_FALSE(_view->MuscularVFX()->isPlaying());
   _view->ChangeSkin(SkinType::Office, {0, 0, 5});
+  EXPECT_TRUE(_view->MuscularVFX()->isPlaying()) << "Office plays the effect too";
   EXPECT_EQ(ActiveSkins(), std::set<std::string>{"Male_Office"});
   EXPECT_EQ(_view->Animator(), Skin("Male_Office")->GetComponent<engine::Animator>());
   EXPECT_EQ(effect->localPosition(), glm::vec3(0, 1, 0));
@@ -145,7 +151,9 @@ TEST_F(UnitViewTest, ChangeSkinMovesTheEffectOnlyForMuscular) {
   _view->ChangeSkin(SkinType::Muscular, {0, 0.5f, 0});
   EXPECT_EQ(effect->localPosition(), glm::vec3(0, 1.5f, 0));
   EXPECT_TRUE(_view->isTransformed);
+  _view->MuscularVFX()->Stop(true);
   _view->ChangeSkin(SkinType::Fat, {0, 0.5f, 0});
+  EXPECT_FALSE(_view->MuscularVFX()->isPlaying());
   EXPECT_EQ(effect->localPosition(), glm::vec3(0, 1, 0)) << "any other skin puts the effect back";
   EXPECT_EQ(ActiveSkins(), std::set<std::string>{"Male_Fat"});
   EXPECT_TRUE(Warnings().empty());
@@ -158,6 +166,18 @@ TEST_F(UnitViewTest, ChangeSkinToOneTheSexLacksWarnsAndKeepsTheSkinWorn) {
   EXPECT_EQ(Warnings(), std::vector<std::string>{"Skin not found with key: Fat"});
   EXPECT_EQ(ActiveSkins(), std::set<std::string>{"Female_Office"});
   EXPECT_EQ(_view->Animator(), Skin("Female_Office")->GetComponent<engine::Animator>());
+}
+
+TEST_F(UnitViewTest, AgentTakesPartInCrowdAvoidanceWhileTheViewIsEnabled) {
+  using Agents = std::vector<engine::NavMeshAgent*>;
+  ASSERT_EQ(Quarnel::Utils::KNavMeshAvoidance::Api, _avoidance);
+  EXPECT_EQ(_avoidance->agents(), Agents{_view->NavMeshAgent()});
+  _view->Hide();
+  EXPECT_TRUE(_avoidance->agents().empty());
+  _view->Unhide();
+  EXPECT_EQ(_avoidance->agents(), Agents{_view->NavMeshAgent()});
+  _view->SetEnabled(false);
+  EXPECT_TRUE(_avoidance->agents().empty());
 }
 
 }  // namespace

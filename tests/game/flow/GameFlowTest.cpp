@@ -21,10 +21,12 @@ namespace {
 
 using testing_support::GameHarness;
 
+// The game's and the player's state changes (the gym's places log theirs too).
 std::vector<std::string> StateChanges(const GameHarness& game) {
   std::vector<std::string> lines;
   for (const std::string& line : game.LogLines(engine::LogType::Log))
-    if (line.rfind("Change state ", 0) == 0) lines.push_back(line);
+    if (line.starts_with("Change state Game.States.") || line.starts_with("Change state Game.Level.Player."))
+      lines.push_back(line);
   return lines;
 }
 

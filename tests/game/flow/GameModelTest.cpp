@@ -159,14 +159,16 @@ TEST_F(GameModelTest, PileCashIsSixtyFourBitText) {
     EXPECT_EQ(PlayerPrefs::GetString("CashHotel2Reception0"), std::to_string(cash));
     EXPECT_EQ(model.LoadPlaceCash("Hotel2Reception0"), cash);
   }
+  // A damaged pile reads as empty and says which key holds what, instead of stopping the gym.
   for (const char* bad : {"", "12abc", " 5", "+5", "1e3", "9223372036854775808", "ten"}) {
     PlayerPrefs::SetString("CashHotel2Reception0", bad);
-    try {
-      model.LoadPlaceCash("Hotel2Reception0");
-      ADD_FAILURE() << "\"" << bad << "\" was read as cash";
-    } catch (const std::runtime_error& error) {
-      EXPECT_NE(std::string(error.what()).find("CashHotel2Reception0"), std::string::npos) << error.what();
-    }
+    LogCapture log;
+    EXPECT_EQ(model.LoadPlaceCash("Hotel2Reception0"), 0) << "\"" << bad << "\"";
+    ASSERT_EQ(log.lines.size(), 1u) << "\"" << bad << "\"";
+    EXPECT_EQ(log.lines[0].type, engine::LogType::Error);
+    EXPECT_EQ(log.lines[0].condition, "GameModel: stored \"CashHotel2Reception0\" is \"" + std::string(bad) +
+                                          "\", not a decimal 64-bit integer; the pile reads as 0");
+    EXPECT_EQ(PlayerPrefs::GetString("CashHotel2Reception0"), bad) << "the stored text is kept";
   }
 }
 

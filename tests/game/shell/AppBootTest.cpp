@@ -11,6 +11,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/LevelView.h"
 #include "game/shell/AnalyticsServices.h"
@@ -128,6 +129,25 @@ TEST(AppBoot, TheGaugeRunsDownFiveSecondsWhileTheAppStartsAndFinishesFiveTimesFa
   EXPECT_TRUE(Loader::IsDone());
 }
 
+TEST(AppBoot, WhenTheAppIsReadyBeforeTheLogoHasFadedTheGaugeFillsInOneSecond) {
+  ShellContent content(ShellBuild{"1.0.0", false, "", "gk"});
+  GameHarness game(ShellStart(content));
+  game.Boot();
+  RunUntilInitialized(game);
+  auto& bar = game.NodeAt("Loader/Screen/Bar");
+  auto* gauge = game.NodeAt("Loader/Screen/Bar/Gauge").GetComponent<engine::ui::RectTransform>();
+  const float full = gauge->sizeDelta.x;
+  while (!bar.activeSelf()) game.RunFrames(1);
+  // From width 15 the gauge takes its first step, at five times the speed, in the frame the bar shows.
+  EXPECT_NEAR(gauge->sizeDelta.x, 15.0f + (full - 15.0f) / 60.0f, 0.01f);
+  int frames = 1;
+  while (gauge->sizeDelta.x < full && frames < 600) {
+    game.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 60) << "five seconds of gauge at five times the speed: one second, the bar's frame included";
+}
+
 TEST(AppBoot, FirstOpenIsSentOnceAndTheVersionDimensionTurnsOldAfterAnUpdate) {
   const auto dataDir =
       std::filesystem::temp_directory_path() / ("gymkeeper-firstopen-" + std::to_string(getpid()));
@@ -164,6 +184,29 @@ TEST(AppBoot, AFreshInstallOfAnUpdatedVersionReadsNew) {
   game.RunFrames(12);
   EXPECT_EQ(CountAnalytics(game.dataDir(), "custom_dimension_01", "NEW"), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetString("C_V", ""), "1.1.0");
+}
+
+TEST(AppBoot, AResumeAfterMoreThanFiveSecondsIsANewActivation) {
+  ShellContent content(ShellBuild{"1.0.0", false, "", "gk"});
+  GameHarness game(ShellStart(content));
+  int32_t now = 1000;
+  game.Boot();
+  engine::Time::SetTickClock([&now] { return now; });
+  RunUntilInitialized(game);
+  const int activations = CountAnalytics(game.dataDir(), "activate_app", "");
+  struct Pause {
+    int32_t milliseconds;
+    bool activates;
+  };
+  for (const Pause& pause : {Pause{5000, false}, Pause{5001, true}, Pause{200, false}, Pause{60000, true}}) {
+    SCOPED_TRACE(std::to_string(pause.milliseconds) + " ms away");
+    const int before = CountAnalytics(game.dataDir(), "activate_app", "");
+    game.engine().SetApplicationPaused(true);
+    now += pause.milliseconds;
+    game.engine().SetApplicationPaused(false);
+    EXPECT_EQ(CountAnalytics(game.dataDir(), "activate_app", ""), before + (pause.activates ? 1 : 0));
+  }
+  EXPECT_EQ(CountAnalytics(game.dataDir(), "activate_app", ""), activations + 2);
 }
 
 struct VersionCase {

@@ -58,14 +58,17 @@ class ScopedChatEnvironment {
 
 class SlackLoggerTest : public testing::Test {
  protected:
-  // A development build with a channel, reporting to the loopback server that answers with `reply`.
+  // A development build with a channel, reporting to the loopback server that answers with `reply` (or
+  // to another address).
   void Start(std::function<std::string(const LoopbackHttpServer::Request&)> reply,
-             ShellBuild build = ShellBuild{"1.0.0", true, "#gym-errors", "gk"}, bool withToken = true) {
+             ShellBuild build = ShellBuild{"1.0.0", true, "#gym-errors", "gk"}, bool withToken = true,
+             const std::string& url = "") {
     _game.reset();
     _content.reset();
     _environment.reset();
     _server = std::make_unique<LoopbackHttpServer>(std::move(reply));
-    _environment = std::make_unique<ScopedChatEnvironment>(_server->url(), withToken ? kToken : "");
+    _environment =
+        std::make_unique<ScopedChatEnvironment>(url.empty() ? _server->url() : url, withToken ? kToken : "");
     // A content root of its own for each start: the settings are read once per root.
     _content = std::make_unique<ShellContent>(build, std::to_string(++_starts));
     GameHarness::Options options;
@@ -200,6 +203,38 @@ TEST_F(SlackLoggerTest, AReplyThatDoesNotAcceptTheMessageEndsTheReport) {
     EXPECT_EQ(_captures, 0);
     EXPECT_EQ(_game->caughtExceptions(), 0);
   }
+}
+
+TEST_F(SlackLoggerTest, WithoutAScreenTheMessageStillGoesAndNoUploadFollows) {
+  Start([](const LoopbackHttpServer::Request&) { return Accepted("1700000000.0002"); });  // headless
+  engine::EngineLog::Exception("std::runtime_error: headless", kStack);
+  RunUntil([this] { return RequestCount() >= 1; });
+  RunFor(200);
+  EXPECT_EQ(RequestCount(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(_game->dataDir() / "screen_shot.png"));
+  EXPECT_EQ(testing_support::CountAnalytics(_game->dataDir(), "log",
+                                            std::string("std::runtime_error: headless") + kStack),
+            1)
+      << "the crash reporter keeps the condition followed by the call stack";
+  EXPECT_EQ(_game->caughtExceptions(), 0);
+}
+
+TEST_F(SlackLoggerTest, AnUnreachableServiceEndsTheReportWithoutAnError) {
+  std::string closedUrl;
+  {
+    LoopbackHttpServer gone([](const LoopbackHttpServer::Request&) { return std::string(); });
+    closedUrl = gone.url();
+  }
+  Start([](const LoopbackHttpServer::Request&) { return Accepted("1"); },
+        ShellBuild{"1.0.0", true, "#gym-errors", "gk"}, true, closedUrl);
+  PlugScreen();
+  engine::EngineLog::Exception("std::runtime_error: offline", kStack);
+  RunUntil([this] { return _game->Logged("ERROR"); }, 2000);
+  EXPECT_TRUE(_game->Logged("ERROR")) << "a request without an answer logs ERROR";
+  RunFor(200);
+  EXPECT_EQ(_captures, 0);
+  EXPECT_TRUE(_game->LogLines(engine::LogType::Error).empty());
+  EXPECT_EQ(_game->caughtExceptions(), 0);
 }
 
 TEST_F(SlackLoggerTest, TwoReportsInFlightEachUploadTheirOwnPicture) {

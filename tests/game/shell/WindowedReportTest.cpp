@@ -85,6 +85,12 @@ TEST(WindowedReport, TheScreenshotOfTheWindowFollowsTheMessageInItsThread) {
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(BigEndian(png, 16), 540u) << "the window's width";
   EXPECT_EQ(BigEndian(png, 20), 960u) << "the window's height";
+  // The picture is the drawn frame, not an empty buffer.
+  const auto picture = content.root() / "uploaded.png";
+  std::ofstream(picture, std::ios::binary) << png;
+  const std::string check = std::string(GYMKEEPER_BUILD_DIR) + "/tools/gymkeeper_pngcheck " +
+                            picture.string() + " --size 540x960 --min-colors 16 >/dev/null 2>&1";
+  EXPECT_EQ(std::system(check.c_str()), 0) << check;
 
   EXPECT_EQ(output.find(kToken), std::string::npos) << output;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {

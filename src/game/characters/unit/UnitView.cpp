@@ -6,8 +6,10 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/KNavMeshAvoidance.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/Node.h"
+#include "engine/ParticleEffect.h"
 #include "engine/Random.h"
 #include "engine/TweenManager.h"
 
@@ -47,7 +49,7 @@ constexpr AnimationType kFreestyleClips[] = {AnimationType::BicycleCrunch, Anima
 }  // namespace
 
 void UnitView::OnStart() {
-  if (_muscularVFX != nullptr) _originFXPos = _muscularVFX->localPosition();
+  if (_muscularVFX != nullptr) _originFXPos = _muscularVFX->node().localPosition();
 }
 
 engine::Animator& UnitView::RequireAnimator() const {
@@ -143,7 +145,7 @@ const std::vector<engine::Node*>* UnitView::GetListSkinsToRandomize(SexType sexT
 }
 
 void UnitView::ResetEffectPosition() {
-  if (_muscularVFX != nullptr) _muscularVFX->SetLocalPosition(_originFXPos);
+  if (_muscularVFX != nullptr) _muscularVFX->node().SetLocalPosition(_originFXPos);
 }
 
 void UnitView::WearSkin(engine::Node* skin) {
@@ -154,8 +156,11 @@ void UnitView::WearSkin(engine::Node* skin) {
 }
 
 void UnitView::ChangeSkin(SkinType skinType, glm::vec3 offset) {
+  if ((skinType == SkinType::Muscular || skinType == SkinType::Office) && _muscularVFX != nullptr)
+    _muscularVFX->Play();
   if (skinType == SkinType::Muscular && _muscularVFX != nullptr) {
-    _muscularVFX->SetLocalPosition(_muscularVFX->localPosition() + offset);
+    engine::Node& effect = _muscularVFX->node();
+    effect.SetLocalPosition(effect.localPosition() + offset);
     isTransformed = true;
   } else {
     ResetEffectPosition();
@@ -186,6 +191,17 @@ void UnitView::RandomizeSkin() {
     return;
   }
   WearSkin(skin);
+}
+
+// A scene without a crowd-avoidance component has no one to register with.
+void UnitView::OnEnable() {
+  if (Quarnel::Utils::KNavMeshAvoidance::Api != nullptr && _navMeshAgent != nullptr)
+    Quarnel::Utils::KNavMeshAvoidance::Api->AddAgent(_navMeshAgent);
+}
+
+void UnitView::OnDisable() {
+  if (Quarnel::Utils::KNavMeshAvoidance::Api != nullptr && _navMeshAgent != nullptr)
+    Quarnel::Utils::KNavMeshAvoidance::Api->RemoveAgent(_navMeshAgent);
 }
 
 void UnitView::Hide() {

@@ -16,6 +16,7 @@ namespace engine {
 class Animator;
 class NavMeshAgent;
 class Node;
+class ParticleEffect;
 }  // namespace engine
 
 namespace Game::Level::Unit {
@@ -68,10 +69,15 @@ class UnitView : public BehaviourComponent {
   engine::NavMeshAgent* NavMeshAgent() const { return _navMeshAgent; }
   engine::Animator* Animator() const { return _animator; }
   engine::Node* CurSkin() const { return _curSkin; }
+  engine::ParticleEffect* MuscularVFX() const { return _muscularVFX; }
   AnimationType CurrentType() const { return _currentType; }
   // Which customer pool the view came from, so it goes back to the same one.
   int Index = 0;
   bool isTransformed = false;
+
+  // While enabled, the view's agent takes part in the scene's crowd avoidance.
+  void OnEnable() override;
+  void OnDisable() override;
 
   static void Register();
 
@@ -87,7 +93,7 @@ class UnitView : public BehaviourComponent {
   std::vector<SkinEntry> _skinMDict;
   std::vector<SkinEntry> _skinFDict;
   SexType _sex = SexType::Male;
-  engine::Node* _muscularVFX = nullptr;
+  engine::ParticleEffect* _muscularVFX = nullptr;
 
  private:
   void WearSkin(engine::Node* skin);

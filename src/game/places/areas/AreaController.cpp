@@ -4,6 +4,7 @@
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/PlaceDumpEntry.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/items/ItemView.h"
 
@@ -21,6 +22,7 @@ AreaController::AreaController(AreaView& view, Context& context)
   _model->SetIsPurchased(gameModel.LoadPlaceIsPurchased(id));
   _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
   view.HudView()->SetModel(_model.get());
+  _context.Get<GameManager>()->AddStateDumpSource(this);
   ItemView& spot = *view.ItemBuyUpdateView();
   _itemBuyUpdate = std::make_unique<ItemController>(&spot.node(), config.BuyUpdateRadius, spot.Type());
 }
@@ -32,6 +34,7 @@ AreaController::~AreaController() {
 
 void AreaController::Dispose() {
   PlaceController::Dispose();
+  _context.Get<GameManager>()->RemoveStateDumpSource(this);
   _view.HudView()->SetModel(nullptr);
 }
 
@@ -42,6 +45,10 @@ bool AreaController::IsPurchasable(int lvl, int targetLvl) {
     _view.HudView()->HideSelf();
   }
   return lvl >= targetLvl;
+}
+
+void AreaController::AddStateEntries(StateDump& dump) const {
+  PlaceDumpEntry::Add(dump, *_model, CurrentState(), _number, _itemBuyUpdate->node().position());
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/flow/IStateDumpSource.h"
 #include "game/places/areas/AreaModel.h"
 #include "game/places/areas/AreaState.h"
 #include "game/places/areas/AreaView.h"
@@ -13,13 +14,15 @@ class ItemController;
 
 // One area of the gym: locked until the player's level reaches its required level, then bought with
 // cash on its purchase spot. Built by the entity module, which starts every area only once all exist.
-class AreaController : public PlaceController<Level::Area::AreaState::AreaState> {
+class AreaController : public PlaceController<Level::Area::AreaState::AreaState>, public IStateDumpSource {
  public:
   AreaController(AreaView& view, Context& context);
   ~AreaController() override;
 
   // Leaves the current state and lets go of the label, which outlives the controller in the scene.
   void Dispose() override;
+
+  void AddStateEntries(StateDump& dump) const override;
 
   AreaModel& Model() { return *_model; }
   AreaView& View() const { return _view; }

@@ -6,6 +6,7 @@
 #include "game/flow/LevelView.h"
 #include "game/places/elevator/ElevatorInitializeState.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/PlaceDumpEntry.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/items/ItemView.h"
 
@@ -27,6 +28,7 @@ ElevatorController::ElevatorController(ElevatorView& view, Context& context)
   _model->Cash = gameModel.LoadPlaceCash(id);
   _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
   view.HudView()->SetModel(_model.get());
+  _context.Get<GameManager>()->AddStateDumpSource(this);
   ItemView& hudSpot = *view.ShowHudItemView();
   _showHudItem = std::make_unique<ItemController>(&hudSpot.node(), config.ElevatorItemRadius, hudSpot.Type());
   ItemView& buySpot = *view.ItemBuyUpdateView();
@@ -41,8 +43,13 @@ ElevatorController::~ElevatorController() {
 
 void ElevatorController::Dispose() {
   PlaceController::Dispose();
+  _context.Get<GameManager>()->RemoveStateDumpSource(this);
   _context.Get<GameManager>()->RemoveItem(_showHudItem.get());
   _view.HudView()->SetModel(nullptr);
+}
+
+void ElevatorController::AddStateEntries(StateDump& dump) const {
+  PlaceDumpEntry::Add(dump, *_model, CurrentState(), _model->Area, _buyUpdateItem->node().position());
 }
 
 }  // namespace Game

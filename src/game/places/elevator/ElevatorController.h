@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/flow/IStateDumpSource.h"
 #include "game/places/elevator/ElevatorModel.h"
 #include "game/places/elevator/ElevatorState.h"
 #include "game/places/elevator/ElevatorView.h"
@@ -14,13 +15,16 @@ class ItemController;
 // The elevator to the next gym: shown once its area is bought, locked until the player reaches the
 // gym's highest level, then bought with cash. Once bought its gym-list spot opens the gym selection.
 // Gym h's elevator is numbered h + 1, after the gym it leads to (Hotel2Elevator3).
-class ElevatorController : public PlaceController<Level::Elevator::ElevatorState::ElevatorState> {
+class ElevatorController : public PlaceController<Level::Elevator::ElevatorState::ElevatorState>,
+                           public IStateDumpSource {
  public:
   ElevatorController(ElevatorView& view, Context& context);
   ~ElevatorController() override;
 
   // Leaves the current state and lets go of the label, which outlives the controller in the scene.
   void Dispose() override;
+
+  void AddStateEntries(StateDump& dump) const override;
 
   ElevatorModel& Model() { return *_model; }
   ElevatorView& View() const { return _view; }

@@ -7,6 +7,8 @@
 #include "game/flow/GameView.h"
 #include "game/flow/Timer.h"
 #include "game/framework/Inject.h"
+#include "game/places/entity/EntityController.h"
+#include "game/places/items/ItemController.h"
 
 namespace Game::Level::Player::PlayerState {
 
@@ -29,8 +31,14 @@ void PlayerFindEntityState::Dispose() {
   _timer->TICK().Remove(Delegate<>::Of<&PlayerFindEntityState::OnFindEntityTick>(this));
 }
 
-void PlayerFindEntityState::OnFindEntityTick() {}
+// Cash piles are collected on the way: the player's state does not change.
+void PlayerFindEntityState::OnFindEntityTick() {
+  if (ItemController* pile = _gameManager->FindClosestCollectibles()) pile->FirePlayerOnItem();
+}
 
-void PlayerFindEntityState::OnSecondTick() {}
+void PlayerFindEntityState::OnSecondTick() {
+  const EntityController* entity = _gameManager->FindClosestEntity(_config->EntityRadius);
+  _gameView->CameraController->SetSign(entity != nullptr ? entity->CameraAngleSign : 0);
+}
 
 }  // namespace Game::Level::Player::PlayerState

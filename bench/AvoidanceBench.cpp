@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "engine/AvoidanceGrid.h"
+#include "engine/Engine.h"
+#include "engine/NavMeshAgent.h"
+#include "engine/NavMeshSurface.h"
+#include "engine/NavMeshWorld.h"
+#include "engine/ReferenceAvoidancePass.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+// n NavMeshAgents at one agent per 10 square metres on a square floor with a navmesh (the busiest a gym
+// gets, spread over as many gyms as it takes), pushed with the game's default avoidance settings: the
+// pass as the game runs it, each push a move along the mesh.
+class Crowd {
+ public:
+  explicit Crowd(int n) {
+    _engine.sceneManager().SetBuildList({"crowd"});
+    _engine.sceneManager().SetSceneBuilder(
+        [](const std::string&) { return std::vector<std::unique_ptr<engine::Node>>{}; });
+    engine::Scene& scene = _engine.sceneManager().LoadScene(0);
+    const float side = std::sqrt(10.0f * static_cast<float>(n));
+    engine::Node* floor = scene.CreateRoot("Floor");
+    floor->SetPosition({0.0f, -0.05f, 0.0f});
+    auto* surface = floor->AddComponent<engine::NavMeshSurface>();
+    surface->size = {side + 1.0f, 0.1f, side + 1.0f};  // read when the mesh is baked, just below
+    _engine.Service<engine::NavMeshWorld>().Sync();
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> spot(-side / 2.0f, side / 2.0f);
+    for (int i = 0; i < n; ++i) {
+      engine::Node* node = scene.CreateRoot("Agent");
+      node->SetPosition({spot(random), 0.0f, spot(random)});
+      agents.push_back(node->AddComponent<engine::NavMeshAgent>());
+    }
+    settings.deltaTime = kFrameTime;
+  }
+
+  engine::Engine _engine;
+  std::vector<engine::NavMeshAgent*> agents;
+  engine::AvoidanceSettings settings;
+};
+
+void BM_Avoidance(benchmark::State& state) {
+  Crowd crowd(static_cast<int>(state.range(0)));
+  engine::AvoidanceGrid<engine::NavMeshAgent> grid;
+  for (auto _ : state) grid.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
+}
+BENCHMARK(BM_Avoidance)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AvoidanceReference(benchmark::State& state) {
+  Crowd crowd(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    engine::ReferenceAvoidancePass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
+}
+BENCHMARK(BM_AvoidanceReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The pass alone, without the navmesh: agents that move freely, at the same density. What is left is the
+// cost of finding and summing the neighbours, which is where the grid and the all-pairs pass differ.
+struct FreeAgent {
+  glm::vec3 at;
+  glm::vec3 position() const { return at; }
+  bool isOnNavMesh() const { return true; }
+  void Move(const glm::vec3& offset) { at += offset; }
+};
+
+class FreeCrowd {
+ public:
+  explicit FreeCrowd(int n) : _agents(static_cast<size_t>(n)) {
+    const float side = std::sqrt(10.0f * static_cast<float>(n));
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> spot(-side / 2.0f, side / 2.0f);
+    for (FreeAgent& agent : _agents) {
+      agent.at = {spot(random), 0.0f, spot(random)};
+      agents.push_back(&agent);
+    }
+    settings.deltaTime = kFrameTime;
+  }
+
+  std::vector<FreeAgent*> agents;
+  engine::AvoidanceSettings settings;
+
+ private:
+  std::vector<FreeAgent> _agents;
+};
+
+void BM_AvoidancePass(benchmark::State& state) {
+  FreeCrowd crowd(static_cast<int>(state.range(0)));
+  engine::AvoidanceGrid<FreeAgent> grid;
+  for (auto _ : state) grid.Pass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+}
+BENCHMARK(BM_AvoidancePass)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AvoidancePassReference(benchmark::State& state) {
+  FreeCrowd crowd(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    engine::ReferenceAvoidancePass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+}
+BENCHMARK(BM_AvoidancePassReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

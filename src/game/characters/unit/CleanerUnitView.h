@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/characters/unit/UnitView.h"
+
+namespace engine {
+class ParticleEffect;
+}
+
+namespace Game::Level::Unit {
+
+// A hired cleaner: a character view with the sparkle it gives off while it works.
+class CleanerUnitView : public UnitView {
+ public:
+  void PlayUnitParticles();
+
+  static void Register();
+
+ private:
+  engine::ParticleEffect* _particles = nullptr;
+};
+
+}  // namespace Game::Level::Unit

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "engine/PlayerPrefs.h"
+#include "game/flow/StateDump.h"
+#include "support/PlacesGymFixture.h"
+
+namespace {
+
+TEST(PlaceDump, EveryPlaceListsItsStateAndWhatItStillCosts) {
+  testing_support::PlacesGym gym;
+  engine::PlayerPrefs::SetString("model", R"({"Cash":500,"Hotel":2})");
+  engine::PlayerPrefs::SetInt("HotelLvl2", 2);
+  engine::PlayerPrefs::SetInt("PricePaidHotel2Area2", 30);
+  gym.Boot();
+  const Game::StateDump::Json places = Game::StateDump::Of(gym.Manager(), 0).root()["places"];
+  ASSERT_EQ(places.size(), 3u);
+  EXPECT_EQ(places[0]["id"], "Hotel2Area1");
+  EXPECT_EQ(places[0]["state"], "Game.Level.Area.AreaState.AreaPurchasedState");
+  EXPECT_EQ(
+      places[1].dump(),
+      R"({"id":"Hotel2Area2","type":"Area","state":"Game.Level.Area.AreaState.AreaReadyToPurchaseState",)"
+      R"("area":2,"lvl":0,"price":70,"cash":0,"purchased":false,"locked":false,"spot":[0.0,0.0,3.0]})");
+  EXPECT_EQ(places[2]["id"], "Hotel2Elevator3");
+  EXPECT_EQ(places[2]["state"], "Game.Level.Elevator.ElevatorState.ElevatorHiddenState");
+  EXPECT_EQ(places[2]["area"], 2);
+  EXPECT_EQ(places[2]["price"], 50);
+}
+
+}  // namespace
