@@ -2,6 +2,7 @@
 
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshWorld.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "support/GameHarness.h"
@@ -14,6 +15,9 @@ namespace {
 // does), the way leads to the corner itself, round the machines.
 TEST(ShippedGymNavMesh, TheWalkableGymGrowsWithItsFloorsAndOpensWithItsWalls) {
   testing_support::GameHarness game;
+  // Every area bought: their separating walls stand open.
+  for (const char* area : {"IsPurchasedHotel2Area2", "IsPurchasedHotel2Area3"})
+    engine::PlayerPrefs::SetInt(area, 1);
   game.Boot();
   game.RunSeconds(1.0f);
   ASSERT_TRUE(game.engine().sceneManager().IsLoaded(2));
