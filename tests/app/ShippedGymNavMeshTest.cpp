@@ -2,6 +2,7 @@
 
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshWorld.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "support/GameHarness.h"
@@ -12,6 +13,9 @@ namespace {
 // walker reaches the far north-east corner (beside the plant that stands in it), round the machines.
 TEST(ShippedGymNavMesh, TheEntranceReachesTheFarCornerOfGym2) {
   testing_support::GameHarness game;
+  // Every area bought: their separating walls stand open.
+  for (const char* area : {"IsPurchasedHotel2Area2", "IsPurchasedHotel2Area3"})
+    engine::PlayerPrefs::SetInt(area, 1);
   game.Boot();
   game.RunSeconds(1.0f);
   ASSERT_TRUE(game.engine().sceneManager().IsLoaded(2));
