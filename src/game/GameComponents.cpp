@@ -18,6 +18,8 @@
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
 #include "game/places/items/ItemComponents.h"
+#include "game/places/reception/ReceptionModuleView.h"
+#include "game/places/rooms/RoomView.h"
 #include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
@@ -30,6 +32,8 @@
 #include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/HotelSlotView.h"
 #include "game/ui/huds/HotelsHudView.h"
+#include "game/ui/huds/RoomSlotView.h"
+#include "game/ui/huds/RoomUpgradeHudView.h"
 #include "game/ui/huds/SplashScreenHudView.h"
 
 namespace Game {
@@ -41,6 +45,10 @@ void RegisterGameComponents() {
   GameView::Register();
   LevelView::Register();
   RegisterItemComponents();
+  RoomView::Register();
+  ReceptionModuleView::Register();
+  RoomUpgradeHudView::Register();
+  RoomSlotView::Register();
   SplashScreenHudView::Register();
   SaveFailureNotice::Register();
   GamePlayHudView::Register();

@@ -1,13 +1,17 @@
 #include "game/flow/EntityModule.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelView.h"
+#include "game/flow/Log.h"
 #include "game/framework/Context.h"
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/areas/AreaInitializeState.h"
 #include "game/places/elevator/ElevatorController.h"
+#include "game/places/rooms/RoomController.h"
 
 namespace Game {
 
@@ -23,7 +27,26 @@ const InjectionTable& EntityModule::InjectionPoints() const {
 
 void EntityModule::Initialize() {
   BuildAreas();
+  BuildRooms();
   BuildElevator();
+}
+
+// Each room's whole reward counts toward its area's level threshold.
+void EntityModule::BuildRooms() {
+  for (RoomView* view : _view->RoomViews()) {
+    _rooms.push_back(std::make_unique<RoomController>(view, _context));
+    RoomController* room = _rooms.back().get();
+    _gameManager->Rooms.push_back(room);
+    _gameManager->Entities.push_back(room);
+    const int area = room->Model().Area;
+    const bool known = std::any_of(_gameManager->Areas.begin(), _gameManager->Areas.end(),
+                                   [area](AreaController* a) { return a->Number() == area; });
+    if (known)
+      _levelView->AddReward(area, room->GetTotalReward());
+    else
+      Log::Warning("Warning. " + room->Model().ID + " is in area " + std::to_string(area) +
+                   ", which this gym does not have");
+  }
 }
 
 void EntityModule::BuildAreas() {
@@ -56,6 +79,10 @@ void EntityModule::Dispose() {
     engine::Engine::Current().DeleteLater(std::move(_elevator));
   }
   _gameManager->Elevator = nullptr;
+  for (auto& room : _rooms) room->Dispose();
+  _gameManager->Rooms.clear();
+  for (auto& room : _rooms) engine::Engine::Current().DeleteLater(std::move(room));
+  _rooms.clear();
   _gameManager->Entities.clear();
 }
 

@@ -11,6 +11,7 @@ namespace Game {
 class AreaController;
 class Context;
 class ElevatorController;
+class RoomController;
 class GameManager;
 class LevelView;
 
@@ -30,12 +31,14 @@ class EntityModule : public Module<EntityModuleView> {
  private:
   void BuildAreas();
   void BuildElevator();
+  void BuildRooms();
 
   Context* _context = nullptr;
   GameManager* _gameManager = nullptr;
   LevelView* _levelView = nullptr;
   std::vector<std::unique_ptr<AreaController>> _areas;
   std::unique_ptr<ElevatorController> _elevator;
+  std::vector<std::unique_ptr<RoomController>> _rooms;
 };
 
 }  // namespace Game

@@ -5,12 +5,14 @@
 #include "game/places/areas/AreaView.h"
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/ActiveComponents.h"
+#include "game/places/rooms/RoomView.h"
 
 namespace Game {
 
 void EntityModuleView::Awake() {
   _areaViews = ActiveComponents<AreaView>(&node());
   _elevatorViews = ActiveComponents<ElevatorView>(&node());
+  _roomViews = ActiveComponents<RoomView>(&node());
 }
 
 void EntityModuleView::Register() {

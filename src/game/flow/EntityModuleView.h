@@ -8,6 +8,7 @@ namespace Game {
 
 class AreaView;
 class ElevatorView;
+class RoomView;
 
 // The place views of a gym scene, found on the level view's node and its active descendants when the
 // view awakes, in scene order (depth first, a parent before its children). The entity module turns
@@ -17,6 +18,7 @@ class EntityModuleView : public BehaviourComponent {
  public:
   const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
   const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
+  const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
 
   void Awake() override;
 
@@ -25,6 +27,7 @@ class EntityModuleView : public BehaviourComponent {
  private:
   std::vector<AreaView*> _areaViews;
   std::vector<ElevatorView*> _elevatorViews;
+  std::vector<RoomView*> _roomViews;
 };
 
 }  // namespace Game

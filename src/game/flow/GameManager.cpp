@@ -12,8 +12,15 @@
 #include "game/places/entity/EntityController.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/items/ItemRoomController.h"
+#include "game/places/rooms/RoomController.h"
 
 namespace Game {
+
+RoomController* GameManager::FindAvailableRoom() const {
+  for (RoomController* room : Rooms)
+    if (room->IsAvailable) return room;
+  return nullptr;
+}
 
 GameManager::GameManager(const GameConfig& config) : Model(GameModel::Load(config)) {}
 

@@ -109,6 +109,9 @@ class GameManager : public Injectable, public IDisposable {
   }
   void FireElevatorPurchased() { ELEVATOR_PURCHASED.Invoke(); }
 
+  // The first workout room, in registration order, that can take a customer now; null when none can.
+  RoomController* FindAvailableRoom() const;
+
   // Strictly closer than radius, in three dimensions.
   static bool IsWithin(const glm::vec3& a, const glm::vec3& b, float radius);
 

@@ -20,6 +20,8 @@
 #include "game/framework/Context.h"
 #include "game/framework/Inject.h"
 #include "game/framework/Injector.h"
+#include "game/places/reception/ReceptionModule.h"
+#include "game/places/reception/ReceptionModuleView.h"
 #include "game/ui/HudManager.h"
 #include "game/ui/huds/GamePlayHudMediator.h"
 
@@ -71,6 +73,8 @@ void GamePlayState::DisposePlayer() {
 // The level modules in their fixed order; each is fully initialized before the next one is made, so it
 // sees what the modules before it built. Modules join this list as their places are built.
 void GamePlayState::CreateLevelModules() {
+  if (_levelView->node().GetComponent<ReceptionModuleView>() != nullptr)
+    AddModule<ReceptionModule, ReceptionModuleView>(*_levelView);
   AddModule<EntityModule, EntityModuleView>(*_levelView);
   AddModule<Modules::CashModule, CashModuleView>(*_gameView);
 }

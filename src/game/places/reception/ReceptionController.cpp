@@ -1,0 +1,86 @@
+#include "game/places/reception/ReceptionController.h"
+
+#include <stdexcept>
+
+#include "engine/Node.h"
+#include "game/characters/customer/UnitController.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StateDump.h"
+#include "game/framework/TypeName.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ItemFillBarView.h"
+#include "game/places/items/ItemReceptionController.h"
+#include "game/places/reception/ReceptionView.h"
+#include "game/places/reception/RouteView.h"
+#include "game/places/reception/states/ReceptionIdleState.h"
+
+namespace Game {
+
+ReceptionController::ReceptionController(ReceptionView* view, Context* context)
+    : EntityController(view->node(), 0),
+      _view(view),
+      _gameManager(context->Get<GameManager>()),
+      _context(std::make_unique<Context>(context)),
+      _injector(std::make_unique<Injector>(_context.get())),
+      _stateManager(std::make_unique<StateManager<ReceptionState>>()) {
+  if (view->Line() == nullptr)
+    throw std::logic_error("ReceptionView " + view->node().Path() + " has no _line");
+  _context->Install(this, _injector.get());
+  _injector->Inject(_stateManager.get());
+  const GameConfig& config = *context->Get<GameConfig>();
+  const GameModel& game = _gameManager->Model;
+
+  const std::string id = GameModel::GenerateEntityID(game.Hotel, view->Type(), 0);
+  _model = std::make_unique<ReceptionModel>(id, game.LoadPlaceLvl(id), view->Type(), view->Config());
+  _model->SetIsPurchased(true);
+  _model->Cash = game.LoadPlaceCash(id);
+  if (view->Hud() != nullptr) view->Hud()->SetModel(_model.get());
+
+  for (ItemFillBarView* desk : view->Items())
+    _items.push_back(std::make_unique<ItemReceptionController>(&desk->node(), config.ReceptionItemRadius,
+                                                               desk->Type(), desk));
+  _itemCashPile = std::make_unique<ItemController>(&view->ItemCashPileView()->node(), config.CashPileRadius,
+                                                   view->ItemCashPileView()->Type());
+  _itemBuyUpdate = std::make_unique<ItemController>(
+      &view->ItemBuyUpdateView()->node(), config.BuyUpdateRadius, view->ItemBuyUpdateView()->Type());
+  _line = std::make_unique<LineController>(*view->Line());
+  _gameManager->AddStateDumpSource(this);
+  SwitchToState<Level::Reception::ReceptionIdleState>();
+}
+
+ReceptionController::~ReceptionController() {
+  if (!_disposed) _gameManager->RemoveStateDumpSource(this);
+}
+
+void ReceptionController::Dispose() {
+  if (_disposed) return;
+  _disposed = true;
+  _gameManager->RemoveStateDumpSource(this);
+  _stateManager->Dispose();
+  for (auto& desk : _items) _gameManager->RemoveItem(desk.get());
+  _gameManager->RemoveItem(_itemBuyUpdate.get());
+  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+}
+
+void ReceptionController::AddStateEntries(StateDump& dump) const {
+  const ReceptionState* current = _stateManager->Current();
+  StateDump::Json& place = dump.AddPlace();
+  place["id"] = _model->ID;
+  place["type"] = EntityTypeName(_model->Type);
+  place["state"] = current != nullptr ? TypeName::Dotted(typeid(*current)) : "";
+  place["area"] = _model->Area;
+  place["lvl"] = _model->Lvl;
+  place["price"] = _model->RemainingPrice();
+  place["cash"] = _model->Cash;
+  place["purchased"] = true;
+  place["locked"] = false;
+  place["spot"] = StateDump::Position(_itemBuyUpdate->node().position());
+  place["receptionists"] = _model->ReceptionistCount;
+  place["desksInService"] = _model->ItemsToShow;
+  StateDump::Json queue = StateDump::Json::array();
+  for (const auto& [spot, unit] : _line->PlaceUnitMap()) queue.push_back(unit != nullptr);
+  place["queue"] = queue;
+}
+
+}  // namespace Game

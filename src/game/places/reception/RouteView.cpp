@@ -1,0 +1,21 @@
+#include "game/places/reception/RouteView.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+
+namespace Game {
+
+void RouteView::Awake() {
+  if (!_points.empty()) return;
+  for (const auto& child : node().children()) _points.push_back(child.get());
+}
+
+void RouteView::Register() {
+  engine::ComponentRegistry::Instance()
+      .Register<RouteView>("RouteView")
+      .Field("_points", &RouteView::_points)
+      .Field("_rayColor", &RouteView::_rayColor)
+      .Field("_sphereSize", &RouteView::_sphereSize);
+}
+
+}  // namespace Game

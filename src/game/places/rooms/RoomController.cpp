@@ -1,0 +1,95 @@
+#include "game/places/rooms/RoomController.h"
+
+#include "engine/Node.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StateDump.h"
+#include "game/framework/TypeName.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ItemRoomController.h"
+#include "game/places/items/ItemView.h"
+#include "game/places/rooms/RoomView.h"
+#include "game/places/rooms/states/RoomInitializeState.h"
+
+namespace Game {
+
+RoomController::RoomController(RoomView* view, Context* context)
+    : EntityController(view->node(), view->CameraAngleSign()),
+      _view(view),
+      _gameManager(context->Get<GameManager>()),
+      _context(std::make_unique<Context>(context)),
+      _injector(std::make_unique<Injector>(_context.get())),
+      _stateManager(std::make_unique<StateManager<RoomState>>()) {
+  _context->Install(this, _injector.get());
+  _injector->Inject(_stateManager.get());
+  const GameConfig& config = *context->Get<GameConfig>();
+  const GameModel& game = _gameManager->Model;
+
+  const std::string id = GameModel::GenerateEntityID(game.Hotel, view->Type(), view->Config().Number);
+  view->node().SetName(id);
+  _model = std::make_unique<RoomModel>(id, game.LoadPlaceLvl(id), view->Type(), view->Config(),
+                                       game.LoadPlaceVisualIndex(id));
+  _model->SetIsPurchased(game.LoadPlaceIsPurchased(id));
+  _model->Cash = game.LoadPlaceCash(id);
+  if (view->Hud() != nullptr) view->Hud()->SetModel(_model.get());
+
+  for (ItemReusableView* machine : view->Items())
+    _items.push_back(std::make_unique<ItemRoomController>(&machine->node(), config.RoomItemRadius,
+                                                          machine->Type(), machine, view->Config().Area));
+  _itemCashPile = std::make_unique<ItemController>(&view->ItemCashPileView()->node(), config.CashPileRadius,
+                                                   view->ItemCashPileView()->Type());
+  _itemBuyUpdate = std::make_unique<ItemController>(
+      &view->ItemBuyUpdateView()->node(), config.BuyUpdateRadius, view->ItemBuyUpdateView()->Type());
+  _gameManager->AddStateDumpSource(this);
+  SwitchToState<Level::Room::RoomState::RoomInitializeState>();
+}
+
+RoomController::~RoomController() {
+  if (!_disposed) _gameManager->RemoveStateDumpSource(this);
+}
+
+void RoomController::SwitchToState(std::unique_ptr<RoomState> state) {
+  _stateManager->SwitchToState(std::move(state));
+}
+
+int RoomController::GetTotalReward() const {
+  return _model->PurchaseProgressReward + _model->UpdateProgressReward * (_model->GetLvlLength() - 1);
+}
+
+bool RoomController::IsAreaPurchased() const {
+  const GameModel& game = _gameManager->Model;
+  return game.LoadPlaceIsPurchased(GameModel::GenerateEntityID(game.Hotel, EntityType::Area, _model->Area));
+}
+
+void RoomController::Dispose() {
+  if (_disposed) return;
+  _disposed = true;
+  _gameManager->RemoveStateDumpSource(this);
+  _stateManager->Dispose();
+  for (auto& item : _items) _gameManager->RemoveItem(item.get());
+  _gameManager->RemoveItem(_itemBuyUpdate.get());
+  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+}
+
+void RoomController::AddStateEntries(StateDump& dump) const {
+  const RoomState* current = _stateManager->Current();
+  StateDump::Json& place = dump.AddPlace();
+  place["id"] = _model->ID;
+  place["type"] = EntityTypeName(_model->Type);
+  place["state"] = current != nullptr ? TypeName::Dotted(typeid(*current)) : "";
+  place["area"] = _model->Area;
+  place["lvl"] = _model->Lvl;
+  place["price"] = _model->RemainingPrice();
+  place["cash"] = _model->Cash;
+  place["purchased"] = _model->IsPurchased();
+  place["locked"] = !IsAreaPurchased();
+  place["spot"] = StateDump::Position(_itemBuyUpdate->node().position());
+  place["available"] = IsAvailable;
+  place["visualIndex"] = _model->VisualIndex;
+  int used = 0;
+  for (const auto& item : _items)
+    if (item->Model().Duration > 0.0f) ++used;
+  place["machinesToClean"] = used;
+}
+
+}  // namespace Game

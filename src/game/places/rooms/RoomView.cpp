@@ -1,0 +1,70 @@
+#include "game/places/rooms/RoomView.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+#include "engine/ParticleEffect.h"
+#include "game/characters/customer/states/UnitInRoomState.h"
+#include "game/economy/cash/CashPileView.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ConstructionItemView.h"
+#include "game/places/items/ItemReusableView.h"
+#include "game/places/items/ItemUpgradeView.h"
+#include "game/places/items/ItemView.h"
+#include "game/places/rooms/ConstructionInsideView.h"
+#include "game/places/rooms/MachineLook.h"
+
+namespace Game {
+
+void RoomView::Awake() {
+  SetDarkLight(false);
+}
+
+void RoomView::SetDarkLight(bool value) {
+  if (_lightDark != nullptr) _lightDark->SetActive(value);
+}
+
+void RoomView::PlayUpgradeVFX() {
+  if (_upgradeVFX != nullptr) _upgradeVFX->Play();
+}
+
+void RoomView::SetInsideVisual(int visualIndex) {
+  if (_insideWalls != nullptr) _insideWalls->MeshesVisibilityIndex(visualIndex);
+}
+
+void RoomView::UpdateMachineVersion(int visualIndex, int level) {
+  if (_items.empty()) return;
+  const ItemReusableView& machine = *_items.front();
+  for (ConstructionItemView* look : {machine.Available(), machine.Used()}) {
+    engine::Node* mesh = MachineLook::Mesh(look, visualIndex);
+    if (mesh == nullptr) continue;
+    if (auto* upgrade = mesh->GetComponent<ItemUpgradeView>()) upgrade->Upgrade(level);
+  }
+  if (_isOccupied && _unitInRoomState != nullptr) {
+    _unitInRoomState->AssignMachineComponents();
+    _unitInRoomState->PlayAnim(false);
+    _unitInRoomState->StartUnitWorkout(true);
+  }
+}
+
+void RoomView::Register() {
+  ConstructionInsideView::Register();
+  engine::ComponentRegistry::Instance()
+      .Register<RoomView>("RoomView")
+      .Field("_type", &RoomView::_type)
+      .Field("_config", &RoomView::_config)
+      .Field("_items", &RoomView::_items)
+      .Field("_insideWalls", &RoomView::_insideWalls)
+      .Field("_lightDark", &RoomView::_lightDark)
+      .Field("_customerPosition", &RoomView::_customerPosition)
+      .Field("_upgradeVFX", &RoomView::_upgradeVFX)
+      .Field("_itemCashPileView", &RoomView::_itemCashPileView)
+      .Field("_cashPileView", &RoomView::_cashPileView)
+      .Field("_itemBuyUpdateView", &RoomView::_itemBuyUpdateView)
+      .Field("_hud", &RoomView::_hud)
+      .Field("_meshesHolder", &RoomView::_meshesHolder)
+      .Field("_cameraAngleSign", &RoomView::_cameraAngleSign)
+      .Field("machineRunShader", &RoomView::machineRunShader)
+      .Field("machineRunMat", &RoomView::machineRunMat);
+}
+
+}  // namespace Game

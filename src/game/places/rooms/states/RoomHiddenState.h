@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/places/rooms/states/RoomState.h"
+
+namespace Game {
+class AreaController;
+}
+
+namespace Game::Level::Room::RoomState {
+
+// Not for sale yet: waits for its area to be bought and for enough progress.
+class RoomHiddenState : public RoomState {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  void CheckIsPurchasable(int progress);
+  void OnAreaPurchased(AreaController* area);
+};
+
+}  // namespace Game::Level::Room::RoomState

@@ -1,0 +1,71 @@
+#include "game/places/rooms/states/RoomReadyToPurchaseState.h"
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/TweenManager.h"
+#include "game/characters/player/CameraController.h"
+#include "game/characters/player/PlayerController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameView.h"
+#include "game/framework/Inject.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ItemController.h"
+#include "game/places/rooms/RoomController.h"
+#include "game/places/rooms/RoomView.h"
+#include "game/places/rooms/states/RoomAvailableState.h"
+#include "game/shell/BMUtils.h"
+
+namespace Game::Level::Room::RoomState {
+
+const InjectionTable& RoomReadyToPurchaseState::InjectionPoints() const {
+  static const InjectionTable table = Inject::Points<RoomReadyToPurchaseState>(
+      RoomState::InjectionPoints(), Inject::Private<&RoomReadyToPurchaseState::_gameView>());
+  return table;
+}
+
+void RoomReadyToPurchaseState::Initialize() {
+  ShowHud(true);
+  if (EntityHudView* hud = _room->View().Hud()) hud->ReadyToPuchase();
+  if (engine::Node* meshes = _room->View().MeshesHolder()) meshes->SetActive(false);
+  _spend.emplace(*_gameConfig);
+  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
+      Delegate<ItemController*>::Of<&RoomReadyToPurchaseState::PlayerOnItem>(this));
+  _gameManager->AddItem(&_room->ItemBuyUpdate());
+}
+
+void RoomReadyToPurchaseState::Dispose() {
+  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
+      Delegate<ItemController*>::Of<&RoomReadyToPurchaseState::PlayerOnItem>(this));
+  _gameManager->RemoveItem(&_room->ItemBuyUpdate());
+}
+
+void RoomReadyToPurchaseState::PlayerOnItem(ItemController* /*item*/) {
+  RoomModel& model = _room->Model();
+  RoomView& view = _room->View();
+  const glm::vec3 hudPosition =
+      view.Hud() != nullptr ? view.Hud()->node().position() : view.node().position();
+  if (!_spend->Step(*_gameManager, model, model.PricePurchase, hudPosition)) return;
+
+  BMUtils::PlaySFX("SFX_Unlock");
+  auto& tweens = engine::Engine::Current().Service<engine::TweenManager>();
+  engine::Node& node = view.node();
+  node.SetLocalScale(glm::vec3(0.0f));
+  tweens.Scale(node, 1.0f, kPopDuration).OnComplete([&tweens, &node] {
+    tweens.PunchScale(node, glm::vec3(kPunch), kPunchDuration, 10, 1.0f);
+  });
+  _gameManager->Model.SavePlaceIsPurchased(model.ID);
+  model.SetIsPurchased(_gameManager->Model.LoadPlaceIsPurchased(model.ID));
+  model.SetChanged();
+  // Every fourth room (3, 7, 11, ...) is bought without the camera moving to it.
+  if (view.Config().Number % 4 != 3 && _gameView->CameraController != nullptr) {
+    _gameView->CameraController->SetTarget(&node);
+    _gameView->CameraController->ZoomIn(true);
+  }
+  const glm::vec3 playerPosition =
+      _gameManager->Player != nullptr ? _gameManager->Player->Node().position() : node.position();
+  _gameManager->FireAddGameProgress(playerPosition, model.PurchaseProgressReward);
+  _room->SwitchToState<RoomAvailableState>();
+  PausePlayer();
+}
+
+}  // namespace Game::Level::Room::RoomState

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "game/economy/cash/CashSpend.h"
+#include "game/places/rooms/states/RoomState.h"
+
+namespace Game {
+class GameView;
+class ItemController;
+}  // namespace Game
+
+namespace Game::Level::Room::RoomState {
+
+// For sale: the player pays on the buy spot; once paid the room pops up and opens available.
+class RoomReadyToPurchaseState : public RoomState {
+ public:
+  static constexpr float kPopDuration = 0.2f;
+  static constexpr float kPunchDuration = 0.5f;
+  static constexpr float kPunch = 0.1f;
+
+  const InjectionTable& InjectionPoints() const override;
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  void PlayerOnItem(ItemController* item);
+
+  GameView* _gameView = nullptr;
+  std::optional<CashSpend> _spend;
+};
+
+}  // namespace Game::Level::Room::RoomState

@@ -1,0 +1,32 @@
+#include "game/places/rooms/states/RoomState.h"
+
+#include "game/characters/player/PlayerController.h"
+#include "game/characters/player/states/PlayerPauseState.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Timer.h"
+#include "game/framework/Inject.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/rooms/RoomController.h"
+#include "game/places/rooms/RoomView.h"
+
+namespace Game::Level::Room::RoomState {
+
+const InjectionTable& RoomState::InjectionPoints() const {
+  static const InjectionTable table = Inject::Points<RoomState>(
+      State::InjectionPoints(), Inject::Protected<&RoomState::_room>(),
+      Inject::Protected<&RoomState::_timer>(), Inject::Protected<&RoomState::_gameManager>(),
+      Inject::Protected<&RoomState::_gameConfig>());
+  return table;
+}
+
+void RoomState::ShowHud(bool value) const {
+  if (EntityHudView* hud = _room->View().Hud()) hud->node().SetActive(value);
+}
+
+void RoomState::PausePlayer() const {
+  if (_gameManager->Player != nullptr)
+    _gameManager->Player->SwitchToState<Player::PlayerState::PlayerPauseState>();
+}
+
+}  // namespace Game::Level::Room::RoomState

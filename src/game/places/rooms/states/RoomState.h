@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/framework/State.h"
+
+namespace Game {
+class GameConfig;
+class GameManager;
+class RoomController;
+class Timer;
+}  // namespace Game
+
+namespace Game::Level::Room::RoomState {
+
+// Base of a workout room's states: each reaches its room, the clock, the game manager and the tuning.
+class RoomState : public State {
+ public:
+  const InjectionTable& InjectionPoints() const override;
+
+ protected:
+  // Shows or hides the room's price label.
+  void ShowHud(bool value) const;
+  // The player waits until it walks again, so a completed spot is not worked twice.
+  void PausePlayer() const;
+
+  RoomController* _room = nullptr;
+  Timer* _timer = nullptr;
+  GameManager* _gameManager = nullptr;
+  GameConfig* _gameConfig = nullptr;
+};
+
+}  // namespace Game::Level::Room::RoomState

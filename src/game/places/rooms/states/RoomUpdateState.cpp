@@ -1,0 +1,105 @@
+#include "game/places/rooms/states/RoomUpdateState.h"
+
+#include "engine/Node.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameView.h"
+#include "game/framework/Inject.h"
+#include "game/places/entity/EntityController.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ItemReusableView.h"
+#include "game/places/items/ItemRoomController.h"
+#include "game/places/rooms/MachineLook.h"
+#include "game/places/rooms/RoomController.h"
+#include "game/places/rooms/RoomView.h"
+#include "game/shell/BMUtils.h"
+#include "game/ui/HudManager.h"
+#include "game/ui/huds/RoomUpgradeHudMediator.h"
+
+namespace Game::Level::Room::RoomState {
+
+const InjectionTable& RoomUpdateState::InjectionPoints() const {
+  static const InjectionTable table = Inject::Points<RoomUpdateState>(
+      RoomState::InjectionPoints(), Inject::Protected<&RoomUpdateState::_hudManager>(),
+      Inject::Protected<&RoomUpdateState::_gameView>());
+  return table;
+}
+
+void RoomUpdateState::Initialize() {
+  RoomView& view = _room->View();
+  if (EntityHudView* hud = view.Hud()) hud->ReadyToUpdate();
+  if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(true);
+  _visualIndex = MachineLookIndex();
+  view.SetInsideVisual(_visualIndex);
+  CheckIsUpdatable(_gameManager->Model.LoadProgress());
+  _room->Model().AddObserver(this);
+  _spend.emplace(*_gameConfig);
+  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
+      Delegate<ItemController*>::Of<&RoomUpdateState::PlayerOnItem>(this));
+  _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&RoomUpdateState::CheckIsUpdatable>(this));
+}
+
+void RoomUpdateState::Dispose() {
+  _room->Model().RemoveObserver(this);
+  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
+      Delegate<ItemController*>::Of<&RoomUpdateState::PlayerOnItem>(this));
+  _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&RoomUpdateState::CheckIsUpdatable>(this));
+}
+
+int RoomUpdateState::MachineLookIndex() const {
+  const RoomView& view = _room->View();
+  const int stored = _room->Model().VisualIndex;
+  if (view.Items().empty()) return stored;
+  return MachineLook::Index(view.Items().front()->Available(), stored);
+}
+
+void RoomUpdateState::ShowMachinesClean(int visualIndex) const {
+  for (ItemReusableView* machine : _room->View().Items()) machine->SetVisual(true, visualIndex);
+}
+
+void RoomUpdateState::OnObjectChanged(IObservable& /*observable*/) {
+  if (_room->Model().VisualIndex == _visualIndex) return;
+  _visualIndex = _room->Model().VisualIndex;
+  UpdateRoomVisual(MachineLookIndex());
+}
+
+void RoomUpdateState::UpdateRoomVisual(int visualIndex) {
+  _room->View().SetInsideVisual(visualIndex);
+}
+
+void RoomUpdateState::CheckIsUpdatable(int progress) {
+  const RoomModel& model = _room->Model();
+  const bool updatable = EntityController::IsUpdatable(model.IsMaxed(), progress, model.TargetUpdateProgress);
+  ShowHud(updatable);
+  if (updatable)
+    _gameManager->AddItem(&_room->ItemBuyUpdate());
+  else
+    _gameManager->RemoveItem(&_room->ItemBuyUpdate());
+}
+
+void RoomUpdateState::PlayerOnItem(ItemController* /*item*/) {
+  RoomModel& model = _room->Model();
+  if (_gameManager->Model.Cash < 1 ||
+      !EntityController::IsUpdatable(model.IsMaxed(), _gameManager->Model.LoadProgress(),
+                                     model.TargetUpdateProgress))
+    return;
+  RoomView& view = _room->View();
+  const glm::vec3 hudPosition =
+      view.Hud() != nullptr ? view.Hud()->node().position() : view.node().position();
+  if (!_spend->Step(*_gameManager, model, model.PriceNextLvl, hudPosition)) return;
+
+  BMUtils::PlaySFX("SFX_Upgrade");
+  view.PlayUpgradeVFX();
+  model.Lvl += 1;
+  _gameManager->Model.SavePlaceLvl(model.ID, model.Lvl);
+  model.UpdateModel();
+  CheckIsUpdatable(_gameManager->Model.LoadProgress());
+  OpenUpgradeScreen();
+  PausePlayer();
+  model.SetChanged();
+}
+
+void RoomUpdateState::OpenUpgradeScreen() {
+  if (_hudManager != nullptr) _hudManager->ShowAdditional<RoomUpgradeHudMediator>(_room);
+}
+
+}  // namespace Game::Level::Room::RoomState

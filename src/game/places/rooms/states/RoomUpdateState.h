@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "game/economy/cash/CashSpend.h"
+#include "game/framework/IObserver.h"
+#include "game/places/rooms/states/RoomState.h"
+
+namespace Game {
+class GameView;
+class HudManager;
+class ItemController;
+}  // namespace Game
+
+namespace Game::Level::Room::RoomState {
+
+// What the bought states share: the upgrade spot, offered while progress allows, and redrawing the
+// machines when the player picks another look.
+class RoomUpdateState : public RoomState, public IObserver {
+ public:
+  const InjectionTable& InjectionPoints() const override;
+  void Initialize() override;
+  void Dispose() override;
+
+  void OnObjectChanged(IObservable& observable) override;
+
+ protected:
+  // Draws look visualIndex (already checked against the machines); the base draws the interior.
+  virtual void UpdateRoomVisual(int visualIndex);
+  // The look that the first machine has, falling back to look 0.
+  int MachineLookIndex() const;
+  // Every machine in its clean look.
+  void ShowMachinesClean(int visualIndex) const;
+
+  HudManager* _hudManager = nullptr;
+  GameView* _gameView = nullptr;
+  int _visualIndex = 0;
+
+ private:
+  void CheckIsUpdatable(int progress);
+  void PlayerOnItem(ItemController* item);
+  void OpenUpgradeScreen();
+
+  std::optional<CashSpend> _spend;
+};
+
+}  // namespace Game::Level::Room::RoomState
