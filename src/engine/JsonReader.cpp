@@ -103,8 +103,8 @@ Json JsonReader::Parse(std::string_view text) {
     throw Error(std::string("malformed JSON: ") + error.what());
   }
   if (builder.tooDeep())
-    throw TooDeep("nested deeper than " + std::to_string(kMaxDepth) + " levels at " +
-                  (builder.Path().empty() ? std::string("the top") : builder.Path()));
+    throw Error("nested deeper than " + std::to_string(kMaxDepth) + " levels at " +
+                (builder.Path().empty() ? std::string("the top") : builder.Path()));
   return result;
 }
 

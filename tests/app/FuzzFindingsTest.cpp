@@ -45,9 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::string& text) { Game::GameModel::FromRecord(text); },
                 "not valid JSON: malformed JSON: [json.exception.out_of_range.406] number overflow parsing "
                 "'1e400'"},
-        Finding{"replay-number-overflow",
-                [](const std::string& text) { engine::InputReplay::Parse(text, "walk.jsonl"); },
-                "walk.jsonl:1: not valid JSON"}),
+        Finding{
+            "replay-number-overflow",
+            [](const std::string& text) { engine::InputReplay::Parse(text, "walk.jsonl"); },
+            "walk.jsonl:1: not valid JSON (malformed JSON: [json.exception.out_of_range.406] number overflow "
+            "parsing '1e400')"}),
     [](const testing::TestParamInfo<Finding>& param) {
       std::string name = param.param.fixture;
       for (char& c : name)
