@@ -1,23 +1,18 @@
 #include "render/PngWriter.h"
 
-// Static: whoever else in the program includes stb_image_write keeps their own copy without clashing.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include <fstream>
+
+#include "engine/PngEncoder.h"
 
 namespace render {
 
 bool PngWriter::Write(const std::filesystem::path& file, int width, int height,
                       const std::vector<uint8_t>& rgba) {
-  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
-    return false;
-  return stbi_write_png(file.string().c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+  const std::vector<uint8_t> png = engine::PngEncoder::Encode(width, height, 4, rgba);
+  if (png.empty()) return false;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return static_cast<bool>(out.flush());
 }
 
 }  // namespace render

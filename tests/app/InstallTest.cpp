@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/GameBinary.h"
 #include "tests/engine/ScopedTempDir.h"
 
 namespace {
 
-struct CommandRun {
-  int exitCode;
-  std::string output;
-};
-
-CommandRun RunCommand(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) output += buffer.data();
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using CommandRun = testing_support::GameRun;
+using testing_support::RunCommand;
 
 TEST(Install, TheInstalledGameRunsFromWhereverItsFolderIsMoved) {
   engine::ScopedTempDir temp;

@@ -45,30 +45,13 @@ struct DependencyAnswer {
   std::atomic<bool> wait{true};
   std::atomic<bool> initialized{false};
   std::string status;  // written before wait is cleared, read after
-  std::mutex mutex;
-  std::condition_variable answered;
 
   void Give(const std::string& answer) {
     status = answer;
     if (answer == "available") initialized = true;
-    {
-      std::lock_guard lock(mutex);
-      wait = false;
-    }
-    answered.notify_all();
-  }
-  // Waits a little real time for an answer that is on its way.
-  void Expect(std::chrono::milliseconds grace) {
-    std::unique_lock lock(mutex);
-    answered.wait_for(lock, grace, [this] { return !wait.load(); });
+    wait = false;
   }
 };
-
-// The frame the answer is first looked at is fixed, and a worker that is still busy then gets a short
-// grace of real time: a headless run at a fixed frame time must hand over to the gym on the same frame
-// however loaded the machine is, or a replay would not repeat its run. The local check answers at once;
-// a check that takes longer than the grace falls back to polling each frame, up to the timeout.
-constexpr std::chrono::milliseconds kDependencyAnswerGrace{2000};
 
 }  // namespace
 
@@ -158,8 +141,6 @@ engine::Routine App::StartSequence() {
   auto answer = std::make_shared<DependencyAnswer>();
   AnalyticsServices::Current().dependencyCheck->CheckAndFixDependenciesAsync(
       [answer](const std::string& status) { answer->Give(status); });
-  co_await engine::NextFrame{};
-  answer->Expect(kDependencyAnswerGrace);
   float timer = kDependencyCheckTimeout;
   bool timedOut = false;
   while (answer->wait) {
