@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "BenchGame.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -14,6 +15,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/TweenManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameStartBehaviour.h"
+#include "game/framework/Context.h"
+#include "game/places/elevator/ElevatorController.h"
 
 namespace {
 
@@ -74,5 +79,31 @@ void BM_FrameThousandNodesWithRoutinesAndTweens(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kNodes);
 }
 BENCHMARK(BM_FrameThousandNodesWithRoutinesAndTweens)->Unit(benchmark::kMicrosecond);
+
+// A frame of gym 2 in play with every area and the elevator bought (so every floor, wall and the cabin
+// is shown and the elevator checks its doors), while a payment keeps notes flying toward its label.
+void BM_FrameGym2AllBoughtWithNotesFlying(benchmark::State& state) {
+  bench::BenchGame world([] {
+    engine::PlayerPrefs::SetString("model", R"({"Cash":100000,"Hotel":2})");
+    engine::PlayerPrefs::SetInt("HotelLvl2", 4);
+    for (const char* place : {"Hotel2Area2", "Hotel2Area3", "Hotel2Elevator3"})
+      engine::PlayerPrefs::SetInt(std::string("IsPurchased") + place, 1);
+  });
+  world.RunSeconds(2.0f);
+  auto* start = world.engine().sceneManager().GetSceneByBuildIndex(0).Find("GameStart");
+  Game::GameManager* gameManager =
+      start != nullptr ? start->GetComponent<Game::GameStartBehaviour>()->Context()->Get<Game::GameManager>()
+                       : nullptr;
+  if (gameManager == nullptr || gameManager->Elevator == nullptr || world.engine().caughtExceptions() > 0) {
+    state.SkipWithError("gym 2 is not in play with its elevator");
+    return;
+  }
+  const glm::vec3 label = gameManager->Elevator->View().node().position() + glm::vec3(0.0f, 3.6f, -1.0f);
+  for (auto _ : state) {
+    gameManager->FireFlyToRemoveCash(label);
+    world.engine().Frame(kFrameTime);
+  }
+}
+BENCHMARK(BM_FrameGym2AllBoughtWithNotesFlying)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

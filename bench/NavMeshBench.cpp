@@ -86,15 +86,15 @@ void BM_NavMeshRebuildAfterWallOpens(benchmark::State& state) {
 }
 BENCHMARK(BM_NavMeshRebuildAfterWallOpens)->Unit(benchmark::kMillisecond);
 
-// From the entrance (the customers' spawn point) to the far north-east corner: both ends found on the
-// mesh, the polygon path, and its corners.
+// From the entrance (the customers' spawn point) to the far north-east corner, beside the plant that
+// stands in it: both ends found on the mesh, the polygon path, and its corners.
 void BM_NavMeshPathAcrossGym2(benchmark::State& state) {
   Gym2Mesh gym;
   gym.world().RemoveObstacle(gym.wall());
   gym.world().Sync();
   dtNavMeshQuery& query = *gym.world().query();
   const dtQueryFilter& filter = gym.world().filter();
-  const float from[3] = {0.0f, 0.0f, -11.0f}, to[3] = {8.4f, 0.0f, 11.4f}, reach[3] = {2.0f, 2.0f, 2.0f};
+  const float from[3] = {0.0f, 0.0f, -11.0f}, to[3] = {8.4f, 0.0f, 10.2f}, reach[3] = {2.0f, 2.0f, 2.0f};
   constexpr int kMaxPolys = 256;
   dtPolyRef path[kMaxPolys];
   float corners[3 * kMaxPolys];

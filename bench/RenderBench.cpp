@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameBoot.h"
+#include "BenchGame.h"
 #include "engine/Application.h"
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
@@ -129,40 +129,12 @@ void Report(benchmark::State& state, const render::WindowBackend& backend) {
   state.counters["drawCalls"] = static_cast<double>(backend.lastDrawCallCount());
 }
 
-// The game as it starts from a fresh install: its own content, a temporary store, seed 1, the real boot
-// (main scene with the HUD and the camera; the start-up flow then loads gym 2 additively).
-class GameWorld {
+// The game as it starts from a fresh install, two seconds or so in: gym 2 behind or past the splash.
+class GameWorld : public bench::BenchGame {
  public:
-  GameWorld()
-      : _previousRoot(engine::Resources::ContentRoot()),
-        _dataDir(std::filesystem::temp_directory_path() /
-                 ("gymkeeper-render-bench-" + std::to_string(getpid()) + "-" + std::to_string(_runs++))) {
-    std::filesystem::remove_all(_dataDir);
-    std::filesystem::create_directories(_dataDir);
-    engine::Application::SetDataDir(_dataDir);
-    engine::Resources::SetContentRoot(GYMKEEPER_SOURCE_CONTENT_DIR);
-    engine::Random::Seed(1);
-    engine::PlayerPrefs::Open(_dataDir);
-    _engine = std::make_unique<engine::Engine>();
-    app::BootGame(*_engine);
-  }
-  ~GameWorld() {
-    _engine.reset();
-    engine::PlayerPrefs::Close();
-    engine::Resources::SetContentRoot(_previousRoot);
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataDir, ignored);
-  }
-  GameWorld(const GameWorld&) = delete;
-  GameWorld& operator=(const GameWorld&) = delete;
-
-  engine::Engine& engine() { return *_engine; }
-  void RunSeconds(float seconds) {
-    _engine->RunFrames(static_cast<int64_t>(seconds / kFrameTime + 0.5f), kFrameTime);
-  }
   // Whether gym 2 is loaded and the splash is up (or down), so the frame timed is the one it says it is.
   bool Shows(bool splash, std::string& whyNot) {
-    auto& scenes = _engine->sceneManager();
+    auto& scenes = engine().sceneManager();
     if (!scenes.IsLoaded(kGym2)) {
       whyNot = "gym 2 is not loaded";
       return false;
@@ -176,18 +148,12 @@ class GameWorld {
       whyNot = splash ? "the splash is not showing" : "the splash is still showing";
       return false;
     }
-    if (_engine->caughtExceptions() > 0) {
+    if (engine().caughtExceptions() > 0) {
       whyNot = "the game threw while starting";
       return false;
     }
     return true;
   }
-
- private:
-  static inline int _runs = 0;
-  std::filesystem::path _previousRoot;
-  std::filesystem::path _dataDir;
-  std::unique_ptr<engine::Engine> _engine;
 };
 
 // The synthetic floor above: many more meshes than a real gym, so it weighs the per-mesh cost.

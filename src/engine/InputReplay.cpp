@@ -99,10 +99,8 @@ InputReplay InputReplay::Parse(const std::string& text, const std::string& name)
     Json json;
     try {
       json = JsonReader::Parse(raw);
-    } catch (const JsonReader::TooDeep& error) {
-      throw FileError(where + ": " + error.what());
-    } catch (const JsonReader::Error&) {
-      throw FileError(where + ": not valid JSON");
+    } catch (const JsonReader::Error& error) {
+      throw FileError(where + ": not valid JSON (" + error.what() + ")");
     }
     if (!json.is_object()) throw FileError(where + ": expected one JSON object");
     const LineReader line(json, where);

@@ -98,9 +98,12 @@ Json JsonReader::Parse(std::string_view text) {
   } catch (const Json::parse_error& error) {
     // nlohmann counts bytes from 1, like its columns; the byte helps with one-line files.
     throw Error("malformed JSON at byte " + std::to_string(error.byte) + ": " + error.what());
+  } catch (const Json::exception& error) {
+    // The parser reports a number too large for a double (1e400) as out_of_range, not as a parse error.
+    throw Error(std::string("malformed JSON: ") + error.what());
   }
   if (builder.tooDeep())
-    throw TooDeep("nested deeper than " + std::to_string(kMaxDepth) + " levels at " +
+    throw Error("nested deeper than " + std::to_string(kMaxDepth) + " levels at " +
                 (builder.Path().empty() ? std::string("the top") : builder.Path()));
   return result;
 }

@@ -22,13 +22,9 @@ class JsonReader {
    public:
     using std::runtime_error::runtime_error;
   };
-  // Well-formed as far as it was read, but nested past kMaxDepth.
-  class TooDeep : public Error {
-   public:
-    using Error::Error;
-  };
 
-  // Throws Error: "malformed JSON at byte 12: <the parser's reason>", or TooDeep:
+  // Throws Error: "malformed JSON at byte 12: <the parser's reason>" (or without the byte, for a number
+  // too large for a double), or
   // "nested deeper than 512 levels at nodes[0].children[0]...".
   static nlohmann::json Parse(std::string_view text);
 };

@@ -34,6 +34,8 @@ class NavMeshAgent : public Component {
   float speed = 3.5f;
   float angularSpeed = 720.0f;  // degrees per second while turning toward the velocity
   float acceleration = 40.0f;
+  // The mesh is baked once for every agent (NavMeshWorld::Settings: radius 0.3, height 1.8); an agent's
+  // own height sets how far above and below it the mesh is looked for.
   float radius = 0.3f;
   float height = 1.8f;
   float stoppingDistance = 0.0f;

@@ -38,7 +38,11 @@ TEST_P(InputReplayRefuses, TheFileNamingItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Engine, InputReplayRefuses,
     testing::Values(
-        BadReplay{"cut short", R"({"frame":1,)", "walk.jsonl:1: not valid JSON"},
+        BadReplay{
+            "cut short", R"({"frame":1,)",
+            "walk.jsonl:1: not valid JSON (malformed JSON at byte 12: [json.exception.parse_error.101] parse "
+            "error at line 1, column 12: syntax error while parsing object key - unexpected end of input; "
+            "expected string literal)"},
         BadReplay{"not an object", "[1, 2]", "walk.jsonl:1: expected one JSON object"},
         // Blank lines are skipped but still counted.
         BadReplay{"unknown kind after a blank line",
@@ -64,10 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(walk.jsonl:1: "id" must be 0 or more)"},
         BadReplay{"position as text", R"({"frame":1,"event":"pointer","phase":"up","id":0,"x":"540","y":1})",
                   R"(walk.jsonl:1: "x" must be a number)"},
-        BadReplay{"bad line after good ones",
-                  "{\"frame\":1,\"event\":\"key\",\"key\":\"W\",\"down\":true}\n"
-                  "{\"frame\":1,\"event\":\"key\",\"key\":\"W\",\"down\":false}\n{",
-                  "walk.jsonl:3: not valid JSON"}),
+        BadReplay{
+            "bad line after good ones",
+            "{\"frame\":1,\"event\":\"key\",\"key\":\"W\",\"down\":true}\n"
+            "{\"frame\":1,\"event\":\"key\",\"key\":\"W\",\"down\":false}\n{",
+            "walk.jsonl:3: not valid JSON (malformed JSON at byte 2: [json.exception.parse_error.101] parse "
+            "error at line 1, column 2: syntax error while parsing object key - unexpected end of input; "
+            "expected string literal)"}),
     [](const testing::TestParamInfo<BadReplay>& param) {
       std::string name = param.param.what;
       for (char& c : name)

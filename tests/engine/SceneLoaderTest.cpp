@@ -301,6 +301,11 @@ INSTANTIATE_TEST_SUITE_P(
             "tens of thousands of nested nodes",
             {{"scenes/bad.json", R"({"nodes": [)" + NestedNodes(50000) + "]}"}},
             "*/scenes/bad.json: nested deeper than 512 levels at nodes[0]" + Repeated(".children[0]", 255)},
+        BadContent{
+            "number too large for a double",
+            {{"scenes/bad.json", Room(R"("position": [1e400, 0, 0])")}},
+            "*/scenes/bad.json: malformed JSON: [json.exception.out_of_range.406] number overflow parsing "
+            "'1e400'"},
         BadContent{"not a scene",
                    {{"scenes/bad.json", R"([1, 2])"}},
                    R"(scenes/bad.json: expected {"nodes": [...]})"},

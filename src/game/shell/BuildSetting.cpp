@@ -42,14 +42,13 @@ BuildSetting BuildSetting::FromJson(const nlohmann::json& document, const std::s
 }
 
 const BuildSetting& BuildSetting::Instance() {
-  // Tied to the content root it was read from: another root may hold other settings.
-  static std::filesystem::path root;
+  // Read again whenever the resource cache is emptied (another content root, or the same one refreshed).
+  static uint64_t generation = 0;
   static std::unique_ptr<BuildSetting> loaded;
-  const std::filesystem::path currentRoot = engine::Resources::ContentRoot();
-  if (!loaded || root != currentRoot) {
+  if (!loaded || generation != engine::Resources::CacheGeneration()) {
     loaded = std::make_unique<BuildSetting>(
         FromJson(engine::Resources::Load(kPath), std::string(kPath) + ".json"));
-    root = currentRoot;
+    generation = engine::Resources::CacheGeneration();
   }
   return *loaded;
 }

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 // The per-build settings of the shell, the content asset "Pellucor/BuildSetting": development or release,
-// the build's short code, the error reports' chat channel and the outside services' keys. Read once per
-// content root and cached.
+// the build's short code, the error reports' chat channel and the outside services' keys. Read once and
+// cached until the resource cache is emptied.
 class BuildSetting {
  public:
   // The settings of the current content root; throws engine::ContentError when the asset is missing or

@@ -145,10 +145,10 @@ engine::Routine Loader::LoaderRoutine() {
 
 void Loader::OnDestroy() {
   if (BuildSetting::IS_DEV()) return;
+  // A release's last version part must read as the number 0 ("0", "00"); anything else is reported.
   const std::string version = engine::Application::Version();
-  const std::string last =
-      version.substr(version.find_last_of('.') == std::string::npos ? 0 : version.find_last_of('.') + 1);
-  const bool isZero = !last.empty() && last.find_first_not_of("0123456789") == std::string::npos &&
-                      last.find_first_not_of('0') == std::string::npos;
+  const size_t dot = version.find_last_of('.');
+  const std::string last = dot == std::string::npos ? version : version.substr(dot + 1);
+  const bool isZero = !last.empty() && last.find_first_not_of('0') == std::string::npos;
   if (!isZero) Analytics::LogFirebase("last_promo_fail", FB_PARAM::version, version);
 }

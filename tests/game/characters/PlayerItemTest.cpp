@@ -96,11 +96,13 @@ class PlayerItemTest : public testing::Test {
   GameHarness _game{Options()};
 };
 
+constexpr int kHandsFull = -1;
+
 struct EnterCase {
   const char* what;
   ItemType type;
   float duration;
-  int towels;
+  int towels;         // carried; kHandsFull for the configured most
   const char* state;  // the state it enters; idle with a warning when the item is not worked
 };
 
@@ -113,11 +115,11 @@ TEST_F(PlayerItemTest, StandingOnAnItemEntersTheStateThatWorksIt) {
       {"cleaned machine", ItemType::Clean, 0, 0, nullptr},
       {"cabin, no towel carried", ItemType::Cabine, 2, 0, nullptr},
       {"elevator spot", ItemType::ShowHud, 0, 0, "PlayerElevatorState"},
-      {"towel pile, hands full", ItemType::UtilityTowel, 2, 4, nullptr},
+      {"towel pile, hands full", ItemType::UtilityTowel, 2, kHandsFull, nullptr},
       {"toilet paper pile", ItemType::UtilityToiletPaper, 2, 0, nullptr},
   };
   for (const EnterCase& c : cases) {
-    Carry(c.towels);
+    Carry(c.towels == kHandsFull ? Config().InventoryMax : c.towels);
     ItemController* item = Lay(c.type, c.duration);
     const size_t warningsBefore = _game.LogLines(engine::LogType::Warning).size();
     _game.RunFrames(2);

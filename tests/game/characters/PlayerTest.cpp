@@ -19,8 +19,11 @@
 #include "game/characters/player/states/PlayerWalkState.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameModel.h"
+#include "game/flow/GameState.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/flow/states/GameLoadLevelState.h"
 #include "game/framework/Context.h"
 #include "game/framework/TypeName.h"
 #include "game/places/entity/EntityController.h"
@@ -85,6 +88,31 @@ TEST_F(PlayerInGymTwoTest, StandsIdleAtTheSpawnPointFacingTheEntranceWithTheRigO
   EXPECT_TRUE(View().CameraController->enabled());
   EXPECT_NEAR(glm::distance(View().CameraController->node().position(), spawn), 0.0f, 0.01f)
       << "the rig has caught up with the player";
+  EXPECT_EQ(_game.caughtExceptions(), 0);
+}
+
+TEST_F(PlayerInGymTwoTest, AnotherGymGetsANewPlayerAtItsSpawnPointAndTheOldOneGoes) {
+  Game::PlayerController* first = &Player();
+  engine::Input::InjectKey(engine::KeyCode::W, true);
+  _game.RunFrames(5);
+  ASSERT_EQ(State(), "Game.Level.Player.PlayerState.PlayerWalkState");
+  Game::GameModel model = Game::GameModel::Load(*_game.RootContext().Get<Game::GameConfig>());
+  model.Hotel = 3;
+  model.Save();
+  _game.RootContext().Get<Game::GameStateManager>()->SwitchToState(
+      std::make_unique<Game::States::GameLoadLevelState>());
+  EXPECT_FALSE(Stick().enabled());
+  EXPECT_FALSE(View().CameraController->enabled());
+  engine::Input::InjectKey(engine::KeyCode::W, false);
+  _game.RunFrames(3);
+  ASSERT_TRUE(_game.RootContext().Contains<Game::GameManager>());
+  EXPECT_NE(&Player(), first);
+  EXPECT_EQ(_game.Find<Game::PlayerView>(), Player().View()) << "one player in the scenes";
+  const glm::vec3 spawn = _game.RootContext().Get<Game::LevelView>()->PlayerSpawnPoint()->position();
+  EXPECT_NEAR(glm::distance(PlayerNode().position(), spawn), 0.0f, 1e-4f);
+  EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerIdleState");
+  EXPECT_EQ(View().CameraController->GetTarget(), &PlayerNode());
+  EXPECT_TRUE(Stick().enabled());
   EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 

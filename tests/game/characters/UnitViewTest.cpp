@@ -105,6 +105,16 @@ TEST_F(UnitViewTest, FreestylePicksOneOfItsThreeClipsWhateverTheReplayFlag) {
   EXPECT_EQ(played, (std::set<std::string>{"BicycleCrunch", "Burpee", "Pistol"}));
 }
 
+TEST_F(UnitViewTest, TriggerTakesTheMachineLoopToItsExit) {
+  _view->Workout(MachineType::Bench, true);
+  _view->PlayTriggerAnim(MachineType::Freestyle);  // no exit clip: sets nothing
+  _world.engine.Frame(1.0f / 60.0f);
+  EXPECT_EQ(_view->Animator()->CurrentStateName(), "BenchPress");
+  _view->PlayTriggerAnim(MachineType::Bench);
+  _world.engine.Frame(1.0f / 60.0f);
+  EXPECT_EQ(_view->Animator()->CurrentStateName(), "BenchExit");
+}
+
 TEST_F(UnitViewTest, UnknownMachineOrRoomWarnsAndPlaysNothing) {
   _view->Walk(2);
   _view->Workout(MachineType::None, false);

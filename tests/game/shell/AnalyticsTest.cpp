@@ -38,8 +38,8 @@ TEST_F(AnalyticsTest, EventsWithParametersWaitForTheSocialSdkAndCarryTheUserProp
   Analytics::SetUserProperty("ab_group", "B");  // before the SDK: kept, not sent to the service
   Analytics::LogFirebase("invalid_ver", FB_PARAM::version, "1.4.1");
   Analytics::LogFirebase("prompt_ratings");
-  EXPECT_EQ(EventLines(), std::vector<std::string>{
-                              "\"call\":\"log_event\",\"name\":\"prompt_ratings\",\"params\":{}}"})
+  EXPECT_EQ(EventLines(),
+            std::vector<std::string>{"\"call\":\"log_event\",\"name\":\"prompt_ratings\",\"params\":{}}"})
       << "before the SDK only events without parameters go out";
 
   AnalyticsServices::Current().socialSdk->Init(nullptr);
@@ -47,14 +47,16 @@ TEST_F(AnalyticsTest, EventsWithParametersWaitForTheSocialSdkAndCarryTheUserProp
   Analytics::SetUserProperty("ab_group", "C");
   Analytics::SetUserProperty("cohort", "7");
   Analytics::LogFirebase("level_start", FB_PARAM::level_name, 3);
-  EXPECT_EQ(EventLines(),
-            (std::vector<std::string>{
-                "\"call\":\"log_event\",\"name\":\"prompt_ratings\",\"params\":{}}",
-                "\"call\":\"log_event\",\"name\":\"invalid_ver\",\"params\":{\"version\":\"1.4.1\",\"ab_group\":\"B\"}}",
-                "\"call\":\"set_user_property\",\"name\":\"ab_group\",\"params\":{\"value\":\"C\"}}",
-                "\"call\":\"set_user_property\",\"name\":\"cohort\",\"params\":{\"value\":\"7\"}}",
-                "\"call\":\"log_event\",\"name\":\"level_start\",\"params\":{\"level_name\":3,\"ab_group\":\"C\","
-                "\"cohort\":\"7\"}}"}));
+  EXPECT_EQ(
+      EventLines(),
+      (std::vector<std::string>{
+          "\"call\":\"log_event\",\"name\":\"prompt_ratings\",\"params\":{}}",
+          "\"call\":\"log_event\",\"name\":\"invalid_ver\",\"params\":{\"version\":\"1.4.1\",\"ab_group\":"
+          "\"B\"}}",
+          "\"call\":\"set_user_property\",\"name\":\"ab_group\",\"params\":{\"value\":\"C\"}}",
+          "\"call\":\"set_user_property\",\"name\":\"cohort\",\"params\":{\"value\":\"7\"}}",
+          "\"call\":\"log_event\",\"name\":\"level_start\",\"params\":{\"level_name\":3,\"ab_group\":\"C\","
+          "\"cohort\":\"7\"}}"}));
 }
 
 TEST_F(AnalyticsTest, DesignEventsJoinCategorySubCategoryAndOutcome) {

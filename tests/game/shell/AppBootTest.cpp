@@ -145,7 +145,8 @@ TEST(AppBoot, WhenTheAppIsReadyBeforeTheLogoHasFadedTheGaugeFillsInOneSecond) {
     game.RunFrames(1);
     ++frames;
   }
-  EXPECT_EQ(frames, 60) << "five seconds of gauge at five times the speed: one second, the bar's frame included";
+  EXPECT_EQ(frames, 60)
+      << "five seconds of gauge at five times the speed: one second, the bar's frame included";
 }
 
 TEST(AppBoot, FirstOpenIsSentOnceAndTheVersionDimensionTurnsOldAfterAnUpdate) {
@@ -207,6 +208,30 @@ TEST(AppBoot, AResumeAfterMoreThanFiveSecondsIsANewActivation) {
     EXPECT_EQ(CountAnalytics(game.dataDir(), "activate_app", ""), before + (pause.activates ? 1 : 0));
   }
   EXPECT_EQ(CountAnalytics(game.dataDir(), "activate_app", ""), activations + 2);
+}
+
+TEST(AppBoot, AReleaseBuildLogsOnlyErrorsUnlessItsSettingsKeepTheFullLog) {
+  struct Case {
+    bool dev;
+    bool keepLog;
+    bool infoKept;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}}) {
+    SCOPED_TRACE(std::string(c.dev ? "development" : "release") + (c.keepLog ? ", full log kept" : ""));
+    ShellContent content(ShellBuild{"1.0.0", c.dev, "", "gk"},
+                         std::to_string(c.dev) + std::to_string(c.keepLog));
+    content.Write(
+        "Pellucor/BuildSetting.json",
+        {{"_dev", c.dev}, {"_code", "gk"}, {"_slack", ""}, {"_isOnDebugLogAtReleaseMode", c.keepLog}});
+    GameHarness game(ShellStart(content));
+    game.Boot();
+    engine::EngineLog::Info("a line of the game");
+    engine::EngineLog::Warning("a warning of the game");
+    engine::EngineLog::Error("an error of the game");
+    EXPECT_EQ(game.Logged("a line of the game"), c.infoKept);
+    EXPECT_EQ(game.Logged("a warning of the game"), c.infoKept);
+    EXPECT_TRUE(game.Logged("an error of the game"));
+  }
 }
 
 struct VersionCase {

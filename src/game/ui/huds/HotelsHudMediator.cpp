@@ -13,6 +13,7 @@
 #include "game/flow/Log.h"
 #include "game/flow/states/GameLoadLevelState.h"
 #include "game/framework/Inject.h"
+#include "game/places/entity/PlayerPause.h"
 #include "game/ui/HudManager.h"
 #include "game/ui/huds/HotelSlotView.h"
 
@@ -81,7 +82,10 @@ void HotelsHudMediator::OnSlotClick(int hotelSceneIndex) {
   _gameStateManager->SwitchToState(std::make_unique<States::GameLoadLevelState>());
 }
 
+// Closing without a choice pauses the player, so the gym-list spot it stands on does not reopen the list
+// until it walks.
 void HotelsHudMediator::OnCloseButtonClick() {
+  PlayerPause::Pause(*_gameManager);
   InternalHide();
 }
 

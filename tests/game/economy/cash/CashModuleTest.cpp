@@ -144,6 +144,18 @@ TEST_F(CashModuleTest, APileIsCollectedIntoTheWalletAndItsPacksFlyToThePlayer) {
   EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
+TEST_F(CashModuleTest, ThePlayerOnThePileFindsItsSpotAndTheSpotSwells) {
+  AddPile();
+  engine::Node& spotNode = *pileNode->Find("Spot");
+  EXPECT_EQ(gameManager->FindClosestCollectibles(), nullptr) << "3 units away is out of reach";
+  gameManager->Player->Node().SetPosition(spotNode.position() + glm::vec3(0.5f, 0.0f, 0.0f));
+  EXPECT_EQ(gameManager->FindClosestCollectibles(), spot.get());
+  EXPECT_EQ(gameManager->FindClosestUsedItem(), nullptr) << "a pile is not worked like other items";
+  Seconds(0.3f);
+  EXPECT_NEAR(spotNode.localScale().x, 1.2f, 1e-4f) << "the player's collider is in the spot's trigger";
+  EXPECT_EQ(game.caughtExceptions(), 0);
+}
+
 TEST_F(CashModuleTest, SpendingLaunchesAtMostOneNoteEveryTenthOfASecond) {
   const glm::vec3 label(0.0f, 3.0f, 8.0f);
   const glm::vec3 start = gameManager->Player->Node().position() + glm::vec3(0.0f, 1.5f, 0.0f);

@@ -94,6 +94,8 @@ TEST(Area, WaitsForTheLevelThenIsPaidAndOpensTheWallsBetweenBoughtAreas) {
   EXPECT_EQ(FloorLook(second), 1);
   EXPECT_FALSE(WallUp(first, 2)) << "the wall in area 1 toward area 2 goes";
   EXPECT_FALSE(WallUp(second, 1)) << "and so does its twin in area 2";
+  EXPECT_TRUE(gym.game.Logged("Error. Area 7 not found"));
+  EXPECT_TRUE(WallUp(second, 7)) << "a wall toward an area the gym does not have stays up";
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
