@@ -1,16 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/GameBoot.h"
-#include "engine/Engine.h"
+#include "BenchGame.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "game/flow/GameManager.h"
@@ -21,8 +15,6 @@
 #include "game/places/items/ItemController.h"
 
 namespace {
-
-constexpr float kFrameTime = 1.0f / 60.0f;
 
 Game::GameManager* LiveGameManager() {
   for (engine::Scene* scene : engine::SceneManager::Instance().LoadedScenes())
@@ -45,43 +37,32 @@ void CleanUsedMachines(const Game::GameManager& manager) {
 }
 
 // Gym 2 in full swing: every area and room bought, the reception at its top level so receptionists check
-// customers in on their own, and the queue full. The timed frames start once the rooms have filled.
+// customers in on their own, and the queue full. The timed frames start once the rooms have filled; the
+// state log is off, as its lines would be most of the frame.
 void BM_Gym2FrameWithEveryRoomBusy(benchmark::State& state) {
-  const auto dataDir =
-      std::filesystem::temp_directory_path() / ("gymkeeper-bench-visit-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dataDir);
-  engine::Resources::SetContentRoot(GYMKEEPER_SOURCE_CONTENT_DIR);
-  engine::Random::Seed(1);
-  engine::PlayerPrefs::Open(dataDir);
-  for (const char* area : {"Hotel2Area2", "Hotel2Area3"})
-    engine::PlayerPrefs::SetInt(std::string("IsPurchased") + area, 1);
-  for (int room = 1; room <= 5; ++room)
-    engine::PlayerPrefs::SetInt("IsPurchasedHotel2Equipment" + std::to_string(room), 1);
-  engine::PlayerPrefs::SetInt("LvlHotel2Reception0", 3);
-  engine::PlayerPrefs::SetInt("HotelLvl2", 3);
-  {
-    engine::Engine engine;
-    app::BootGame(engine);
-    Game::Log::IsLogsEnabled = false;
-    engine.RunFrames(5, kFrameTime);
-    Game::GameManager* manager = LiveGameManager();
-    if (manager == nullptr) state.SkipWithError("gym 2 did not start");
-    for (int frame = 0; manager != nullptr && frame < 60 * 40; ++frame) {
-      CleanUsedMachines(*manager);
-      engine.Frame(kFrameTime);
-    }
-    const Game::StateDump busy = Game::StateDump::OfLiveGame();
-    const auto characters = static_cast<double>(busy.root()["characters"].size());
-    for (auto _ : state) {
-      if (manager == nullptr) break;
-      CleanUsedMachines(*manager);
-      engine.Frame(kFrameTime);
-    }
-    state.counters["characters"] = characters;
-    Game::Log::IsLogsEnabled = true;
+  bench::BenchGame game([] {
+    for (const char* area : {"Hotel2Area2", "Hotel2Area3"})
+      engine::PlayerPrefs::SetInt(std::string("IsPurchased") + area, 1);
+    for (int room = 1; room <= 5; ++room)
+      engine::PlayerPrefs::SetInt("IsPurchasedHotel2Equipment" + std::to_string(room), 1);
+    engine::PlayerPrefs::SetInt("LvlHotel2Reception0", 3);
+    engine::PlayerPrefs::SetInt("HotelLvl2", 3);
+  });
+  Game::Log::IsLogsEnabled = false;
+  game.RunSeconds(0.1f);
+  Game::GameManager* manager = LiveGameManager();
+  if (manager == nullptr) state.SkipWithError("gym 2 did not start");
+  for (int frame = 0; manager != nullptr && frame < 60 * 40; ++frame) {
+    CleanUsedMachines(*manager);
+    game.engine().Frame(bench::BenchGame::kFrameTime);
   }
-  engine::PlayerPrefs::Close();
-  std::filesystem::remove_all(dataDir);
+  const Game::StateDump busy = Game::StateDump::OfLiveGame();
+  state.counters["characters"] = static_cast<double>(busy.root()["characters"].size());
+  for (auto _ : state) {
+    CleanUsedMachines(*manager);
+    game.engine().Frame(bench::BenchGame::kFrameTime);
+  }
+  Game::Log::IsLogsEnabled = true;
 }
 BENCHMARK(BM_Gym2FrameWithEveryRoomBusy)->Unit(benchmark::kMicrosecond);
 
