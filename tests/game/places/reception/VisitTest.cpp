@@ -57,7 +57,7 @@ class VisitTest : public ::testing::Test {
     game.RunFrames(3);
     for (const auto& line : game.LogLines(engine::LogType::Exception)) ADD_FAILURE() << line;
     ASSERT_NE(Manager().Reception, nullptr);
-    ASSERT_EQ(Manager().Rooms.size(), 1u);
+    ASSERT_EQ(Manager().Rooms.size(), 2u);
   }
   GameManager& Manager() const { return *game.RootContext().Get<GameManager>(); }
   ReceptionController& Reception() const { return *Manager().Reception; }
@@ -257,9 +257,29 @@ TEST_F(VisitTest, LeavingTheGymMidWorkoutCancelsTheMachineStart) {
   game.RootContext().Get<GameStateManager>()->SwitchToState(std::make_unique<States::GameLoadLevelState>());
   EXPECT_EQ(KAsync::Instance().PendingCount(), 0u);
   game.RunSeconds(3.0f);
-  ASSERT_EQ(Manager().Rooms.size(), 1u);
+  ASSERT_EQ(Manager().Rooms.size(), 2u);
   EXPECT_TRUE(In<RoomAvailableState>(Room())) << "a visit cut short leaves the room free, not used";
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("IsUsed") + kRoomId), 0);
+  EXPECT_EQ(game.caughtExceptions(), 0);
+}
+
+// A room with no looks to offer still upgrades: the picker closes by itself and gives the joystick back.
+TEST_F(VisitTest, ARoomWithoutLooksClosesThePickerAtOnce) {
+  engine::PlayerPrefs::SetInt("IsPurchasedHotel2Equipment1", 1);
+  Boot();
+  RoomController& bikes = *Manager().Rooms[1];
+  GameView& gameView = *game.RootContext().Get<GameView>();
+  for (int frame = 0; frame < 600 && bikes.Model().Lvl == 0; ++frame) {
+    bikes.ItemBuyUpdate().FirePlayerOnItem();
+    game.RunFrames(1);
+  }
+  ASSERT_EQ(bikes.Model().Lvl, 1);
+  game.RunFrames(2);
+  for (const auto& hud : game.RootContext().Get<HudManager>()->AdditionalHuds())
+    EXPECT_EQ(dynamic_cast<RoomUpgradeHudMediator*>(hud.get()), nullptr);
+  EXPECT_TRUE(gameView.Joystick->enabled());
+  EXPECT_TRUE(
+      game.Logged("Warning. Hotel2Equipment1 has no looks to choose from; the upgrade screen closes"));
   EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
