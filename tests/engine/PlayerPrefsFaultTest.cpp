@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +104,38 @@ TEST_F(PlayerPrefsFaultTest, DamagedStoreIsCopiedOnceAndItsReadableRowsMoveToAFr
   EXPECT_TRUE(log.lines.empty()) << "the next start is a normal one";
   EXPECT_EQ(FilesStartingWith(_dir.path(), "prefs.sqlite3.damaged-").size(), 1u);
   EXPECT_EQ(PlayerPrefs::GetInt("AfterRepair"), 1);
+}
+
+// The disk fills up while a copy of the store is written: whatever was written stays under a temporary
+// name, so no file that looks like a complete copy is ever half of one.
+TEST_F(PlayerPrefsFaultTest, CopyThatFailsPartwayNeverTakesItsName) {
+  PlayerPrefs::Open(_dir.path());
+  for (int i = 0; i < 2000; ++i) PlayerPrefs::SetString(KeyName(i), std::string(50, 'v'));
+  PlayerPrefs::Close();  // the WAL goes into the file, so the copy is the file alone
+  PlayerPrefs::Open(_dir.path());
+  ASSERT_GT(std::filesystem::file_size(StoreFile()), 64u * 1024u);
+
+  // Files of this process may grow to 16 KiB; a write past that fails instead of raising SIGXFSZ.
+  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 16 * 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  bool threw = false;
+  try {
+    PlayerPrefs::KeepCopy("unreadable");
+  } catch (const std::exception&) {
+    threw = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousSignal);
+
+  EXPECT_TRUE(threw);
+  for (const auto& file : FilesStartingWith(_dir.path(), "prefs.sqlite3.unreadable-"))
+    EXPECT_TRUE(file.string().ends_with(".partial")) << file;
+  const std::filesystem::path copy = PlayerPrefs::KeepCopy("unreadable");
+  EXPECT_EQ(ReadBytes(copy), ReadBytes(StoreFile())) << "with room again the copy is whole";
 }
 
 // A store that another program holds, or that cannot be written at all, refuses to open and is left as
