@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,9 +90,9 @@ TEST_F(PlayerInGymTwoTest, StandsIdleAtTheSpawnPointFacingTheEntranceWithTheRigO
   EXPECT_EQ(View().CameraController->GetTarget(), &PlayerNode());
   EXPECT_TRUE(View().CameraController->enabled());
   ASSERT_NE(Quarnel::Utils::KNavMeshAvoidance::Api, nullptr);
-  EXPECT_EQ(Quarnel::Utils::KNavMeshAvoidance::Api->agents(),
-            std::vector<engine::NavMeshAgent*>{Player().View()->NavMeshAgent()})
-      << "the player takes part in the crowd avoidance";
+  const std::vector<engine::NavMeshAgent*>& crowd = Quarnel::Utils::KNavMeshAvoidance::Api->agents();
+  EXPECT_EQ(std::count(crowd.begin(), crowd.end(), Player().View()->NavMeshAgent()), 1)
+      << "the player takes part in the crowd avoidance, with the gym's customers";
   EXPECT_NEAR(glm::distance(View().CameraController->node().position(), spawn), 0.0f, 0.01f)
       << "the rig has caught up with the player";
   EXPECT_EQ(_game.caughtExceptions(), 0);

@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "game/characters/customer/UnitController.h"
+#include "game/economy/cash/CashPileView.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
@@ -49,8 +50,14 @@ ReceptionController::ReceptionController(ReceptionView* view, Context* context)
   SwitchToState<Level::Reception::ReceptionIdleState>();
 }
 
+// A gym torn down without its visit ending (the process quits) still lets go of the views that show the
+// model (the label and the pile), which outlive the controller in the scene.
 ReceptionController::~ReceptionController() {
-  if (!_disposed) _gameManager->RemoveStateDumpSource(this);
+  if (_disposed) return;
+  _gameManager->RemoveStateDumpSource(this);
+  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+  if (_view->CashPileView() != nullptr && _view->CashPileView()->Model() == _model.get())
+    _view->CashPileView()->SetModel(nullptr);
 }
 
 void ReceptionController::Dispose() {

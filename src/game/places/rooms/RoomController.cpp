@@ -1,6 +1,7 @@
 #include "game/places/rooms/RoomController.h"
 
 #include "engine/Node.h"
+#include "game/economy/cash/CashPileView.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
@@ -44,8 +45,14 @@ RoomController::RoomController(RoomView* view, Context* context)
   SwitchToState<Level::Room::RoomState::RoomInitializeState>();
 }
 
+// A gym torn down without its visit ending (the process quits) still lets go of the views that show the
+// model (the label and the pile), which outlive the controller in the scene.
 RoomController::~RoomController() {
-  if (!_disposed) _gameManager->RemoveStateDumpSource(this);
+  if (_disposed) return;
+  _gameManager->RemoveStateDumpSource(this);
+  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+  if (_view->CashPileView() != nullptr && _view->CashPileView()->Model() == _model.get())
+    _view->CashPileView()->SetModel(nullptr);
 }
 
 void RoomController::SwitchToState(std::unique_ptr<RoomState> state) {

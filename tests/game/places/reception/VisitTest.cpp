@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/PlayerPrefs.h"
+#include "game/characters/customer/KAsync.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitIdleState.h"
 #include "game/characters/customer/states/UnitInRoomState.h"
@@ -11,8 +13,10 @@
 #include "game/characters/customer/states/UnitWalkToRoomState.h"
 #include "game/characters/player/Joystick.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameState.h"
 #include "game/flow/GameView.h"
 #include "game/flow/StateDump.h"
+#include "game/flow/states/GameLoadLevelState.h"
 #include "game/framework/Context.h"
 #include "game/places/items/ItemReceptionController.h"
 #include "game/places/items/ItemReusableView.h"
@@ -53,7 +57,7 @@ class VisitTest : public ::testing::Test {
     game.RunFrames(3);
     for (const auto& line : game.LogLines(engine::LogType::Exception)) ADD_FAILURE() << line;
     ASSERT_NE(Manager().Reception, nullptr);
-    ASSERT_EQ(Manager().Rooms.size(), 1u);
+    ASSERT_EQ(Manager().Rooms.size(), 2u);
   }
   GameManager& Manager() const { return *game.RootContext().Get<GameManager>(); }
   ReceptionController& Reception() const { return *Manager().Reception; }
@@ -158,6 +162,13 @@ TEST_F(VisitTest, ReceptionistsStaffTheFirstDesksAndCheckInWithoutThePlayer) {
   Boot();
   EXPECT_EQ(Characters("receptionist"), 2);
   EXPECT_EQ(Reception().Model().ItemsToShow, 2);
+  const StateDump dump = StateDump::Of(Manager(), 0);
+  std::vector<StateDump::Json> staffed;
+  for (const auto& character : dump.root()["characters"])
+    if (character["kind"] == "receptionist") staffed.push_back(character["position"]);
+  ASSERT_EQ(staffed.size(), 2u);
+  EXPECT_EQ(staffed[0], StateDump::Position(Desk(0).node().position()));
+  EXPECT_EQ(staffed[1], StateDump::Position(Desk(1).node().position()));
   game.RunSeconds(3.0f);
   EXPECT_FALSE(Registered(Desk(0)));
   EXPECT_FALSE(Registered(Desk(1)));
@@ -229,6 +240,46 @@ TEST_F(VisitTest, UpgradingARoomLetsThePlayerPickTheMachineLook) {
   for (const auto& hud : huds.AdditionalHuds())
     EXPECT_EQ(dynamic_cast<RoomUpgradeHudMediator*>(hud.get()), nullptr) << "the picker has closed";
   EXPECT_FLOAT_EQ(model.CleaningTime, 2.0f);
+  EXPECT_EQ(game.caughtExceptions(), 0);
+}
+
+// The machine's clip starts 110 frames after the customer sits down; a gym change before then takes that
+// call with the customer instead of letting it reach a machine of an unloaded gym.
+TEST_F(VisitTest, LeavingTheGymMidWorkoutCancelsTheMachineStart) {
+  Boot();
+  game.RunSeconds(3.0f);
+  UnitController* first = QueueAt(0);
+  PlayerWorks(Desk(0));
+  game.RunSeconds(3.0f);
+  ASSERT_TRUE(In<UnitInRoomState>(*first));
+  EXPECT_EQ(KAsync::Instance().PendingCount(), 1u);
+
+  game.RootContext().Get<GameStateManager>()->SwitchToState(std::make_unique<States::GameLoadLevelState>());
+  EXPECT_EQ(KAsync::Instance().PendingCount(), 0u);
+  game.RunSeconds(3.0f);
+  ASSERT_EQ(Manager().Rooms.size(), 2u);
+  EXPECT_TRUE(In<RoomAvailableState>(Room())) << "a visit cut short leaves the room free, not used";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("IsUsed") + kRoomId), 0);
+  EXPECT_EQ(game.caughtExceptions(), 0);
+}
+
+// A room with no looks to offer still upgrades: the picker closes by itself and gives the joystick back.
+TEST_F(VisitTest, ARoomWithoutLooksClosesThePickerAtOnce) {
+  engine::PlayerPrefs::SetInt("IsPurchasedHotel2Equipment1", 1);
+  Boot();
+  RoomController& bikes = *Manager().Rooms[1];
+  GameView& gameView = *game.RootContext().Get<GameView>();
+  for (int frame = 0; frame < 600 && bikes.Model().Lvl == 0; ++frame) {
+    bikes.ItemBuyUpdate().FirePlayerOnItem();
+    game.RunFrames(1);
+  }
+  ASSERT_EQ(bikes.Model().Lvl, 1);
+  game.RunFrames(2);
+  for (const auto& hud : game.RootContext().Get<HudManager>()->AdditionalHuds())
+    EXPECT_EQ(dynamic_cast<RoomUpgradeHudMediator*>(hud.get()), nullptr);
+  EXPECT_TRUE(gameView.Joystick->enabled());
+  EXPECT_TRUE(
+      game.Logged("Warning. Hotel2Equipment1 has no looks to choose from; the upgrade screen closes"));
   EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
