@@ -1,13 +1,16 @@
-// A frame of gym 2 with cash on the move: a pile that customers keep filling while the player collects it
-// (notes fly in from above and out to the player) and a payment in progress (a spend note every 0.1 s).
+// A frame of gym 2 with every area and the elevator bought and cash on the move: a pile that customers keep
+// filling while the player collects it (notes fly in from above and out to the player) and a payment in
+// progress (a spend note every 0.1 s).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "BenchGame.h"
 #include "engine/Node.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
@@ -18,6 +21,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameState.h"
+#include "game/flow/StateDump.h"
 #include "game/flow/states/GamePlayState.h"
 #include "game/framework/Context.h"
 #include "game/places/entity/EntityModel.h"
@@ -42,8 +46,20 @@ void BM_FrameGym2WithNotesFlying(benchmark::State& state) {
   // The pile's model and spot outlive the game, which lets go of them when its play state ends.
   BenchPlace place;
   std::unique_ptr<Game::ItemController> spot;
-  bench::BenchGame game;
+  bench::BenchGame game([] {
+    for (const char* id : {"Hotel2Area2", "Hotel2Area3", "Hotel2Elevator3"})
+      engine::PlayerPrefs::SetInt(std::string("IsPurchased") + id, 1);
+    engine::PlayerPrefs::SetInt("HotelLvl2", 10);
+  });
   game.RunSeconds(2.0f);
+  int bought = 0;
+  const Game::StateDump dump = Game::StateDump::OfLiveGame();
+  for (const auto& entry : dump.root()["places"])
+    if (entry.value("purchased", false)) ++bought;
+  if (bought < 4) {
+    state.SkipWithError("gym 2 does not show its three areas and the elevator as bought");
+    return;
+  }
   Game::Context* context = RootContext(game.engine());
   auto* play =
       context == nullptr
@@ -76,6 +92,7 @@ void BM_FrameGym2WithNotesFlying(benchmark::State& state) {
   };
   for (int i = 0; i < 60; ++i) frame();  // into the steady state
   for (auto _ : state) frame();
+  state.counters["bought"] = bought;
   state.counters["notes"] = static_cast<double>(cash->NotesCount());
   state.counters["exceptions"] = static_cast<double>(game.engine().caughtExceptions());
 }

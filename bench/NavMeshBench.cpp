@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -21,10 +22,10 @@
 
 namespace {
 
-// Gym 2's floors and obstacles as the shipped scene file marks them, handed to a navmesh world. The nodes
-// are read from the file but stay out of any scene, so the gym's game components never wake; the marked
-// boxes are given to the world directly, as they would on waking. A wall like the ones that open when an
-// area is bought stands across the east half.
+// Gym 2 with every area bought, as the shipped scene file marks it: the floors that walk and the
+// obstacles that block, each where the file has it switched on (its area's first look). The nodes stay
+// out of any scene, so the gym's game components never wake; the marked boxes are handed to the world
+// as they would be on waking.
 class Gym2Mesh {
  public:
   Gym2Mesh() : _previousRoot(engine::Resources::ContentRoot()) {
@@ -34,29 +35,39 @@ class Gym2Mesh {
     _roots = engine::SceneLoader::LoadSceneFile("scenes/gym2.json");
     for (const auto& root : _roots) {
       for (auto* surface : root->GetComponentsInChildren<engine::NavMeshSurface>(true))
-        world().AddSurface(*surface);
+        if (SwitchedOn(surface->node())) world().AddSurface(*surface);
       for (auto* obstacle : root->GetComponentsInChildren<engine::NavMeshObstacle>(true))
-        world().AddObstacle(*obstacle);
+        if (SwitchedOn(obstacle->node())) world().AddObstacle(*obstacle);
     }
-    _wallNode = std::make_unique<engine::Node>("AreaWall");
-    _wallNode->SetPosition({4.5f, 1.5f, -2.0f});
-    _wall = _wallNode->AddComponent<engine::NavMeshObstacle>();
-    _wall->size = {8.0f, 3.0f, 0.3f};
-    world().AddObstacle(*_wall);
     world().Sync();
     if (!world().navMesh()) throw std::runtime_error("gym 2 marks no walkable floor");
   }
   ~Gym2Mesh() { engine::Resources::SetContentRoot(_previousRoot); }
 
   engine::NavMeshWorld& world() { return _engine.Service<engine::NavMeshWorld>(); }
-  engine::NavMeshObstacle& wall() { return *_wall; }
+  // The obstacles switched on under a node of the file ("Level/Area1/HidingWalls/ToArea2").
+  std::vector<engine::NavMeshObstacle*> ObstaclesUnder(const std::string& path) const {
+    std::vector<engine::NavMeshObstacle*> found;
+    for (const auto& root : _roots) {
+      if (path.rfind(root->name() + "/", 0) != 0) continue;
+      if (engine::Node* node = root->Find(path.substr(root->name().size() + 1)))
+        for (auto* obstacle : node->GetComponentsInChildren<engine::NavMeshObstacle>(true))
+          if (SwitchedOn(obstacle->node())) found.push_back(obstacle);
+    }
+    if (found.empty()) throw std::runtime_error("gym 2 has no obstacle under " + path);
+    return found;
+  }
 
  private:
+  static bool SwitchedOn(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->parent())
+      if (!n->activeSelf()) return false;
+    return true;
+  }
+
   std::filesystem::path _previousRoot;
   engine::Engine _engine;
   std::vector<std::unique_ptr<engine::Node>> _roots;
-  std::unique_ptr<engine::Node> _wallNode;
-  engine::NavMeshObstacle* _wall = nullptr;
 };
 
 void BM_NavMeshBakeGym2(benchmark::State& state) {
@@ -69,16 +80,18 @@ void BM_NavMeshBakeGym2(benchmark::State& state) {
 }
 BENCHMARK(BM_NavMeshBakeGym2)->Unit(benchmark::kMillisecond);
 
-// The area wall opens: the tiles under it are rebuilt. Closing it again is not timed.
+// Area 1's wall to area 2 (the width of the gym) opens: the tiles under it are rebuilt. Closing it again
+// is not timed.
 void BM_NavMeshRebuildAfterWallOpens(benchmark::State& state) {
   Gym2Mesh gym;
+  const auto wall = gym.ObstaclesUnder("Level/Area1/HidingWalls/ToArea2");
   size_t tiles = 0;
   for (auto _ : state) {
-    gym.world().RemoveObstacle(gym.wall());
+    for (auto* obstacle : wall) gym.world().RemoveObstacle(*obstacle);
     gym.world().Sync();
     tiles = gym.world().lastRebuiltTiles().size();
     state.PauseTiming();
-    gym.world().AddObstacle(gym.wall());
+    for (auto* obstacle : wall) gym.world().AddObstacle(*obstacle);
     gym.world().Sync();
     state.ResumeTiming();
   }
@@ -86,15 +99,16 @@ void BM_NavMeshRebuildAfterWallOpens(benchmark::State& state) {
 }
 BENCHMARK(BM_NavMeshRebuildAfterWallOpens)->Unit(benchmark::kMillisecond);
 
-// From the entrance (the customers' spawn point) to the far north-east corner, beside the plant that
-// stands in it: both ends found on the mesh, the polygon path, and its corners.
+// With the walls between the areas gone, from the entrance (the customers' spawn point) to the far
+// corner of area 3: both ends found on the mesh, the polygon path, and its corners.
 void BM_NavMeshPathAcrossGym2(benchmark::State& state) {
   Gym2Mesh gym;
-  gym.world().RemoveObstacle(gym.wall());
+  for (const char* walls : {"Level/Area1/HidingWalls", "Level/Area2/HidingWalls", "Level/Area3/HidingWalls"})
+    for (auto* obstacle : gym.ObstaclesUnder(walls)) gym.world().RemoveObstacle(*obstacle);
   gym.world().Sync();
   dtNavMeshQuery& query = *gym.world().query();
   const dtQueryFilter& filter = gym.world().filter();
-  const float from[3] = {0.0f, 0.0f, -11.0f}, to[3] = {8.4f, 0.0f, 10.2f}, reach[3] = {2.0f, 2.0f, 2.0f};
+  const float from[3] = {0.0f, 0.0f, -11.0f}, to[3] = {7.5f, 0.0f, 10.0f}, reach[3] = {2.0f, 2.0f, 2.0f};
   constexpr int kMaxPolys = 256;
   dtPolyRef path[kMaxPolys];
   float corners[3 * kMaxPolys];

@@ -35,7 +35,9 @@ class NavMeshWorld : public EngineService {
     float agentHeight = 1.8f;
     float agentClimb = 0.3f;
     float maxSlopeDegrees = 45.0f;
-    int tileCells = 24;  // tile edge in cells
+    // Tile edge in cells (3 m): small enough that a wall across the gym rebuilds in a couple of
+    // milliseconds, large enough that a whole gym bakes in a few more.
+    int tileCells = 20;
   };
   using Tile = std::pair<int, int>;  // (x, z) tile coordinates
 

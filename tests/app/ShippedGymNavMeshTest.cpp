@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshWorld.h"
 #include "engine/PlayerPrefs.h"
@@ -9,30 +11,53 @@
 
 namespace {
 
-// The shipped start-up ends in gym 2 with a navmesh: from the customers' spawn point at the entrance a
-// walker reaches the far north-east corner (beside the plant that stands in it), round the machines.
-TEST(ShippedGymNavMesh, TheEntranceReachesTheFarCornerOfGym2) {
-  testing_support::GameHarness game;
-  // Every area bought: their separating walls stand open.
-  for (const char* area : {"IsPurchasedHotel2Area2", "IsPurchasedHotel2Area3"})
-    engine::PlayerPrefs::SetInt(area, 1);
-  game.Boot();
-  game.RunSeconds(1.0f);
-  ASSERT_TRUE(game.engine().sceneManager().IsLoaded(2));
-  ASSERT_NE(game.engine().Service<engine::NavMeshWorld>().navMesh(), nullptr);
+// The far corner of area 3, the last area of gym 2.
+const glm::vec3 kFarCorner(7.5f, 0.0f, 10.0f);
 
-  engine::Scene& gym = game.engine().sceneManager().GetSceneByBuildIndex(2);
-  engine::Node* walker = gym.CreateRoot("Walker");
-  walker->SetPosition(game.NodeAt("Level/UnitSpawnPoint").position());
-  auto* agent = walker->AddComponent<engine::NavMeshAgent>();
-  ASSERT_TRUE(agent->isOnNavMesh());
-  const glm::vec3 corner(8.4f, 0.0f, 10.2f);
-  ASSERT_TRUE(agent->SetDestination(corner));
-  EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::PathComplete);
-  EXPECT_LT(glm::length(agent->destination() - corner), 0.05f);
-  // Longer than the straight line: the way bends round what stands in it.
-  EXPECT_GT(agent->remainingDistance(), glm::length(agent->destination() - walker->position()));
-  EXPECT_EQ(game.caughtExceptions(), 0);
+// Gym 2 from the shipped start-up, with the areas bought that the store says, and a walker at the
+// customers' spawn point by the entrance, headed for the far corner.
+class ShippedGymNavMesh : public testing::Test {
+ protected:
+  engine::NavMeshAgent& WalkToTheFarCorner(bool everyAreaBought) {
+    _game = std::make_unique<testing_support::GameHarness>();
+    if (everyAreaBought)
+      for (const char* area : {"IsPurchasedHotel2Area2", "IsPurchasedHotel2Area3"})
+        engine::PlayerPrefs::SetInt(area, 1);
+    _game->Boot();
+    _game->RunSeconds(1.0f);
+    EXPECT_TRUE(_game->engine().sceneManager().IsLoaded(2));
+    EXPECT_NE(_game->engine().Service<engine::NavMeshWorld>().navMesh(), nullptr);
+    engine::Node* walker = _game->engine().sceneManager().GetSceneByBuildIndex(2).CreateRoot("Walker");
+    walker->SetPosition(_game->NodeAt("Level/UnitSpawnPoint").position());
+    auto* agent = walker->AddComponent<engine::NavMeshAgent>();
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(agent->SetDestination(kFarCorner));
+    return *agent;
+  }
+  void TearDown() override {
+    if (_game) {
+      EXPECT_EQ(_game->caughtExceptions(), 0);
+    }
+  }
+
+  std::unique_ptr<testing_support::GameHarness> _game;
+};
+
+// A fresh gym walks only in area 1: the corner resolves to the nearest point there, in front of the wall
+// to area 2 (at z = -2, 0.3 thick; the walker keeps its radius from it).
+TEST_F(ShippedGymNavMesh, AFreshGymLeadsOnlyToTheWallOfItsFirstArea) {
+  engine::NavMeshAgent& agent = WalkToTheFarCorner(false);
+  EXPECT_NEAR(agent.destination().x, kFarCorner.x, 0.05f);
+  EXPECT_NEAR(agent.destination().z, -2.45f, 0.1f);
+}
+
+// With every area bought their separating walls stand open and the way leads to the corner itself, round
+// the machines.
+TEST_F(ShippedGymNavMesh, WithEveryAreaBoughtTheEntranceReachesTheFarCorner) {
+  engine::NavMeshAgent& agent = WalkToTheFarCorner(true);
+  EXPECT_EQ(agent.pathStatus(), engine::NavMeshPathStatus::PathComplete);
+  EXPECT_LT(glm::length(agent.destination() - kFarCorner), 0.05f);
+  EXPECT_GT(agent.remainingDistance(), glm::length(agent.destination() - agent.position()));
 }
 
 }  // namespace

@@ -68,15 +68,26 @@ void GameStartBehaviour::FixedUpdate() {
   if (_timer != nullptr) _timer->FixedTick();
 }
 
+void GameStartBehaviour::DisposeServices() {
+  if (_services == nullptr) return;
+  _services->gameStateManager->Dispose();
+  _services->context->Dispose();
+}
+
 void GameStartBehaviour::Reload() {
   if (_services != nullptr) {
-    _services->gameStateManager->Dispose();
-    _services->context->Dispose();
+    DisposeServices();
     engine::Engine::Current().DeleteLater(std::move(_services));
   }
   _timer = nullptr;
   _context = nullptr;
   StartUp();
+}
+
+void GameStartBehaviour::OnReleaseResources() {
+  DisposeServices();
+  _timer = nullptr;
+  _context = nullptr;
 }
 
 void GameStartBehaviour::Register() {

@@ -34,12 +34,17 @@ class GameStartBehaviour : public BehaviourComponent {
 
  protected:
   void OnStart() override;
+  // The game ends (the main scene unloads, as at quit): the states and the root context are disposed
+  // while the gym's scene still stands, so every place lets go of its views before its models are freed.
+  void OnReleaseResources() override;
 
  private:
   // What one start-up creates; a reload retires the whole set at the end of the frame.
   struct Services;
 
   void StartUp();
+  // Disposes the game states and the root context of the running start-up.
+  void DisposeServices();
 
   std::unique_ptr<Services> _services;
   Timer* _timer = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/KNavMeshAvoidance.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/Node.h"
 #include "engine/ui/RectTransform.h"
@@ -86,6 +87,10 @@ TEST_F(PlayerInGymTwoTest, StandsIdleAtTheSpawnPointFacingTheEntranceWithTheRigO
   EXPECT_TRUE(Stick().enabled());
   EXPECT_EQ(View().CameraController->GetTarget(), &PlayerNode());
   EXPECT_TRUE(View().CameraController->enabled());
+  ASSERT_NE(Quarnel::Utils::KNavMeshAvoidance::Api, nullptr);
+  EXPECT_EQ(Quarnel::Utils::KNavMeshAvoidance::Api->agents(),
+            std::vector<engine::NavMeshAgent*>{Player().View()->NavMeshAgent()})
+      << "the player takes part in the crowd avoidance";
   EXPECT_NEAR(glm::distance(View().CameraController->node().position(), spawn), 0.0f, 0.01f)
       << "the rig has caught up with the player";
   EXPECT_EQ(_game.caughtExceptions(), 0);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/NavMeshAgent.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/entity/EntityHudView.h"
@@ -43,6 +46,20 @@ int FloorLook(Game::AreaController& area) {
   return -1;
 }
 
+// Whether a walker from the middle of one area reaches the middle of the other on the gym's navmesh.
+bool Walkable(PlacesGym& gym, Game::AreaController& from, Game::AreaController& to) {
+  engine::Scene& scene = gym.game.engine().sceneManager().GetSceneByBuildIndex(2);
+  engine::Node* walker = scene.CreateRoot("Walker");
+  walker->SetPosition(from.View().node().position());
+  auto* agent = walker->AddComponent<engine::NavMeshAgent>();
+  const glm::vec3 goal = to.View().node().position();
+  const bool reached = agent->SetDestination(goal) &&
+                       agent->pathStatus() == engine::NavMeshPathStatus::PathComplete &&
+                       glm::length(agent->destination() - goal) < 0.1f;
+  gym.game.engine().Destroy(walker);
+  return reached;
+}
+
 TEST(Area, WaitsForTheLevelThenIsPaidAndOpensTheWallsBetweenBoughtAreas) {
   PlacesGym gym;
   PlayerPrefs::SetInt("HotelLvl2", 1);
@@ -60,6 +77,7 @@ TEST(Area, WaitsForTheLevelThenIsPaidAndOpensTheWallsBetweenBoughtAreas) {
   EXPECT_EQ(label.Info(), "Level 2");
   EXPECT_EQ(label.Price(), "");
   EXPECT_TRUE(second.View().node().Find("Label/Hud/Body")->activeSelf()) << "one level short: shown";
+  EXPECT_FALSE(Walkable(gym, first, second)) << "no way into an area that is not bought";
 
   // On the locked spot: the level notice, and no cash taken.
   NoticeSpy notice;
@@ -94,6 +112,8 @@ TEST(Area, WaitsForTheLevelThenIsPaidAndOpensTheWallsBetweenBoughtAreas) {
   EXPECT_EQ(FloorLook(second), 1);
   EXPECT_FALSE(WallUp(first, 2)) << "the wall in area 1 toward area 2 goes";
   EXPECT_FALSE(WallUp(second, 1)) << "and so does its twin in area 2";
+  gym.game.RunFrames(1);
+  EXPECT_TRUE(Walkable(gym, first, second)) << "the navmesh opens with the walls";
   EXPECT_TRUE(gym.game.Logged("Error. Area 7 not found"));
   EXPECT_TRUE(WallUp(second, 7)) << "a wall toward an area the gym does not have stays up";
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
