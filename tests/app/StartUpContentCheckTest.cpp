@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cctype>
 #include <filesystem>
@@ -51,8 +52,20 @@ class StartUpContentCheck : public testing::TestWithParam<Corruption> {
  protected:
   static void SetUpTestSuite() {
     // One store made by a normal run; every case starts from a copy of it.
-    ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + StoreDir().string()).exitCode, 0);
-    ASSERT_TRUE(std::filesystem::exists(StoreDir() / "prefs.sqlite3"));
+    // Past the logo and the loading gauge, so the game itself has stored its model.
+    ASSERT_EQ(RunGame("--headless --frames 300 --data-dir " + StoreDir().string()).exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((StoreDir() / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    int rows = 0;
+    sqlite3_exec(
+        db, "SELECT 1 FROM prefs WHERE key = 'model'",
+        [](void* count, int, char**, char**) {
+          ++*static_cast<int*>(count);
+          return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(rows, 1);
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(StoreDir()); }
   static std::filesystem::path StoreDir() {
