@@ -33,6 +33,7 @@ void AreaReadyToPurchaseState::OnPlayerOnItem(ItemController* /*item*/) {
   if (!_spend->Step(*_gameManager, model, model.PricePurchase, _area->View().HudView()->node().position()))
     return;
   BMUtils::PlaySFX("SFX_Unlock");
+  _area->View().PlayPurchaseVFX();
   const GameModel& gameModel = _gameManager->Model;
   gameModel.SavePlaceIsPurchased(model.ID);
   model.SetIsPurchased(gameModel.LoadPlaceIsPurchased(model.ID));

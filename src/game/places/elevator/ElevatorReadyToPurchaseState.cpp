@@ -45,6 +45,7 @@ void ElevatorReadyToPurchaseState::OnPlayerOnItem(ItemController* /*item*/) {
   gameModel.SavePlaceIsPurchased(model.ID);
   model.SetIsPurchased(gameModel.LoadPlaceIsPurchased(model.ID));
   model.SetChanged();
+  _elevator->View().PlayPurchaseVFX();
   _gameManager->FireElevatorPurchased();
   GameManager& gameManager = *_gameManager;
   _elevator->SwitchToState(std::make_unique<ElevatorPurchasedState>());

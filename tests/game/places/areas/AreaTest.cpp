@@ -104,6 +104,9 @@ TEST(Area, WaitsForTheLevelThenIsPaidAndOpensTheWallsBetweenBoughtAreas) {
   for (int i = 0; i < 200 && PlacesGym::StateOf(second) == kReady; ++i) gym.StandOn(second.ItemBuyUpdate());
 
   ASSERT_EQ(PlacesGym::StateOf(second), kPurchased);
+  ASSERT_NE(second.View().PurchaseVFX(), nullptr);
+  EXPECT_TRUE(second.View().PurchaseVFX()->isPlaying()) << "the purchase pops";
+  EXPECT_FALSE(first.View().PurchaseVFX()->isPlaying());
   EXPECT_EQ(gym.Manager().Model.Cash, 400) << "the last step takes only what is still owed";
   EXPECT_EQ(PlayerPrefs::GetInt("IsPurchasedHotel2Area2"), 1);
   EXPECT_FALSE(PlayerPrefs::HasKey("PricePaidHotel2Area2"));

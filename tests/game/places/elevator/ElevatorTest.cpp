@@ -59,6 +59,8 @@ TEST(Elevator, ShowsWithItsAreaWaitsForTheTopLevelThenOpensToThePlayer) {
     gym.StandOn(elevator.BuyUpdateItem());
 
   ASSERT_EQ(PlacesGym::StateOf(elevator), kPurchased);
+  ASSERT_NE(elevator.View().PurchaseVFX(), nullptr);
+  EXPECT_TRUE(elevator.View().PurchaseVFX()->isPlaying()) << "the purchase pops";
   EXPECT_EQ(gym.Manager().Model.Cash, 450);
   EXPECT_EQ(PlayerPrefs::GetInt("IsPurchasedHotel2Elevator3"), 1);
   EXPECT_FALSE(label.node().activeSelf());
