@@ -10,8 +10,8 @@
 
 namespace Game {
 
-void PlaceDumpEntry::Add(StateDump& dump, const EntityModel& model, const State* state, int area,
-                         const glm::vec3& spot) {
+StateDump::Json& PlaceDumpEntry::Add(StateDump& dump, const EntityModel& model, const State* state, int area,
+                                     const glm::vec3& spot) {
   StateDump::Json& place = dump.AddPlace();
   place["id"] = model.ID;
   place["type"] = std::string(EntityTypeName(model.Type));
@@ -23,6 +23,7 @@ void PlaceDumpEntry::Add(StateDump& dump, const EntityModel& model, const State*
   place["purchased"] = model.IsPurchased();
   place["locked"] = model.IsLocked();
   place["spot"] = StateDump::Position(spot);
+  return place;
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "game/flow/StateDump.h"
 #include "game/framework/TypeName.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/PlaceDumpEntry.h"
 #include "game/places/items/ItemFillBarView.h"
 #include "game/places/items/ItemReceptionController.h"
 #include "game/places/reception/ReceptionView.h"
@@ -71,18 +72,10 @@ void ReceptionController::Dispose() {
 }
 
 void ReceptionController::AddStateEntries(StateDump& dump) const {
-  const ReceptionState* current = _stateManager->Current();
-  StateDump::Json& place = dump.AddPlace();
-  place["id"] = _model->ID;
-  place["type"] = EntityTypeName(_model->Type);
-  place["state"] = current != nullptr ? TypeName::Dotted(typeid(*current)) : "";
-  place["area"] = _model->Area;
-  place["lvl"] = _model->Lvl;
-  place["price"] = _model->RemainingPrice();
-  place["cash"] = _model->Cash;
+  StateDump::Json& place = PlaceDumpEntry::Add(dump, *_model, _stateManager->Current(), _model->Area,
+                                               _itemBuyUpdate->node().position());
   place["purchased"] = true;
   place["locked"] = false;
-  place["spot"] = StateDump::Position(_itemBuyUpdate->node().position());
   place["receptionists"] = _model->ReceptionistCount;
   place["desksInService"] = _model->ItemsToShow;
   StateDump::Json queue = StateDump::Json::array();

@@ -7,6 +7,7 @@
 #include "game/flow/StateDump.h"
 #include "game/framework/TypeName.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/PlaceDumpEntry.h"
 #include "game/places/items/ItemRoomController.h"
 #include "game/places/items/ItemView.h"
 #include "game/places/rooms/RoomView.h"
@@ -79,18 +80,9 @@ void RoomController::Dispose() {
 }
 
 void RoomController::AddStateEntries(StateDump& dump) const {
-  const RoomState* current = _stateManager->Current();
-  StateDump::Json& place = dump.AddPlace();
-  place["id"] = _model->ID;
-  place["type"] = EntityTypeName(_model->Type);
-  place["state"] = current != nullptr ? TypeName::Dotted(typeid(*current)) : "";
-  place["area"] = _model->Area;
-  place["lvl"] = _model->Lvl;
-  place["price"] = _model->RemainingPrice();
-  place["cash"] = _model->Cash;
-  place["purchased"] = _model->IsPurchased();
+  StateDump::Json& place = PlaceDumpEntry::Add(dump, *_model, _stateManager->Current(), _model->Area,
+                                               _itemBuyUpdate->node().position());
   place["locked"] = !IsAreaPurchased();
-  place["spot"] = StateDump::Position(_itemBuyUpdate->node().position());
   place["available"] = IsAvailable;
   place["visualIndex"] = _model->VisualIndex;
   int used = 0;
