@@ -32,8 +32,9 @@ class CleanerAndPlaceEntries : public Game::IStateDumpSource {
 // at gym 2's spawn point); a source that leaves takes its entries with it. The gym has no places of its own.
 TEST(StateDump, HoldsTheModelAndWhatEachRegisteredSourceAdds) {
   testing_support::GameHarness::Options options;
-  options.scenes = std::vector<std::string>{"scenes/main.json", "scenes/loader.json",
-                                            std::string(GYMKEEPER_TEST_FIXTURES_DIR) + "/scenes/empty_gym.json"};
+  options.scenes =
+      std::vector<std::string>{"scenes/main.json", "scenes/loader.json",
+                               std::string(GYMKEEPER_TEST_FIXTURES_DIR) + "/scenes/empty_gym.json"};
   testing_support::GameHarness game(options);
   engine::PlayerPrefs::SetString("model", R"({"Cash":40,"Hotel":2,"Inventories":[2,2]})");
   game.Boot();
