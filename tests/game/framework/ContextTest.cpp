@@ -31,6 +31,15 @@ struct DisposableService : Game::IDisposable {
 };
 struct DisposableRoom : DisposableService {};
 
+// A place that is both a camera-turning entity and a state-machine place: two bases that are each
+// disposable, sharing the one disposable part.
+struct TurnsTheCamera : virtual Game::IDisposable {};
+struct RunsStates : virtual Game::IDisposable {
+  std::vector<std::string>* journal = nullptr;
+  void Dispose() override { journal->push_back("place"); }
+};
+struct TwoBasedPlace : TurnsTheCamera, RunsStates {};
+
 template <class T>
 std::string MessageOf(const Context& context) {
   try {
@@ -146,6 +155,16 @@ TEST(Context, DisposeAsksDisposablesInOrderButNeverItselfThenEmpties) {
   EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
   EXPECT_EQ(root.Count(), 0u);
   EXPECT_EQ(child.Count(), 0u);
+}
+
+TEST(Context, APlaceDisposableThroughTwoBasesIsDisposedOnce) {
+  std::vector<std::string> journal;
+  TwoBasedPlace place;
+  place.journal = &journal;
+  Context root;
+  root.Install(&place);
+  root.Dispose();
+  EXPECT_EQ(journal, (std::vector<std::string>{"place"}));
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ namespace Game {
 // The common frame of a place's controller: a child injection context of the level's context with its
 // own injector, and the place's state machine, injected from that context. The concrete controller
 // installs itself in the context before its first switch, so every state can receive it besides the
-// level's services. Disposing leaves the current state, which undoes its subscriptions.
+// level's services. Disposing leaves the current state, which undoes its subscriptions. The disposable
+// part is virtual, shared with EntityController when a place is both.
 template <class TState>
-class PlaceController : public IDisposable {
+class PlaceController : public virtual IDisposable {
  public:
   PlaceController(const PlaceController&) = delete;
   PlaceController& operator=(const PlaceController&) = delete;
