@@ -22,6 +22,8 @@ struct Options {
   std::filesystem::path record;      // empty: no input recording
   std::filesystem::path replay;      // empty: live input
   std::filesystem::path dumpState;   // empty: no state dump
+  bool autoplay = false;             // the built-in player makes the input
+  std::filesystem::path timeline;    // empty: no timeline
   bool help = false;
 };
 

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, CommandLineBadFlag,
                                          BadFlag{"--seed 1.5", "--seed"},
                                          BadFlag{"--frames 2 --seconds 1", "--seconds"},
                                          BadFlag{"--dump-state", "--dump-state"},
+                                         BadFlag{"--timeline", "--timeline"},
+                                         BadFlag{"--autoplay --replay walk.jsonl", "--autoplay and --replay"},
                                          BadFlag{"--record walk.jsonl --replay ./walk.jsonl", "same file"}));
 
 TEST(GameBinary, BadFlagExitsTwoWithOneLine) {
