@@ -12,6 +12,7 @@
 #include "game/places/areas/AreaInitializeState.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/rooms/RoomController.h"
+#include "game/places/utility/UtilityController.h"
 
 namespace Game {
 
@@ -28,6 +29,7 @@ const InjectionTable& EntityModule::InjectionPoints() const {
 void EntityModule::Initialize() {
   BuildAreas();
   BuildRooms();
+  BuildUtilities();
   BuildElevator();
 }
 
@@ -59,6 +61,14 @@ void EntityModule::BuildAreas() {
     area->SwitchToState(std::make_unique<Level::Area::AreaState::AreaInitializeState>());
 }
 
+// Stations cost nothing and give no reward, so they add nothing to the level thresholds.
+void EntityModule::BuildUtilities() {
+  for (UtilityView* view : _view->UtilityViews()) {
+    _utilities.push_back(std::make_unique<UtilityController>(*view, *_context));
+    _gameManager->Entities.push_back(_utilities.back().get());
+  }
+}
+
 // One elevator per gym: a second view in the scene is removed.
 void EntityModule::BuildElevator() {
   const std::vector<ElevatorView*>& views = _view->ElevatorViews();
@@ -83,6 +93,9 @@ void EntityModule::Dispose() {
   _gameManager->Rooms.clear();
   for (auto& room : _rooms) engine::Engine::Current().DeleteLater(std::move(room));
   _rooms.clear();
+  for (auto& utility : _utilities) utility->Dispose();
+  for (auto& utility : _utilities) engine::Engine::Current().DeleteLater(std::move(utility));
+  _utilities.clear();
   _gameManager->Entities.clear();
 }
 

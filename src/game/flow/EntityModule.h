@@ -14,6 +14,7 @@ class ElevatorController;
 class RoomController;
 class GameManager;
 class LevelView;
+class UtilityController;
 
 // Builds a gym's places from their views and takes them down when the gym ends. Areas come first and
 // are all built before any of them starts, so every area can find its neighbours; the elevator comes
@@ -32,6 +33,7 @@ class EntityModule : public Module<EntityModuleView> {
   void BuildAreas();
   void BuildElevator();
   void BuildRooms();
+  void BuildUtilities();
 
   Context* _context = nullptr;
   GameManager* _gameManager = nullptr;
@@ -39,6 +41,7 @@ class EntityModule : public Module<EntityModuleView> {
   std::vector<std::unique_ptr<AreaController>> _areas;
   std::unique_ptr<ElevatorController> _elevator;
   std::vector<std::unique_ptr<RoomController>> _rooms;
+  std::vector<std::unique_ptr<UtilityController>> _utilities;
 };
 
 }  // namespace Game
