@@ -8,6 +8,8 @@
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
 #include "game/economy/cash/CashComponents.h"
+#include "game/economy/inventory/InventoryModuleView.h"
+#include "game/economy/inventory/InventoryView.h"
 #include "game/flow/ConfigRecords.h"
 #include "game/flow/EntityModuleView.h"
 #include "game/flow/GameStartBehaviour.h"
@@ -21,6 +23,7 @@
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/toilets/ToiletView.h"
+#include "game/places/utility/UtilityView.h"
 #include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
@@ -71,6 +74,9 @@ void RegisterGameComponents() {
   EntityModuleView::Register();
   ComponentPoolFactory::Register();
   RegisterCashComponents();
+  Level::Inventory::InventoryView::Register();
+  Level::Inventory::InventoryModuleView::Register();
+  UtilityView::Register();
   SpriteView::Register();
   ButtonAnimation::Register();
   KSoundFX::Register();

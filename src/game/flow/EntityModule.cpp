@@ -13,6 +13,7 @@
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/toilets/ToiletController.h"
+#include "game/places/utility/UtilityController.h"
 
 namespace Game {
 
@@ -30,6 +31,7 @@ void EntityModule::Initialize() {
   BuildAreas();
   BuildRooms();
   BuildToilets();
+  BuildUtilities();
   BuildElevator();
 }
 
@@ -75,6 +77,14 @@ void EntityModule::BuildAreas() {
     area->SwitchToState(std::make_unique<Level::Area::AreaState::AreaInitializeState>());
 }
 
+// Stations cost nothing and give no reward, so they add nothing to the level thresholds.
+void EntityModule::BuildUtilities() {
+  for (UtilityView* view : _view->UtilityViews()) {
+    _utilities.push_back(std::make_unique<UtilityController>(*view, *_context));
+    _gameManager->Entities.push_back(_utilities.back().get());
+  }
+}
+
 // One elevator per gym: a second view in the scene is removed.
 void EntityModule::BuildElevator() {
   const std::vector<ElevatorView*>& views = _view->ElevatorViews();
@@ -103,6 +113,9 @@ void EntityModule::Dispose() {
   _gameManager->Toilets.clear();
   for (auto& toilet : _toilets) engine::Engine::Current().DeleteLater(std::move(toilet));
   _toilets.clear();
+  for (auto& utility : _utilities) utility->Dispose();
+  for (auto& utility : _utilities) engine::Engine::Current().DeleteLater(std::move(utility));
+  _utilities.clear();
   _gameManager->Entities.clear();
 }
 

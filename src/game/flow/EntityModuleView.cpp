@@ -7,6 +7,7 @@
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/toilets/ToiletView.h"
+#include "game/places/utility/UtilityView.h"
 
 namespace Game {
 
@@ -15,6 +16,7 @@ void EntityModuleView::Awake() {
   _elevatorViews = ActiveComponents<ElevatorView>(&node());
   _roomViews = ActiveComponents<RoomView>(&node());
   _toiletViews = ActiveComponents<ToiletView>(&node());
+  _utilityViews = ActiveComponents<UtilityView>(&node());
 }
 
 void EntityModuleView::Register() {

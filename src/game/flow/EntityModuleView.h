@@ -10,6 +10,7 @@ class AreaView;
 class ElevatorView;
 class RoomView;
 class ToiletView;
+class UtilityView;
 
 // The place views of a gym scene, found on the level view's node and its active descendants when the
 // view awakes, in scene order (depth first, a parent before its children). The entity module turns
@@ -21,6 +22,7 @@ class EntityModuleView : public BehaviourComponent {
   const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
   const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
   const std::vector<ToiletView*>& ToiletViews() const { return _toiletViews; }
+  const std::vector<UtilityView*>& UtilityViews() const { return _utilityViews; }
 
   void Awake() override;
 
@@ -31,6 +33,7 @@ class EntityModuleView : public BehaviourComponent {
   std::vector<ElevatorView*> _elevatorViews;
   std::vector<RoomView*> _roomViews;
   std::vector<ToiletView*> _toiletViews;
+  std::vector<UtilityView*> _utilityViews;
 };
 
 }  // namespace Game

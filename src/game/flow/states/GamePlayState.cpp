@@ -11,6 +11,8 @@
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
 #include "game/economy/cash/CashModule.h"
+#include "game/economy/inventory/InventoryModule.h"
+#include "game/economy/inventory/InventoryModuleView.h"
 #include "game/flow/EntityModule.h"
 #include "game/flow/EntityModuleView.h"
 #include "game/flow/GameConfig.h"
@@ -77,6 +79,7 @@ void GamePlayState::CreateLevelModules() {
     AddModule<ReceptionModule, ReceptionModuleView>(*_levelView);
   AddModule<EntityModule, EntityModuleView>(*_levelView);
   AddModule<Modules::CashModule, CashModuleView>(*_gameView);
+  AddModule<Level::Inventory::InventoryModule, Level::Inventory::InventoryModuleView>(*_gameView);
 }
 
 void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {
