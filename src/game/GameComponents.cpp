@@ -14,6 +14,7 @@
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
 #include "game/places/areas/AreaView.h"
+#include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
@@ -58,6 +59,7 @@ void RegisterGameComponents() {
   HotelWallView::Register();
   AreaView::Register();
   ElevatorView::Register();
+  CleanerView::Register();
   EntityModuleView::Register();
   ComponentPoolFactory::Register();
   RegisterCashComponents();

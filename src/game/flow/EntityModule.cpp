@@ -10,6 +10,7 @@
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/areas/AreaInitializeState.h"
+#include "game/places/cleaners/CleanerController.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/rooms/RoomController.h"
 
@@ -28,6 +29,7 @@ const InjectionTable& EntityModule::InjectionPoints() const {
 void EntityModule::Initialize() {
   BuildAreas();
   BuildRooms();
+  BuildCleaners();
   BuildElevator();
 }
 
@@ -59,6 +61,15 @@ void EntityModule::BuildAreas() {
     area->SwitchToState(std::make_unique<Level::Area::AreaState::AreaInitializeState>());
 }
 
+// Cleaners come after the rooms whose machines they clean.
+void EntityModule::BuildCleaners() {
+  for (CleanerView* view : _view->CleanerViews()) {
+    _cleaners.push_back(std::make_unique<CleanerController>(*view, *_context));
+    _gameManager->Cleaners.push_back(_cleaners.back().get());
+    _gameManager->Entities.push_back(_cleaners.back().get());
+  }
+}
+
 // One elevator per gym: a second view in the scene is removed.
 void EntityModule::BuildElevator() {
   const std::vector<ElevatorView*>& views = _view->ElevatorViews();
@@ -83,6 +94,10 @@ void EntityModule::Dispose() {
   _gameManager->Rooms.clear();
   for (auto& room : _rooms) engine::Engine::Current().DeleteLater(std::move(room));
   _rooms.clear();
+  for (auto& cleaner : _cleaners) cleaner->Dispose();
+  _gameManager->Cleaners.clear();
+  for (auto& cleaner : _cleaners) engine::Engine::Current().DeleteLater(std::move(cleaner));
+  _cleaners.clear();
   _gameManager->Entities.clear();
 }
 

@@ -9,6 +9,7 @@
 namespace Game {
 
 class AreaController;
+class CleanerController;
 class Context;
 class ElevatorController;
 class RoomController;
@@ -32,6 +33,7 @@ class EntityModule : public Module<EntityModuleView> {
   void BuildAreas();
   void BuildElevator();
   void BuildRooms();
+  void BuildCleaners();
 
   Context* _context = nullptr;
   GameManager* _gameManager = nullptr;
@@ -39,6 +41,7 @@ class EntityModule : public Module<EntityModuleView> {
   std::vector<std::unique_ptr<AreaController>> _areas;
   std::unique_ptr<ElevatorController> _elevator;
   std::vector<std::unique_ptr<RoomController>> _rooms;
+  std::vector<std::unique_ptr<CleanerController>> _cleaners;
 };
 
 }  // namespace Game

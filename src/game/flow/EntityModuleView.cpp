@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "game/places/areas/AreaView.h"
+#include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/rooms/RoomView.h"
@@ -13,6 +14,7 @@ void EntityModuleView::Awake() {
   _areaViews = ActiveComponents<AreaView>(&node());
   _elevatorViews = ActiveComponents<ElevatorView>(&node());
   _roomViews = ActiveComponents<RoomView>(&node());
+  _cleanerViews = ActiveComponents<CleanerView>(&node());
 }
 
 void EntityModuleView::Register() {

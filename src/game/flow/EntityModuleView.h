@@ -7,6 +7,7 @@
 namespace Game {
 
 class AreaView;
+class CleanerView;
 class ElevatorView;
 class RoomView;
 
@@ -19,6 +20,7 @@ class EntityModuleView : public BehaviourComponent {
   const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
   const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
   const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
+  const std::vector<CleanerView*>& CleanerViews() const { return _cleanerViews; }
 
   void Awake() override;
 
@@ -28,6 +30,7 @@ class EntityModuleView : public BehaviourComponent {
   std::vector<AreaView*> _areaViews;
   std::vector<ElevatorView*> _elevatorViews;
   std::vector<RoomView*> _roomViews;
+  std::vector<CleanerView*> _cleanerViews;
 };
 
 }  // namespace Game
