@@ -13,6 +13,8 @@ class CleanerController;
 class Context;
 class ElevatorController;
 class RoomController;
+class ToiletController;
+class EntityModel;
 class GameManager;
 class LevelView;
 
@@ -33,6 +35,9 @@ class EntityModule : public Module<EntityModuleView> {
   void BuildAreas();
   void BuildElevator();
   void BuildRooms();
+  void BuildToilets();
+  // Adds a place's whole reward to its area's level threshold (a warning if the gym has no such area).
+  void AddAreaReward(const EntityModel& place, int reward);
   void BuildCleaners();
 
   Context* _context = nullptr;
@@ -41,6 +46,7 @@ class EntityModule : public Module<EntityModuleView> {
   std::vector<std::unique_ptr<AreaController>> _areas;
   std::unique_ptr<ElevatorController> _elevator;
   std::vector<std::unique_ptr<RoomController>> _rooms;
+  std::vector<std::unique_ptr<ToiletController>> _toilets;
   std::vector<std::unique_ptr<CleanerController>> _cleaners;
 };
 

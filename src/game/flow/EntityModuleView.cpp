@@ -7,6 +7,7 @@
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/toilets/ToiletView.h"
 
 namespace Game {
 
@@ -14,6 +15,7 @@ void EntityModuleView::Awake() {
   _areaViews = ActiveComponents<AreaView>(&node());
   _elevatorViews = ActiveComponents<ElevatorView>(&node());
   _roomViews = ActiveComponents<RoomView>(&node());
+  _toiletViews = ActiveComponents<ToiletView>(&node());
   _cleanerViews = ActiveComponents<CleanerView>(&node());
 }
 
