@@ -16,6 +16,7 @@
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
 #include "game/places/areas/AreaView.h"
+#include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
@@ -71,6 +72,7 @@ void RegisterGameComponents() {
   HotelWallView::Register();
   AreaView::Register();
   ElevatorView::Register();
+  CleanerView::Register();
   EntityModuleView::Register();
   ComponentPoolFactory::Register();
   RegisterCashComponents();
