@@ -8,6 +8,9 @@
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
 #include "game/economy/cash/CashComponents.h"
+#include "game/economy/progress/UINotificationModuleView.h"
+#include "game/economy/progress/UINotificationView.h"
+#include "game/economy/progress/UISpritesModuleView.h"
 #include "game/flow/ConfigRecords.h"
 #include "game/flow/EntityModuleView.h"
 #include "game/flow/GameStartBehaviour.h"
@@ -32,6 +35,7 @@
 #include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/HotelSlotView.h"
 #include "game/ui/huds/HotelsHudView.h"
+#include "game/ui/huds/LevelUpHudView.h"
 #include "game/ui/huds/RoomSlotView.h"
 #include "game/ui/huds/RoomUpgradeHudView.h"
 #include "game/ui/huds/SplashScreenHudView.h"
@@ -62,6 +66,10 @@ void RegisterGameComponents() {
   ComponentPoolFactory::Register();
   RegisterCashComponents();
   SpriteView::Register();
+  UISpritesModuleView::Register();
+  UINotificationModuleView::Register();
+  UINotificationView::Register();
+  LevelUpHudView::Register();
   ButtonAnimation::Register();
   KSoundFX::Register();
   KSystem::Register();

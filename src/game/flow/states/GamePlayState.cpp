@@ -11,6 +11,8 @@
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
 #include "game/economy/cash/CashModule.h"
+#include "game/economy/progress/UINotificationModule.h"
+#include "game/economy/progress/UISpritesModule.h"
 #include "game/flow/EntityModule.h"
 #include "game/flow/EntityModuleView.h"
 #include "game/flow/GameConfig.h"
@@ -77,6 +79,8 @@ void GamePlayState::CreateLevelModules() {
     AddModule<ReceptionModule, ReceptionModuleView>(*_levelView);
   AddModule<EntityModule, EntityModuleView>(*_levelView);
   AddModule<Modules::CashModule, CashModuleView>(*_gameView);
+  AddModule<UISpritesModule, UISpritesModuleView>(*_gameView);
+  AddModule<UINotificationModule, UINotificationModuleView>(*_gameView);
 }
 
 void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {
