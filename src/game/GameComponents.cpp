@@ -20,6 +20,7 @@
 #include "game/places/items/ItemComponents.h"
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/toilets/ToiletView.h"
 #include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
@@ -50,6 +51,7 @@ void RegisterGameComponents() {
   LevelView::Register();
   RegisterItemComponents();
   RoomView::Register();
+  ToiletView::Register();
   ReceptionModuleView::Register();
   RoomUpgradeHudView::Register();
   RoomSlotView::Register();
