@@ -111,6 +111,9 @@ class GameManager : public Injectable, public IDisposable {
 
   // The first workout room, in registration order, that can take a customer now; null when none can.
   RoomController* FindAvailableRoom() const;
+  // A bought post-workout room of that area that can take a customer: the first, in registration order,
+  // with a free cabin, else the first with a free queue place; null when none can.
+  ToiletController* FindToilet(int area) const;
 
   // Strictly closer than radius, in three dimensions.
   static bool IsWithin(const glm::vec3& a, const glm::vec3& b, float radius);
