@@ -24,11 +24,12 @@ namespace testing_support {
 // the player's spot state does.
 class PlacesGym {
  public:
-  PlacesGym() : game(Options()) {}
+  // Another fixture scene of tests/fixtures/scenes can stand in for the gym.
+  explicit PlacesGym(const std::string& scene = "places_gym.json") : game(Options(scene)) {}
 
-  static GameHarness::Options Options() {
+  static GameHarness::Options Options(const std::string& scene = "places_gym.json") {
     GameHarness::Options options;
-    const std::string gym = std::string(GYMKEEPER_TEST_FIXTURES_DIR) + "/scenes/places_gym.json";
+    const std::string gym = std::string(GYMKEEPER_TEST_FIXTURES_DIR) + "/scenes/" + scene;
     options.scenes = std::vector<std::string>{"scenes/main.json", "scenes/loader.json", gym, gym};
     return options;
   }

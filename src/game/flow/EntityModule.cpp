@@ -10,6 +10,7 @@
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/areas/AreaInitializeState.h"
+#include "game/places/cleaners/CleanerController.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/toilets/ToiletController.h"
@@ -32,6 +33,7 @@ void EntityModule::Initialize() {
   BuildRooms();
   BuildToilets();
   BuildUtilities();
+  BuildCleaners();
   BuildElevator();
 }
 
@@ -85,6 +87,15 @@ void EntityModule::BuildUtilities() {
   }
 }
 
+// Cleaners come after the rooms whose machines they clean.
+void EntityModule::BuildCleaners() {
+  for (CleanerView* view : _view->CleanerViews()) {
+    _cleaners.push_back(std::make_unique<CleanerController>(*view, *_context));
+    _gameManager->Cleaners.push_back(_cleaners.back().get());
+    _gameManager->Entities.push_back(_cleaners.back().get());
+  }
+}
+
 // One elevator per gym: a second view in the scene is removed.
 void EntityModule::BuildElevator() {
   const std::vector<ElevatorView*>& views = _view->ElevatorViews();
@@ -116,6 +127,10 @@ void EntityModule::Dispose() {
   for (auto& utility : _utilities) utility->Dispose();
   for (auto& utility : _utilities) engine::Engine::Current().DeleteLater(std::move(utility));
   _utilities.clear();
+  for (auto& cleaner : _cleaners) cleaner->Dispose();
+  _gameManager->Cleaners.clear();
+  for (auto& cleaner : _cleaners) engine::Engine::Current().DeleteLater(std::move(cleaner));
+  _cleaners.clear();
   _gameManager->Entities.clear();
 }
 

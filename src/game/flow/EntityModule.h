@@ -9,6 +9,7 @@
 namespace Game {
 
 class AreaController;
+class CleanerController;
 class Context;
 class ElevatorController;
 class RoomController;
@@ -39,6 +40,7 @@ class EntityModule : public Module<EntityModuleView> {
   // Adds a place's whole reward to its area's level threshold (a warning if the gym has no such area).
   void AddAreaReward(const EntityModel& place, int reward);
   void BuildUtilities();
+  void BuildCleaners();
 
   Context* _context = nullptr;
   GameManager* _gameManager = nullptr;
@@ -48,6 +50,7 @@ class EntityModule : public Module<EntityModuleView> {
   std::vector<std::unique_ptr<RoomController>> _rooms;
   std::vector<std::unique_ptr<ToiletController>> _toilets;
   std::vector<std::unique_ptr<UtilityController>> _utilities;
+  std::vector<std::unique_ptr<CleanerController>> _cleaners;
 };
 
 }  // namespace Game

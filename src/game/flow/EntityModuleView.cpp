@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "game/places/areas/AreaView.h"
+#include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/rooms/RoomView.h"
@@ -17,6 +18,7 @@ void EntityModuleView::Awake() {
   _roomViews = ActiveComponents<RoomView>(&node());
   _toiletViews = ActiveComponents<ToiletView>(&node());
   _utilityViews = ActiveComponents<UtilityView>(&node());
+  _cleanerViews = ActiveComponents<CleanerView>(&node());
 }
 
 void EntityModuleView::Register() {

@@ -7,6 +7,7 @@
 namespace Game {
 
 class AreaView;
+class CleanerView;
 class ElevatorView;
 class RoomView;
 class ToiletView;
@@ -23,6 +24,7 @@ class EntityModuleView : public BehaviourComponent {
   const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
   const std::vector<ToiletView*>& ToiletViews() const { return _toiletViews; }
   const std::vector<UtilityView*>& UtilityViews() const { return _utilityViews; }
+  const std::vector<CleanerView*>& CleanerViews() const { return _cleanerViews; }
 
   void Awake() override;
 
@@ -34,6 +36,7 @@ class EntityModuleView : public BehaviourComponent {
   std::vector<RoomView*> _roomViews;
   std::vector<ToiletView*> _toiletViews;
   std::vector<UtilityView*> _utilityViews;
+  std::vector<CleanerView*> _cleanerViews;
 };
 
 }  // namespace Game
