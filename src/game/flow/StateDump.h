@@ -34,6 +34,8 @@ class GameManager;
 // module adds it. "price" is what is
 // still to pay (the purchase while not bought, the next upgrade after); "spot" is the buy/upgrade spot.
 // Positions are world coordinates rounded to 1/10000. Members are only ever added, never renamed.
+// A cleaner adds a place ("type":"Cleaner", with its walking "speed"; "locked" while its area is not
+// bought) and a character ("kind":"cleaner", with the place's "id" and whether it is "hired").
 // Before a gym is being played (no game manager yet) the dump holds "frame" and the empty members only.
 class StateDump {
  public:
