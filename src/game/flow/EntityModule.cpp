@@ -14,6 +14,7 @@
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/toilets/ToiletController.h"
+#include "game/places/utility/UtilityController.h"
 
 namespace Game {
 
@@ -31,6 +32,7 @@ void EntityModule::Initialize() {
   BuildAreas();
   BuildRooms();
   BuildToilets();
+  BuildUtilities();
   BuildCleaners();
   BuildElevator();
 }
@@ -77,6 +79,14 @@ void EntityModule::BuildAreas() {
     area->SwitchToState(std::make_unique<Level::Area::AreaState::AreaInitializeState>());
 }
 
+// Stations cost nothing and give no reward, so they add nothing to the level thresholds.
+void EntityModule::BuildUtilities() {
+  for (UtilityView* view : _view->UtilityViews()) {
+    _utilities.push_back(std::make_unique<UtilityController>(*view, *_context));
+    _gameManager->Entities.push_back(_utilities.back().get());
+  }
+}
+
 // Cleaners come after the rooms whose machines they clean.
 void EntityModule::BuildCleaners() {
   for (CleanerView* view : _view->CleanerViews()) {
@@ -114,6 +124,9 @@ void EntityModule::Dispose() {
   _gameManager->Toilets.clear();
   for (auto& toilet : _toilets) engine::Engine::Current().DeleteLater(std::move(toilet));
   _toilets.clear();
+  for (auto& utility : _utilities) utility->Dispose();
+  for (auto& utility : _utilities) engine::Engine::Current().DeleteLater(std::move(utility));
+  _utilities.clear();
   for (auto& cleaner : _cleaners) cleaner->Dispose();
   _gameManager->Cleaners.clear();
   for (auto& cleaner : _cleaners) engine::Engine::Current().DeleteLater(std::move(cleaner));

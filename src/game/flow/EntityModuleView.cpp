@@ -8,6 +8,7 @@
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/toilets/ToiletView.h"
+#include "game/places/utility/UtilityView.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void EntityModuleView::Awake() {
   _elevatorViews = ActiveComponents<ElevatorView>(&node());
   _roomViews = ActiveComponents<RoomView>(&node());
   _toiletViews = ActiveComponents<ToiletView>(&node());
+  _utilityViews = ActiveComponents<UtilityView>(&node());
   _cleanerViews = ActiveComponents<CleanerView>(&node());
 }
 
