@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +13,8 @@
 #include <string>
 
 #include "app/GameBoot.h"
+#include "app/ProgressLine.h"
+#include "app/Timeline.h"
 #include "engine/Application.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
@@ -73,7 +77,9 @@ std::unique_ptr<Backend> OpenWindow(const Options& options, std::string& whyNot)
   }
 #ifdef GYMKEEPER_HAS_WINDOW
   std::string reason;
-  if (auto backend = Backend::Open(reason)) return backend;
+  const auto [width, height] =
+      options.windowSize.value_or(std::pair{Backend::kDefaultWidth, Backend::kDefaultHeight});
+  if (auto backend = Backend::Open(reason, width, height)) return backend;
   whyNot = "no display (" + reason + ")";
 #else
   whyNot = "no window backend in this build";
@@ -81,19 +87,25 @@ std::unique_ptr<Backend> OpenWindow(const Options& options, std::string& whyNot)
   return nullptr;
 }
 
+// Hears the simulated time after every frame (the timeline, the progress line).
+using AfterFrame = std::function<void(double seconds)>;
+
 // Runs frames until the budget is spent, the window closes or a stop signal comes.
-void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
+void RunLoop(engine::Engine& engine, Backend* window, const Options& options, const AfterFrame& afterFrame) {
   if (!window) {
     const float dt = options.dt.value_or(kDefaultFrameTime);
     const int64_t budget = FrameBudget(options, dt);
     for (int64_t frame = 0; (budget < 0 || frame < budget) && !gStopRequested && !engine.quitRequested();
-         ++frame)
+         ++frame) {
       engine.Frame(dt);
+      afterFrame(static_cast<double>(frame + 1) * static_cast<double>(dt));
+    }
     return;
   }
 #ifdef GYMKEEPER_HAS_WINDOW
   // Real time unless a fixed frame time was asked for; the system's tick count follows the real clock.
   if (!options.dt) engine::Time::SetTickClock(&engine::Time::SystemTickCount);
+  window->SetFrameLimited(!options.noFrameLimit);
   float dt = options.dt.value_or(kDefaultFrameTime);
   double elapsed = 0.0;
   for (int64_t frame = 0; !gStopRequested && !engine.quitRequested(); ++frame) {
@@ -102,6 +114,7 @@ void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
     if (!window->PumpEvents()) break;  // the window was closed: a normal end of the run
     engine.Frame(dt);
     elapsed += static_cast<double>(dt);
+    afterFrame(elapsed);
     window->Present();
     const float measured = window->WaitForNextFrame();
     if (!options.dt) dt = std::min(measured, kLongestFrameTime);
@@ -138,6 +151,16 @@ int Run(const Options& options) {
       recorder.emplace(options.record);
     } catch (const std::exception& e) {
       std::cerr << "gymkeeper: --record: " << e.what() << "\n";
+      return 2;
+    }
+  }
+
+  std::optional<Timeline> timeline;
+  if (!options.timeline.empty()) {
+    try {
+      timeline.emplace(options.timeline);
+    } catch (const std::exception& e) {
+      std::cerr << "gymkeeper: --timeline: " << e.what() << "\n";
       return 2;
     }
   }
@@ -185,7 +208,15 @@ int Run(const Options& options) {
       std::cerr << "gymkeeper: " << e.what() << "\n";
       exitCode = 1;
     }
-    if (exitCode == 0) RunLoop(engine, window.get(), options);
+    if (exitCode == 0) {
+      std::optional<ProgressLine> progressLine;
+      if (!window) progressLine.emplace(stdout);
+      RunLoop(engine, window.get(), options, [&](double seconds) {
+        if (timeline) timeline->AfterFrame(seconds);
+        if (progressLine) progressLine->AfterFrame(seconds);
+      });
+      if (progressLine) progressLine->Finish();
+    }
     // After the last frame, however the run ended (frame budget, window closed, stop signal).
     if (exitCode == 0 && !options.dumpState.empty()) exitCode = WriteStateDump(options.dumpState);
 #ifdef GYMKEEPER_HAS_WINDOW
@@ -203,6 +234,14 @@ int Run(const Options& options) {
       recorder->Finish();
     } catch (const std::exception& e) {
       std::cerr << "gymkeeper: --record: " << e.what() << "\n";
+      if (exitCode == 0) exitCode = 1;
+    }
+  }
+  if (timeline) {
+    try {
+      timeline->Finish();
+    } catch (const std::exception& e) {
+      std::cerr << "gymkeeper: --timeline: " << e.what() << "\n";
       if (exitCode == 0) exitCode = 1;
     }
   }

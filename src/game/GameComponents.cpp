@@ -23,6 +23,7 @@
 #include "game/places/items/ItemComponents.h"
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/toilets/ToiletView.h"
 #include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
@@ -30,14 +31,18 @@
 #include "game/shell/UpdateNotifyPopupView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
+#include "game/ui/PointerUpTrigger.h"
 #include "game/ui/SaveFailureNotice.h"
 #include "game/ui/SpriteView.h"
+#include "game/ui/huds/DeveloperHudView.h"
 #include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/HotelSlotView.h"
 #include "game/ui/huds/HotelsHudView.h"
 #include "game/ui/huds/LevelUpHudView.h"
+#include "game/ui/huds/NotEnoughCashHudView.h"
 #include "game/ui/huds/RoomSlotView.h"
 #include "game/ui/huds/RoomUpgradeHudView.h"
+#include "game/ui/huds/SettingsHudView.h"
 #include "game/ui/huds/SplashScreenHudView.h"
 
 namespace Game {
@@ -50,6 +55,7 @@ void RegisterGameComponents() {
   LevelView::Register();
   RegisterItemComponents();
   RoomView::Register();
+  ToiletView::Register();
   ReceptionModuleView::Register();
   RoomUpgradeHudView::Register();
   RoomSlotView::Register();
@@ -58,6 +64,10 @@ void RegisterGameComponents() {
   GamePlayHudView::Register();
   HotelsHudView::Register();
   HotelSlotView::Register();
+  DeveloperHudView::Register();
+  SettingsHudView::Register();
+  NotEnoughCashHudView::Register();
+  PointerUpTrigger::Register();
   EntityHudView::Register();
   HotelWallView::Register();
   AreaView::Register();

@@ -12,6 +12,7 @@
 #include "game/places/areas/AreaInitializeState.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/rooms/RoomController.h"
+#include "game/places/toilets/ToiletController.h"
 
 namespace Game {
 
@@ -28,6 +29,7 @@ const InjectionTable& EntityModule::InjectionPoints() const {
 void EntityModule::Initialize() {
   BuildAreas();
   BuildRooms();
+  BuildToilets();
   BuildElevator();
 }
 
@@ -38,15 +40,29 @@ void EntityModule::BuildRooms() {
     RoomController* room = _rooms.back().get();
     _gameManager->Rooms.push_back(room);
     _gameManager->Entities.push_back(room);
-    const int area = room->Model().Area;
-    const bool known = std::any_of(_gameManager->Areas.begin(), _gameManager->Areas.end(),
-                                   [area](AreaController* a) { return a->Number() == area; });
-    if (known)
-      _levelView->AddReward(area, room->GetTotalReward());
-    else
-      Log::Warning("Warning. " + room->Model().ID + " is in area " + std::to_string(area) +
-                   ", which this gym does not have");
+    AddAreaReward(room->Model(), room->GetTotalReward());
   }
+}
+
+void EntityModule::BuildToilets() {
+  for (ToiletView* view : _view->ToiletViews()) {
+    _toilets.push_back(std::make_unique<ToiletController>(*view, *_context));
+    ToiletController* toilet = _toilets.back().get();
+    _gameManager->Toilets.push_back(toilet);
+    _gameManager->Entities.push_back(toilet);
+    AddAreaReward(toilet->Model(), toilet->GetTotalReward());
+  }
+}
+
+void EntityModule::AddAreaReward(const EntityModel& place, int reward) {
+  const int area = place.Area;
+  const bool known = std::any_of(_gameManager->Areas.begin(), _gameManager->Areas.end(),
+                                 [area](AreaController* a) { return a->Number() == area; });
+  if (known)
+    _levelView->AddReward(area, reward);
+  else
+    Log::Warning("Warning. " + place.ID + " is in area " + std::to_string(area) +
+                 ", which this gym does not have");
 }
 
 void EntityModule::BuildAreas() {
@@ -83,6 +99,10 @@ void EntityModule::Dispose() {
   _gameManager->Rooms.clear();
   for (auto& room : _rooms) engine::Engine::Current().DeleteLater(std::move(room));
   _rooms.clear();
+  for (auto& toilet : _toilets) toilet->Dispose();
+  _gameManager->Toilets.clear();
+  for (auto& toilet : _toilets) engine::Engine::Current().DeleteLater(std::move(toilet));
+  _toilets.clear();
   _gameManager->Entities.clear();
 }
 

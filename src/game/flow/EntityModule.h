@@ -12,6 +12,8 @@ class AreaController;
 class Context;
 class ElevatorController;
 class RoomController;
+class ToiletController;
+class EntityModel;
 class GameManager;
 class LevelView;
 
@@ -32,6 +34,9 @@ class EntityModule : public Module<EntityModuleView> {
   void BuildAreas();
   void BuildElevator();
   void BuildRooms();
+  void BuildToilets();
+  // Adds a place's whole reward to its area's level threshold (a warning if the gym has no such area).
+  void AddAreaReward(const EntityModel& place, int reward);
 
   Context* _context = nullptr;
   GameManager* _gameManager = nullptr;
@@ -39,6 +44,7 @@ class EntityModule : public Module<EntityModuleView> {
   std::vector<std::unique_ptr<AreaController>> _areas;
   std::unique_ptr<ElevatorController> _elevator;
   std::vector<std::unique_ptr<RoomController>> _rooms;
+  std::vector<std::unique_ptr<ToiletController>> _toilets;
 };
 
 }  // namespace Game

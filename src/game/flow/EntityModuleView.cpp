@@ -6,6 +6,7 @@
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/toilets/ToiletView.h"
 
 namespace Game {
 
@@ -13,6 +14,7 @@ void EntityModuleView::Awake() {
   _areaViews = ActiveComponents<AreaView>(&node());
   _elevatorViews = ActiveComponents<ElevatorView>(&node());
   _roomViews = ActiveComponents<RoomView>(&node());
+  _toiletViews = ActiveComponents<ToiletView>(&node());
 }
 
 void EntityModuleView::Register() {

@@ -92,7 +92,12 @@ class GameManager : public Injectable, public IDisposable {
   // The area with that number; none (with the error "Error. Area " + number + " not found") otherwise.
   AreaController* FindArea(int number) const;
 
-  void FireAddGameProgress(glm::vec3 position, int progressDelta) {
+  // An award: its points are stored as pending at once, so they count even when the game stops before
+  // its stars land, then ADD_GAME_PROGRESS shows them. Nothing happens below 1 point.
+  void FireAddGameProgress(glm::vec3 position, int progressDelta);
+  // Shows points stored as pending earlier (a room upgrade's reward is owed from its payment, its stars
+  // fly once its look is chosen).
+  void ShowPendingProgress(glm::vec3 position, int progressDelta) {
     ADD_GAME_PROGRESS.Invoke(position, progressDelta);
   }
   void FireProgressChanged(int progress) { PROGRESS_CHANGED.Invoke(progress); }
@@ -111,6 +116,9 @@ class GameManager : public Injectable, public IDisposable {
 
   // The first workout room, in registration order, that can take a customer now; null when none can.
   RoomController* FindAvailableRoom() const;
+  // A bought post-workout room of that area that can take a customer: the first, in registration order,
+  // with a free cabin, else the first with a free queue place; null when none can.
+  ToiletController* FindToilet(int area) const;
 
   // Strictly closer than radius, in three dimensions.
   static bool IsWithin(const glm::vec3& a, const glm::vec3& b, float radius);

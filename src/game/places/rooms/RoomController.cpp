@@ -17,13 +17,10 @@ namespace Game {
 
 RoomController::RoomController(RoomView* view, Context* context)
     : EntityController(view->node(), view->CameraAngleSign()),
+      PlaceController(*context),
       _view(view),
-      _gameManager(context->Get<GameManager>()),
-      _context(std::make_unique<Context>(context)),
-      _injector(std::make_unique<Injector>(_context.get())),
-      _stateManager(std::make_unique<StateManager<RoomState>>()) {
-  _context->Install(this, _injector.get());
-  _injector->Inject(_stateManager.get());
+      _gameManager(context->Get<GameManager>()) {
+  _context.Install(this);
   const GameConfig& config = *context->Get<GameConfig>();
   const GameModel& game = _gameManager->Model;
 
@@ -56,10 +53,6 @@ RoomController::~RoomController() {
     _view->CashPileView()->SetModel(nullptr);
 }
 
-void RoomController::SwitchToState(std::unique_ptr<RoomState> state) {
-  _stateManager->SwitchToState(std::move(state));
-}
-
 int RoomController::GetTotalReward() const {
   return _model->PurchaseProgressReward + _model->UpdateProgressReward * (_model->GetLvlLength() - 1);
 }
@@ -73,15 +66,15 @@ void RoomController::Dispose() {
   if (_disposed) return;
   _disposed = true;
   _gameManager->RemoveStateDumpSource(this);
-  _stateManager->Dispose();
+  PlaceController::Dispose();
   for (auto& item : _items) _gameManager->RemoveItem(item.get());
   _gameManager->RemoveItem(_itemBuyUpdate.get());
   if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
 }
 
 void RoomController::AddStateEntries(StateDump& dump) const {
-  StateDump::Json& place = PlaceDumpEntry::Add(dump, *_model, _stateManager->Current(), _model->Area,
-                                               _itemBuyUpdate->node().position());
+  StateDump::Json& place =
+      PlaceDumpEntry::Add(dump, *_model, CurrentState(), _model->Area, _itemBuyUpdate->node().position());
   place["locked"] = !IsAreaPurchased();
   place["available"] = IsAvailable;
   place["visualIndex"] = _model->VisualIndex;

@@ -7,10 +7,12 @@
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/characters/customer/KAsync.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitWalkToRemoveState.h"
+#include "game/characters/customer/states/UnitWalkToToiletState.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/unit/UnitView.h"
@@ -20,10 +22,13 @@
 #include "game/flow/Log.h"
 #include "game/flow/Timer.h"
 #include "game/framework/Inject.h"
+#include "game/places/areas/AreaController.h"
 #include "game/places/items/ItemReusableView.h"
+#include "game/places/items/ItemToiletController.h"
 #include "game/places/rooms/MachineLook.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/toilets/ToiletController.h"
 
 namespace Game::Level::Unit::UnitState {
 namespace {
@@ -177,9 +182,26 @@ void UnitInRoomState::OnTick() {
   Leave();
 }
 
-// Post-workout rooms are not part of this gym's build yet: every customer goes home after the workout.
+// After the workout the customer visits a post-workout room of an area drawn among the bought ones: a
+// free cabin, else a place in the room's queue. With no room to take it, it goes home.
 void UnitInRoomState::Leave() {
-  _unit->SwitchToState(std::make_unique<UnitWalkToRemoveState>(_levelView->UnitSpawnPoint()->position()));
+  ToiletController* toilet = nullptr;
+  if (_gameManager->Model.LoadLvl() >= 1) {
+    std::vector<int> areas;
+    for (AreaController* area : _gameManager->Areas)
+      if (area->Model().IsPurchased()) areas.push_back(area->Number());
+    if (!areas.empty())
+      toilet = _gameManager->FindToilet(areas[engine::Random::Range(0, static_cast<int32_t>(areas.size()))]);
+  }
+  if (toilet == nullptr) {
+    _unit->SwitchToState(std::make_unique<UnitWalkToRemoveState>(_levelView->UnitSpawnPoint()->position()));
+  } else if (ItemToiletController* cabin = toilet->GetAvailableCabine()) {
+    _unit->SwitchToState(std::make_unique<UnitWalkToToiletState>(toilet, cabin));
+  } else {
+    engine::Node* place = toilet->Line().GetAvailablePlace();
+    toilet->Line().SetCustomer(place, _unit);
+    _unit->SwitchToState(std::make_unique<UnitWalkState>(place->position(), place));
+  }
 }
 
 }  // namespace Game::Level::Unit::UnitState
