@@ -43,8 +43,10 @@ void UISpritesModule::Dispose() {
   _gameManager->ADD_GAME_PROGRESS -= Delegate<glm::vec3, int>::Of<&UISpritesModule::AddGameProgress>(this);
   _view->ON_ONE_FINISHED -= Delegate<>::Of<&UISpritesModule::OnOneFinished>(this);
   _view->ON_ALL_FINISHED -= Delegate<int>::Of<&UISpritesModule::OnAllFinished>(this);
-  // Stars still flying stay pending in the store and count at the next play start.
+  // Stars still flying stay pending in the store and count at the next play start. Level-up screens go
+  // with the visit: they pay into this visit's game model.
   _view->StopFlights();
+  _hudManager->HideAdditional<LevelUpHudMediator>();
   _gameManager->RemoveStateDumpSource(this);
 }
 

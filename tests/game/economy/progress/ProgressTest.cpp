@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/player/CameraController.h"
@@ -16,10 +17,12 @@
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
 #include "game/flow/StateDump.h"
+#include "game/flow/states/GameLoadLevelState.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/LevelUpHudMediator.h"
 #include "game/ui/huds/LevelUpHudView.h"
 #include "game/ui/huds/RoomSlotView.h"
@@ -195,6 +198,28 @@ TEST(Progress, PointsInFlightWhenTheGameStopsCountAtTheNextStart) {
   }
 }
 
+TEST(Progress, LeavingTheGymMidFlightClosesItsScreensAndKeepsThePoints) {
+  ProgressGym gym;
+  gym.Boot({2, 50});
+  gym.Award(4);
+  gym.game.RunSeconds(kFlight + 0.15f);
+  ASSERT_EQ(gym.Lvl(), 2);
+  ASSERT_EQ(ProgressSpy::LevelUpScreens(gym.Huds()), 1u);
+  ASSERT_EQ(gym.Pending(), 2);
+
+  gym.game.RootContext().Get<Game::GameStateManager>()->SwitchToState(
+      std::make_unique<Game::States::GameLoadLevelState>());
+  EXPECT_EQ(ProgressSpy::LevelUpScreens(gym.Huds()), 0u);
+  EXPECT_FALSE(gym.game.Find<Game::LevelUpHudView>()->IsActive());
+  EXPECT_EQ(gym.Stars().ProgressSpritePool()->CountInstances(), 0u);
+  EXPECT_EQ(gym.Stars().FlightsInAir(), 0u);
+  EXPECT_EQ(PlayerPrefs::GetInt("HotelProgressPending2"), 2);
+  gym.game.RunFrames(5);
+  EXPECT_EQ(gym.Progress(), 4) << "the gym played next counts them";
+  EXPECT_EQ(gym.Pending(), 0);
+  EXPECT_EQ(gym.game.caughtExceptions(), 0);
+}
+
 TEST(Progress, OverlappingFlightsCreditEachStarOnceAndFreeTheJoystickAfterTheLast) {
   ProgressGym gym;
   gym.Boot({10, 5});
@@ -260,6 +285,30 @@ TEST(Progress, TheLevelUpScreenPaysItsRewardAndShowsTheNewArea) {
   EXPECT_EQ(ProgressSpy::LevelUpScreens(gym.Huds()), 0u);
   EXPECT_EQ(gym.Manager().Model.Cash, cash + 2000);
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
+}
+
+// The overlay's bar counts cumulative progress toward the current level's threshold, which it reads
+// again at every rise, and reads "Max" at the highest level.
+TEST(Progress, TheGameplayBarFollowsEveryPointAndTheThresholdOfEachLevel) {
+  ProgressGym gym;
+  gym.Boot({10, 15});
+  Game::GamePlayHudView& hud = *gym.game.Find<Game::GamePlayHudView>();
+  gym.Award(12);
+  gym.AllLanded(12);
+  ASSERT_EQ(gym.Lvl(), 2);
+  EXPECT_EQ(hud.LvlText()->text(), "2");
+  EXPECT_EQ(hud.ProgressText()->text(), "12/25");
+  EXPECT_FLOAT_EQ(hud.ProgressFillImage()->fillAmount(), 0.48f);
+
+  gym.Award(1);
+  gym.AllLanded(1);
+  EXPECT_EQ(hud.ProgressText()->text(), "13/25") << "each landing star redraws the bar";
+  gym.Award(12);
+  gym.AllLanded(12);
+  ASSERT_EQ(gym.Lvl(), 3);
+  EXPECT_EQ(hud.LvlText()->text(), "3");
+  EXPECT_EQ(hud.ProgressText()->text(), "Max");
+  EXPECT_FLOAT_EQ(hud.ProgressFillImage()->fillAmount(), 1.0f);
 }
 
 TEST(Progress, ALockedAreaShowsTheLevelItNeedsAboveItsSpot) {
