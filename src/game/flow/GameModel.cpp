@@ -162,6 +162,14 @@ void GameModel::SaveProgress(int32_t progress) const {
   StoreInt(Key("HotelProgress", std::to_string(Hotel)), progress);
 }
 
+int32_t GameModel::LoadPendingProgress() const {
+  return PlayerPrefs::GetInt(Key("HotelProgressPending", std::to_string(Hotel)), 0);
+}
+
+void GameModel::SavePendingProgress(int32_t pending) const {
+  StoreInt(Key("HotelProgressPending", std::to_string(Hotel)), pending);
+}
+
 int32_t GameModel::LoadPlaceLvl(std::string_view id) const {
   return PlayerPrefs::GetInt(Key("Lvl", id), 0);
 }

@@ -50,6 +50,10 @@ class GameModel : public Observable {
   void SaveLvl(int32_t lvl) const;
   int32_t LoadProgress() const;
   void SaveProgress(int32_t progress) const;
+  // Points awarded in the current hotel whose stars have not arrived yet (0 when never stored): they are
+  // counted into the progress as the stars land, or at the next play start.
+  int32_t LoadPendingProgress() const;
+  void SavePendingProgress(int32_t pending) const;
 
   int32_t LoadPlaceLvl(std::string_view id) const;
   void SavePlaceLvl(std::string_view id, int32_t lvl) const;
