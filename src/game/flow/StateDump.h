@@ -39,6 +39,8 @@ class GameManager;
 // A post-workout room (type "Room") adds "cabins":[{"id","kind":"WC"|"Shower"|"Dress","position":[x,y,z],
 // "free","waitsForTowel","visits","visitsMax"}, ...] in cabin order and "queue" (customers waiting in it).
 // Positions are world coordinates rounded to 1/10000. Members are only ever added, never renamed.
+// A cleaner adds a place ("type":"Cleaner", with its walking "speed"; "locked" while its area is not
+// bought) and a character ("kind":"cleaner", with the place's "id" and whether it is "hired").
 // Before a gym is being played (no game manager yet) the dump holds "frame" and the empty members only.
 class StateDump {
  public:
