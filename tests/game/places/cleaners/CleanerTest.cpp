@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Animator.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/PlayerPrefs.h"
 #include "game/characters/unit/CleanerUnitView.h"
@@ -196,6 +197,7 @@ TEST(Cleaner, AnUpgradeMakesItFasterFromItsNextWalk) {
   walkThere += gym.RunUntilState(cleaner, kCleaning);
   gym.RunUntilState(cleaner, kWalkHome);
   EXPECT_FLOAT_EQ(agent.speed, 4.0f);
+  EXPECT_FLOAT_EQ(cleaner.UnitView().Animator()->speed, 1.6f) << "the walk clip keeps pace with the feet";
   const float walkHome = gym.RunUntilState(cleaner, kIdle);
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kIdle);
   EXPECT_LT(walkHome, 0.7f * walkThere) << "the same way back at twice the speed";
