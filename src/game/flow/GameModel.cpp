@@ -80,11 +80,14 @@ GameModel GameModel::Load(const GameConfig& config) {
   try {
     copy = PlayerPrefs::KeepCopy("unreadable");
   } catch (const std::exception& copyError) {
-    // Without a copy a reset would lose every gym's progress for good: keep the keys and play on with a
-    // fresh model.
+    // Without a copy a reset would lose every gym's progress for good: keep the keys, play on with a
+    // fresh model, and leave the stored record as it is, so a later run can still read or copy it.
     Log::Exception(std::runtime_error(unreadable + "copying the store failed (" + copyError.what() +
-                                      "), so no stored key was deleted"));
-    return FreshModel(config);
+                                      "), so no stored key was deleted and the saved game is not written "
+                                      "over this run"));
+    GameModel fresh = FreshModel(config);
+    fresh._keepsStoredRecord = true;
+    return fresh;
   }
   PlayerPrefs::DeleteAll();
   PlayerPrefs::Save();
@@ -94,6 +97,7 @@ GameModel GameModel::Load(const GameConfig& config) {
 }
 
 void GameModel::Save() const {
+  if (_keepsStoredRecord) return;
   PlayerPrefs::SetString(kModelKey, ToRecord());
   PlayerPrefs::Save();
 }

@@ -30,9 +30,10 @@ class GameModel : public Observable {
   std::string IS_FOCUSED_FIRST_RECEPTION = "isFocusedFirstReception";
 
   // The stored model, or a fresh one with the configured cash and hotel. An unreadable record wipes
-  // every stored key (after copying the store file beside itself) and also gives a fresh model.
+  // every stored key (after copying the store file beside itself) and also gives a fresh model; when
+  // the copy cannot be made, nothing is wiped and the fresh model never saves over the record.
   static GameModel Load(const GameConfig& config);
-  // Stores the record under "model" and flushes.
+  // Stores the record under "model" and flushes (not for a model that keeps an uncopied record).
   void Save() const;
 
   // The record as stored: compact JSON, members in field order, enums as integers.
@@ -84,6 +85,10 @@ class GameModel : public Observable {
   // First-time flags: any non-zero value counts as set.
   void SetBoolFirstTime(std::string_view key) const;
   bool GetBoolFirstTime(std::string_view key) const;
+
+ private:
+  // The stored record could not be read nor copied: it stays as it is for this run.
+  bool _keepsStoredRecord = false;
 };
 
 }  // namespace Game

@@ -11,6 +11,8 @@
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
 #include "game/economy/cash/CashModule.h"
+#include "game/economy/inventory/InventoryModule.h"
+#include "game/economy/inventory/InventoryModuleView.h"
 #include "game/economy/progress/UINotificationModule.h"
 #include "game/economy/progress/UISpritesModule.h"
 #include "game/flow/EntityModule.h"
@@ -79,6 +81,7 @@ void GamePlayState::CreateLevelModules() {
     AddModule<ReceptionModule, ReceptionModuleView>(*_levelView);
   AddModule<EntityModule, EntityModuleView>(*_levelView);
   AddModule<Modules::CashModule, CashModuleView>(*_gameView);
+  AddModule<Level::Inventory::InventoryModule, Level::Inventory::InventoryModuleView>(*_gameView);
   AddModule<UISpritesModule, UISpritesModuleView>(*_gameView);
   AddModule<UINotificationModule, UINotificationModuleView>(*_gameView);
 }

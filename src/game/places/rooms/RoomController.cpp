@@ -30,7 +30,7 @@ RoomController::RoomController(RoomView* view, Context* context)
                                        game.LoadPlaceVisualIndex(id));
   _model->SetIsPurchased(game.LoadPlaceIsPurchased(id));
   _model->Cash = game.LoadPlaceCash(id);
-  if (view->Hud() != nullptr) view->Hud()->SetModel(_model.get());
+  if (view->HudView() != nullptr) view->HudView()->SetModel(_model.get());
 
   for (ItemReusableView* machine : view->Items())
     _items.push_back(std::make_unique<ItemRoomController>(&machine->node(), config.RoomItemRadius,
@@ -48,7 +48,8 @@ RoomController::RoomController(RoomView* view, Context* context)
 RoomController::~RoomController() {
   if (_disposed) return;
   _gameManager->RemoveStateDumpSource(this);
-  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+  if (_view->HudView() != nullptr && _view->HudView()->Model() == _model.get())
+    _view->HudView()->SetModel(nullptr);
   if (_view->CashPileView() != nullptr && _view->CashPileView()->Model() == _model.get())
     _view->CashPileView()->SetModel(nullptr);
 }
@@ -69,7 +70,8 @@ void RoomController::Dispose() {
   PlaceController::Dispose();
   for (auto& item : _items) _gameManager->RemoveItem(item.get());
   _gameManager->RemoveItem(_itemBuyUpdate.get());
-  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+  if (_view->HudView() != nullptr && _view->HudView()->Model() == _model.get())
+    _view->HudView()->SetModel(nullptr);
 }
 
 void RoomController::AddStateEntries(StateDump& dump) const {
