@@ -10,9 +10,11 @@
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/areas/AreaInitializeState.h"
+#include "game/places/cleaners/CleanerController.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/toilets/ToiletController.h"
+#include "game/places/utility/UtilityController.h"
 
 namespace Game {
 
@@ -30,6 +32,8 @@ void EntityModule::Initialize() {
   BuildAreas();
   BuildRooms();
   BuildToilets();
+  BuildUtilities();
+  BuildCleaners();
   BuildElevator();
 }
 
@@ -75,6 +79,23 @@ void EntityModule::BuildAreas() {
     area->SwitchToState(std::make_unique<Level::Area::AreaState::AreaInitializeState>());
 }
 
+// Stations cost nothing and give no reward, so they add nothing to the level thresholds.
+void EntityModule::BuildUtilities() {
+  for (UtilityView* view : _view->UtilityViews()) {
+    _utilities.push_back(std::make_unique<UtilityController>(*view, *_context));
+    _gameManager->Entities.push_back(_utilities.back().get());
+  }
+}
+
+// Cleaners come after the rooms whose machines they clean.
+void EntityModule::BuildCleaners() {
+  for (CleanerView* view : _view->CleanerViews()) {
+    _cleaners.push_back(std::make_unique<CleanerController>(*view, *_context));
+    _gameManager->Cleaners.push_back(_cleaners.back().get());
+    _gameManager->Entities.push_back(_cleaners.back().get());
+  }
+}
+
 // One elevator per gym: a second view in the scene is removed.
 void EntityModule::BuildElevator() {
   const std::vector<ElevatorView*>& views = _view->ElevatorViews();
@@ -103,6 +124,13 @@ void EntityModule::Dispose() {
   _gameManager->Toilets.clear();
   for (auto& toilet : _toilets) engine::Engine::Current().DeleteLater(std::move(toilet));
   _toilets.clear();
+  for (auto& utility : _utilities) utility->Dispose();
+  for (auto& utility : _utilities) engine::Engine::Current().DeleteLater(std::move(utility));
+  _utilities.clear();
+  for (auto& cleaner : _cleaners) cleaner->Dispose();
+  _gameManager->Cleaners.clear();
+  for (auto& cleaner : _cleaners) engine::Engine::Current().DeleteLater(std::move(cleaner));
+  _cleaners.clear();
   _gameManager->Entities.clear();
 }
 

@@ -9,6 +9,7 @@
 namespace Game {
 
 class AreaController;
+class CleanerController;
 class Context;
 class ElevatorController;
 class RoomController;
@@ -16,6 +17,7 @@ class ToiletController;
 class EntityModel;
 class GameManager;
 class LevelView;
+class UtilityController;
 
 // Builds a gym's places from their views and takes them down when the gym ends. Areas come first and
 // are all built before any of them starts, so every area can find its neighbours; the elevator comes
@@ -37,6 +39,8 @@ class EntityModule : public Module<EntityModuleView> {
   void BuildToilets();
   // Adds a place's whole reward to its area's level threshold (a warning if the gym has no such area).
   void AddAreaReward(const EntityModel& place, int reward);
+  void BuildUtilities();
+  void BuildCleaners();
 
   Context* _context = nullptr;
   GameManager* _gameManager = nullptr;
@@ -45,6 +49,8 @@ class EntityModule : public Module<EntityModuleView> {
   std::unique_ptr<ElevatorController> _elevator;
   std::vector<std::unique_ptr<RoomController>> _rooms;
   std::vector<std::unique_ptr<ToiletController>> _toilets;
+  std::vector<std::unique_ptr<UtilityController>> _utilities;
+  std::vector<std::unique_ptr<CleanerController>> _cleaners;
 };
 
 }  // namespace Game

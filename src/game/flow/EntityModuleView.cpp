@@ -3,10 +3,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "game/places/areas/AreaView.h"
+#include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/toilets/ToiletView.h"
+#include "game/places/utility/UtilityView.h"
 
 namespace Game {
 
@@ -15,6 +17,8 @@ void EntityModuleView::Awake() {
   _elevatorViews = ActiveComponents<ElevatorView>(&node());
   _roomViews = ActiveComponents<RoomView>(&node());
   _toiletViews = ActiveComponents<ToiletView>(&node());
+  _utilityViews = ActiveComponents<UtilityView>(&node());
+  _cleanerViews = ActiveComponents<CleanerView>(&node());
 }
 
 void EntityModuleView::Register() {

@@ -76,7 +76,9 @@ EntityController* GameManager::FindClosestEntity(float radius) const {
 ItemController* GameManager::FindUsedItemForCleaner(int area) const {
   for (ItemController* item : _items) {
     if (typeid(*item) != typeid(ItemRoomController)) continue;
-    if (static_cast<ItemRoomController*>(item)->Area == area && item->Type() == ItemType::Clean) return item;
+    if (static_cast<ItemRoomController*>(item)->Area == area && item->Type() == ItemType::Clean &&
+        item->Model().Duration > 0.0f)
+      return item;
   }
   return nullptr;
 }

@@ -7,9 +7,9 @@
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/characters/customer/KAsync.h"
+#include "game/characters/customer/PostWorkoutRoomChoice.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitWalkToRemoveState.h"
 #include "game/characters/customer/states/UnitWalkToToiletState.h"
@@ -22,7 +22,6 @@
 #include "game/flow/Log.h"
 #include "game/flow/Timer.h"
 #include "game/framework/Inject.h"
-#include "game/places/areas/AreaController.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/items/ItemToiletController.h"
 #include "game/places/rooms/MachineLook.h"
@@ -182,17 +181,10 @@ void UnitInRoomState::OnTick() {
   Leave();
 }
 
-// After the workout the customer visits a post-workout room of an area drawn among the bought ones: a
-// free cabin, else a place in the room's queue. With no room to take it, it goes home.
+// After the workout the customer visits a post-workout room (a free cabin, else a place in its queue) or
+// goes home.
 void UnitInRoomState::Leave() {
-  ToiletController* toilet = nullptr;
-  if (_gameManager->Model.LoadLvl() >= 1) {
-    std::vector<int> areas;
-    for (AreaController* area : _gameManager->Areas)
-      if (area->Model().IsPurchased()) areas.push_back(area->Number());
-    if (!areas.empty())
-      toilet = _gameManager->FindToilet(areas[engine::Random::Range(0, static_cast<int32_t>(areas.size()))]);
-  }
+  ToiletController* toilet = PostWorkoutRoomChoice::Choose(*_gameManager);
   if (toilet == nullptr) {
     _unit->SwitchToState(std::make_unique<UnitWalkToRemoveState>(_levelView->UnitSpawnPoint()->position()));
   } else if (ItemToiletController* cabin = toilet->GetAvailableCabine()) {
