@@ -20,11 +20,10 @@ namespace testing_support {
 
 // The small gym of the place tests, as gyms 2 and 3: area 1 (bought from the start) and area 2 (level 2,
 // 100 cash) with the walls between them, and in area 2 the elevator (50 cash). The store can be seeded
-// before Boot(). The player is stood on a spot by raising the spot's PLAYER_ON_ITEM once per frame, as
-// the player's spot state does.
+// before Boot(); another fixture gym of tests/fixtures/scenes can stand in for it. The player is stood on a
+// spot by raising the spot's PLAYER_ON_ITEM once per frame, as the player's spot state does.
 class PlacesGym {
  public:
-  // Another fixture scene of tests/fixtures/scenes can stand in for the gym.
   explicit PlacesGym(const std::string& scene = "places_gym.json") : game(Options(scene)) {}
 
   static GameHarness::Options Options(const std::string& scene = "places_gym.json") {
