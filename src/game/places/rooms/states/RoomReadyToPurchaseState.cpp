@@ -28,6 +28,7 @@ void RoomReadyToPurchaseState::Initialize() {
   RoomView& view = _room->View();
   if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(false);
   HideOutsideWalls();
+  ShowSpots(true, false);
   view.HideWallsPurchasedState();
   OnLvlChanged(_gameManager->Model.LoadLvl());
   _spend.emplace(*_gameConfig);

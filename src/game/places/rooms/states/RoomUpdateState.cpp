@@ -35,6 +35,7 @@ void RoomUpdateState::Initialize() {
   _visualIndex = MachineLookIndex();
   view.SetInsideVisual(_visualIndex);
   OnLvlChanged(_gameManager->Model.LoadLvl());
+  ShowSpots(true, true);
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   _room->Model().AddObserver(this);
   _spend.emplace(*_gameConfig);
