@@ -36,6 +36,8 @@ class GameManager;
 // and the lists stay empty, until a source fills them; "pendingProgress" appears once the progress
 // module adds it. "price" is what is
 // still to pay (the purchase while not bought, the next upgrade after); "spot" is the buy/upgrade spot.
+// A post-workout room (type "Room") adds "cabins":[{"id","kind":"WC"|"Shower"|"Dress","position":[x,y,z],
+// "free","waitsForTowel","visits","visitsMax"}, ...] in cabin order and "queue" (customers waiting in it).
 // Positions are world coordinates rounded to 1/10000. Members are only ever added, never renamed.
 // A cleaner adds a place ("type":"Cleaner", with its walking "speed"; "locked" while its area is not
 // bought) and a character ("kind":"cleaner", with the place's "id" and whether it is "hired").

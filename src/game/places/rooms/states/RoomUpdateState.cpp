@@ -111,6 +111,8 @@ void RoomUpdateState::PlayerOnItem(ItemController* /*item*/) {
   view.PlayUpgradeVFX();
   model.Lvl += 1;
   _gameManager->Model.SavePlaceLvl(model.ID, model.Lvl);
+  // Owed from now, though its stars wait for the look picker to close.
+  _gameManager->Model.AddPendingProgress(model.UpdateProgressReward);
   model.UpdateModel();
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   OpenUpgradeScreen();
