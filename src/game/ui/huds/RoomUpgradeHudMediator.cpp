@@ -16,6 +16,7 @@
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/ScreenDumpEntry.h"
 #include "game/ui/huds/RoomSlotView.h"
 
 namespace Game {
@@ -81,6 +82,12 @@ void RoomUpgradeHudMediator::InsantiateSlots() {
     slot->ON_SLOT_CLICK += Delegate<int>::Of<&RoomUpgradeHudMediator::OnSlotClick>(this);
     ScaleUp(*node, kSlotPopDuration);
   }
+}
+
+void RoomUpgradeHudMediator::AddStateEntries(StateDump& dump) const {
+  StateDump::Json& screen = ScreenDumpEntry::Add(dump, "RoomUpgradeHud");
+  for (size_t i = 0; i < _slots.size(); ++i)
+    ScreenDumpEntry::AddButton(screen, "Look" + std::to_string(i), _slots[i]->Button());
 }
 
 void RoomUpgradeHudMediator::OnSlotClick(int visualIndex) {

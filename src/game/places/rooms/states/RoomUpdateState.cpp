@@ -31,11 +31,11 @@ void RoomUpdateState::Initialize() {
   if (EntityHudView* hud = view.HudView()) hud->ReadyToUpdate();
   if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(true);
   view.HideWallsHiddenState();
-  for (AreaController* area : _gameManager->Areas)
-    if (area->Model().IsPurchased()) view.HideConnectingWalls(area->Number());
+  view.HideWallsTowardBoughtAreas(_gameManager->Areas);
   _visualIndex = MachineLookIndex();
   view.SetInsideVisual(_visualIndex);
   OnLvlChanged(_gameManager->Model.LoadLvl());
+  ShowSpots(true, true);
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   _room->Model().AddObserver(this);
   _spend.emplace(*_gameConfig);
