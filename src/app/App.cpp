@@ -15,6 +15,7 @@
 #include "app/GameBoot.h"
 #include "app/ProgressLine.h"
 #include "app/Timeline.h"
+#include "app/autoplay/AutoplayPlayer.h"
 #include "engine/Application.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
@@ -155,6 +156,8 @@ int Run(const Options& options) {
     }
   }
 
+  std::optional<AutoplayPlayer> autoplayer;
+  if (options.autoplay) autoplayer.emplace();
   std::optional<Timeline> timeline;
   if (!options.timeline.empty()) {
     try {
@@ -198,6 +201,7 @@ int Run(const Options& options) {
 #endif
     // Both outlive the engine, which only points at them.
     if (replay) engine::Input::SetSource(&*replay);
+    if (autoplayer) engine::Input::SetSource(&*autoplayer);
     if (recorder) engine::Input::SetListener(&*recorder);
     try {
       // Content is checked before the store opens: refused content leaves every stored byte as it was.

@@ -78,6 +78,7 @@ void ReceptionController::AddStateEntries(StateDump& dump) const {
   StateDump::Json queue = StateDump::Json::array();
   for (const auto& [spot, unit] : _line->PlaceUnitMap()) queue.push_back(unit != nullptr);
   place["queue"] = queue;
+  place["pile"] = StateDump::Position(_itemCashPile->node().position());
 }
 
 }  // namespace Game

@@ -84,6 +84,7 @@ void RoomController::AddStateEntries(StateDump& dump) const {
   for (const auto& item : _items)
     if (item->Model().Duration > 0.0f) ++used;
   place["machinesToClean"] = used;
+  place["pile"] = StateDump::Position(_itemCashPile->node().position());
 }
 
 }  // namespace Game
