@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "BenchWindow.h"
 #include "engine/Application.h"
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
@@ -111,10 +112,8 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kMainScene = 0;
 constexpr int kGym2 = 2;
 
-// One window for the whole run: SDL and the GL context are set up once, and ImGui's context lives in it.
 render::WindowBackend* Backend(std::string& whyNot) {
-  static std::unique_ptr<render::WindowBackend> backend = render::WindowBackend::Open(whyNot, 270, 480);
-  return backend.get();
+  return bench::Window(whyNot);
 }
 
 // Draws the current frame and waits for the GPU (or llvmpipe's threads), so the time is the whole frame

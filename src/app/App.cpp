@@ -78,7 +78,9 @@ std::unique_ptr<Backend> OpenWindow(const Options& options, std::string& whyNot)
   }
 #ifdef GYMKEEPER_HAS_WINDOW
   std::string reason;
-  if (auto backend = Backend::Open(reason)) return backend;
+  const auto [width, height] =
+      options.windowSize.value_or(std::pair{Backend::kDefaultWidth, Backend::kDefaultHeight});
+  if (auto backend = Backend::Open(reason, width, height)) return backend;
   whyNot = "no display (" + reason + ")";
 #else
   whyNot = "no window backend in this build";
@@ -104,6 +106,7 @@ void RunLoop(engine::Engine& engine, Backend* window, const Options& options, co
 #ifdef GYMKEEPER_HAS_WINDOW
   // Real time unless a fixed frame time was asked for; the system's tick count follows the real clock.
   if (!options.dt) engine::Time::SetTickClock(&engine::Time::SystemTickCount);
+  window->SetFrameLimited(!options.noFrameLimit);
   float dt = options.dt.value_or(kDefaultFrameTime);
   double elapsed = 0.0;
   for (int64_t frame = 0; !gStopRequested && !engine.quitRequested(); ++frame) {

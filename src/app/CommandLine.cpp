@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace app {
 
@@ -25,6 +27,8 @@ constexpr double kMaxFrameTime = 1.0;
 // time the frame count fits in 64 bits.
 constexpr double kMaxSeconds = 1.0e7;
 constexpr int64_t kMaxFrames = 1'000'000'000'000;
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 8192;
 
 std::string Shortest(double value) {
   char text[32];
@@ -39,6 +43,18 @@ double ParseInRange(const std::string& flag, const std::string& text, double min
     throw UsageError(flag + ": '" + text + "' is out of range (" + Shortest(min) + " to " + Shortest(max) +
                      ")");
   return value;
+}
+
+// "WIDTHxHEIGHT", each side within the window limits.
+std::pair<int, int> ParseWindowSize(const std::string& flag, const std::string& text) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) throw UsageError(flag + ": '" + text + "' is not WIDTHxHEIGHT");
+  const int width = ParseNumber<int>(flag, text.substr(0, x));
+  const int height = ParseNumber<int>(flag, text.substr(x + 1));
+  if (std::min(width, height) < kMinWindowSide || std::max(width, height) > kMaxWindowSide)
+    throw UsageError(flag + ": '" + text + "' is out of range (" + std::to_string(kMinWindowSide) + " to " +
+                     std::to_string(kMaxWindowSide) + " a side)");
+  return {width, height};
 }
 
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -97,6 +113,10 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--timeline") {
       options.timeline = value();
       if (options.timeline.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--no-frame-limit") {
+      options.noFrameLimit = true;
+    } else if (flag == "--window-size") {
+      options.windowSize = ParseWindowSize(flag, value());
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else {
@@ -116,7 +136,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: gymkeeper [--headless] [--frames N | --seconds S] [--dt S] [--data-dir DIR] [--seed N]\n"
          "                 [--screenshot FILE] [--content DIR] [--record FILE] [--replay FILE]\n"
-         "                 [--dump-state FILE] [--autoplay] [--timeline FILE.csv]\n";
+         "                 [--dump-state FILE] [--autoplay] [--timeline FILE.csv] [--no-frame-limit]\n"
+         "                 [--window-size WIDTHxHEIGHT]\n";
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -18,12 +19,14 @@ struct Options {
   std::filesystem::path dataDir;  // empty: the default data dir
   std::optional<uint32_t> seed;
   std::filesystem::path screenshot;
-  std::filesystem::path contentDir;  // empty: the built-in content dir
-  std::filesystem::path record;      // empty: no input recording
-  std::filesystem::path replay;      // empty: live input
-  std::filesystem::path dumpState;   // empty: no state dump
-  bool autoplay = false;             // the built-in player makes the input
-  std::filesystem::path timeline;    // empty: no timeline
+  std::filesystem::path contentDir;               // empty: the built-in content dir
+  std::filesystem::path record;                   // empty: no input recording
+  std::filesystem::path replay;                   // empty: live input
+  std::filesystem::path dumpState;                // empty: no state dump
+  bool noFrameLimit = false;                      // windowed frames follow each other without pacing
+  std::optional<std::pair<int, int>> windowSize;  // width and height; empty: the game's own size
+  bool autoplay = false;                          // the built-in player makes the input
+  std::filesystem::path timeline;                 // empty: no timeline
   bool help = false;
 };
 

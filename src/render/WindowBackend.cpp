@@ -33,8 +33,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int widt
   backend->_scene = std::make_unique<SceneRenderer>();
   backend->_ui = std::make_unique<UiRenderer>();
   backend->SyncScreenSize();
-  backend->_lastTick = SDL_GetPerformanceCounter();
-  backend->_nextFrameTick = backend->_lastTick;
+  backend->_pacer.Restart();
   return backend;
 }
 
@@ -159,24 +158,8 @@ void WindowBackend::Present() {
 }
 
 float WindowBackend::WaitForNextFrame() {
-  const uint64_t frequency = SDL_GetPerformanceFrequency();
-  const uint64_t period = frequency / kFrameRate;
-  _nextFrameTick += period;
-  uint64_t now = SDL_GetPerformanceCounter();
-  if (now < _nextFrameTick) {
-    const uint64_t waitMs = (_nextFrameTick - now) * 1000 / frequency;
-    if (waitMs > 1) SDL_Delay(static_cast<Uint32>(waitMs - 1));
-    while ((now = SDL_GetPerformanceCounter()) < _nextFrameTick) {
-    }
-  } else if (now - _nextFrameTick > period * 4) {
-    // Far behind (a stall, a slow machine): start pacing again from now instead of rushing to catch up.
-    _nextFrameTick = now;
-  }
-  const float delta =
-      static_cast<float>(static_cast<double>(now - _lastTick) / static_cast<double>(frequency));
-  _lastTick = now;
-  _lastDelta = delta;
-  return delta;
+  _lastDelta = _pacer.WaitForNextFrame();
+  return _lastDelta;
 }
 
 bool WindowBackend::SaveScreenshot(const std::filesystem::path& file, std::string& whyNot) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FramePacer.h"
 #include "render/GlWindow.h"
 #include "render/InputBridge.h"
 #include "render/RenderTarget.h"
@@ -42,8 +43,10 @@ class WindowBackend {
   bool PumpEvents();
   // Shows the frame drawn in the render phase.
   void Present();
-  // Sleeps until the next frame is due (60 a second); returns the seconds since the previous call.
+  // Waits until the next frame is due (60 a second); returns the seconds since the previous call.
   float WaitForNextFrame();
+  // Off, frames follow each other without waiting (to measure the frame work).
+  void SetFrameLimited(bool limited) { _pacer.SetLimited(limited); }
 
   // The last frame drawn, as a PNG of the window's size. False with the reason when it cannot be written.
   bool SaveScreenshot(const std::filesystem::path& file, std::string& whyNot) const;
@@ -69,8 +72,7 @@ class WindowBackend {
   std::unique_ptr<UiRenderer> _ui;
   bool _fixedRenderSize = false;
   bool _drewFrame = false;
-  uint64_t _lastTick = 0;
-  uint64_t _nextFrameTick = 0;
+  engine::FramePacer _pacer{kFrameRate};
   float _lastDelta = 0.0f;
 };
 

@@ -70,7 +70,21 @@ INSTANTIATE_TEST_SUITE_P(Flags, CommandLineBadFlag,
                                          BadFlag{"--dump-state", "--dump-state"},
                                          BadFlag{"--timeline", "--timeline"},
                                          BadFlag{"--autoplay --replay walk.jsonl", "--autoplay and --replay"},
-                                         BadFlag{"--record walk.jsonl --replay ./walk.jsonl", "same file"}));
+                                         BadFlag{"--record walk.jsonl --replay ./walk.jsonl", "same file"},
+                                         BadFlag{"--window-size 1080", "WIDTHxHEIGHT"},
+                                         BadFlag{"--window-size 1080x0", "out of range"},
+                                         BadFlag{"--window-size 9000x1920", "out of range"},
+                                         BadFlag{"--window-size 1080xtall", "tall"}));
+
+TEST(CommandLine, FrameLimitIsOnUnlessTurnedOff) {
+  EXPECT_FALSE(app::ParseCommandLine({"--frames", "3"}).noFrameLimit);
+  EXPECT_TRUE(app::ParseCommandLine({"--no-frame-limit", "--frames", "3"}).noFrameLimit);
+}
+
+TEST(CommandLine, WindowSizeIsWidthByHeight) {
+  EXPECT_FALSE(app::ParseCommandLine({}).windowSize);
+  EXPECT_EQ(app::ParseCommandLine({"--window-size", "1080x1920"}).windowSize, std::pair(1080, 1920));
+}
 
 TEST(GameBinary, BadFlagExitsTwoWithOneLine) {
   const GameRun run = RunGame("--headless --frams 3");

@@ -44,10 +44,11 @@ class ShippedGymNavMesh : public testing::Test {
 };
 
 // A fresh gym walks only in area 1: the corner resolves to the nearest point there, in front of the wall
-// to area 2 (at z = -2, 0.3 thick; the walker keeps its radius from it).
+// to area 2 (at z = -2, 0.3 thick; the walker keeps its radius from it), just west of the walled rooms
+// that back onto that wall (the bench room's west wall stands at x = 2.69).
 TEST_F(ShippedGymNavMesh, AFreshGymLeadsOnlyToTheWallOfItsFirstArea) {
   engine::NavMeshAgent& agent = WalkToTheFarCorner(false);
-  EXPECT_NEAR(agent.destination().x, kFarCorner.x, 0.05f);
+  EXPECT_NEAR(agent.destination().x, 2.4f, 0.1f);
   EXPECT_NEAR(agent.destination().z, -2.45f, 0.1f);
 }
 

@@ -27,6 +27,9 @@ class GameManager;
 //                   "state":"<full state class, dotted>","animation":"Walk"}, ...],
 //    "places":[{"id":"Hotel2Area2","type":"Area","state":"<full state class, dotted>","area":2,"lvl":0,
 //               "price":250,"cash":0,"purchased":false,"locked":true,"spot":[x,y,z]}, ...],
+//              a utility station ("type":"Utility", "purchased" while stocked, "spot" where it stands)
+//              adds "piles":[{"type":"UtilityTowel","position":[x,y,z],"ready":true}, ...], "ready"
+//              when a pickup can start there now,
 //    "carried":[2,2],        what the player carries, bottom first (its InventoryType values)
 //    "items":[{"type":"CashPile","position":[x,y,z],"radius":1.2,"duration":0}, ...],
 //                            the proximity items the player can work now, in registration order: the

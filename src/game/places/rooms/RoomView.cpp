@@ -5,7 +5,9 @@
 #include "engine/ParticleEffect.h"
 #include "game/characters/customer/states/UnitInRoomState.h"
 #include "game/economy/cash/CashPileView.h"
+#include "game/places/entity/ActiveComponents.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/HotelWallView.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/items/ItemUpgradeView.h"
@@ -16,7 +18,15 @@
 namespace Game {
 
 void RoomView::Awake() {
+  PlaceWithWallsView::Awake();
+  _hidingWalls = ActiveComponents<HotelWallView>(WallsPurchasedStateHolder());
   SetDarkLight(false);
+}
+
+// A wall toward area 0 faces no area: the room's own wall, which stands for good.
+void RoomView::HideConnectingWalls(int area) {
+  for (HotelWallView* wall : _hidingWalls)
+    if (wall->HideOnArea() > 0 && wall->HideOnArea() <= area) wall->node().SetActive(false);
 }
 
 void RoomView::SetDarkLight(bool value) {
@@ -48,10 +58,9 @@ void RoomView::UpdateMachineVersion(int visualIndex, int level) {
 
 void RoomView::Register() {
   ConstructionInsideView::Register();
-  engine::ComponentRegistry::Instance()
-      .Register<RoomView>("RoomView")
-      .Field("_type", &RoomView::_type)
-      .Field("_config", &RoomView::_config)
+  auto type = engine::ComponentRegistry::Instance().Register<RoomView>("RoomView");
+  PlaceWithWallsView::BindFields(type);
+  type.Field("_config", &RoomView::_config)
       .Field("_items", &RoomView::_items)
       .Field("_insideWalls", &RoomView::_insideWalls)
       .Field("_lightDark", &RoomView::_lightDark)
@@ -59,10 +68,6 @@ void RoomView::Register() {
       .Field("_upgradeVFX", &RoomView::_upgradeVFX)
       .Field("_itemCashPileView", &RoomView::_itemCashPileView)
       .Field("_cashPileView", &RoomView::_cashPileView)
-      .Field("_itemBuyUpdateView", &RoomView::_itemBuyUpdateView)
-      .Field("_hud", &RoomView::_hud)
-      .Field("_meshesHolder", &RoomView::_meshesHolder)
-      .Field("_cameraAngleSign", &RoomView::_cameraAngleSign)
       .Field("machineRunShader", &RoomView::machineRunShader)
       .Field("machineRunMat", &RoomView::machineRunMat);
 }

@@ -7,6 +7,7 @@
 #include "game/flow/Timer.h"
 #include "game/framework/Inject.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ConstructionItemView.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
 
@@ -21,7 +22,11 @@ const InjectionTable& RoomState::InjectionPoints() const {
 }
 
 void RoomState::ShowHud(bool value) const {
-  if (EntityHudView* hud = _room->View().Hud()) hud->node().SetActive(value);
+  if (EntityHudView* hud = _room->View().HudView()) hud->node().SetActive(value);
+}
+
+void RoomState::HideOutsideWalls() const {
+  if (ConstructionItemView* walls = _room->View().OutsideWalls()) walls->HideAllMeshes();
 }
 
 void RoomState::PausePlayer() const {

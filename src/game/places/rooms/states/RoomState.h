@@ -21,6 +21,8 @@ class RoomState : public State {
   void ShowHud(bool value) const;
   // The player waits until it walks again, so a completed spot is not worked twice.
   void PausePlayer() const;
+  // A room that is not bought has no outside walls of its own.
+  void HideOutsideWalls() const;
 
   RoomController* _room = nullptr;
   Timer* _timer = nullptr;

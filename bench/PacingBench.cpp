@@ -1,0 +1,74 @@
+// The windowed game's frame loop as the game runs it (events, the frame with its drawing, showing it,
+// waiting for the next one) in gym 2 at the game's 540x960 window, ten seconds of frames. Reports the
+// frame-time percentiles the game sees as its delta time, and the work of a frame without the wait. Needs
+// a display (run it under xvfb-run for Mesa's software renderer).
+#ifdef GYMKEEPER_HAS_WINDOW
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "BenchGame.h"
+#include "BenchWindow.h"
+#include "engine/Engine.h"
+#include "render/WindowBackend.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kFrames = 600;
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  const size_t at =
+      std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
+  return values[at];
+}
+
+void Report(benchmark::State& state, const char* name, const std::vector<double>& ms) {
+  state.counters[std::string(name) + "_p50"] = Percentile(ms, 0.50);
+  state.counters[std::string(name) + "_p99"] = Percentile(ms, 0.99);
+  state.counters[std::string(name) + "_max"] = *std::max_element(ms.begin(), ms.end());
+}
+
+void BM_PacedFrames540x960(benchmark::State& state) {
+  std::string whyNot;
+  render::WindowBackend* backend = bench::Window(whyNot);
+  if (!backend) {
+    state.SkipWithError(("no display: " + whyNot).c_str());
+    return;
+  }
+  bench::BenchGame world;
+  backend->SetRenderSize(kWidth, kHeight);
+  backend->Attach(world.engine());
+  world.RunSeconds(2.0f);  // past the splash, into the gym
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    std::vector<double> deltas;
+    std::vector<double> work;
+    float dt = bench::BenchGame::kFrameTime;
+    backend->WaitForNextFrame();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const Clock::time_point start = Clock::now();
+      backend->PumpEvents();
+      world.engine().Frame(dt);
+      backend->Present();
+      work.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      dt = std::min(backend->WaitForNextFrame(), 0.1f);
+      deltas.push_back(static_cast<double>(dt) * 1000.0);
+    }
+    Report(state, "frame_ms", deltas);
+    Report(state, "work_ms", work);
+  }
+}
+
+BENCHMARK(BM_PacedFrames540x960)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#endif
