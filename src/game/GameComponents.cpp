@@ -8,8 +8,6 @@
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
 #include "game/economy/cash/CashComponents.h"
-#include "game/economy/inventory/InventoryModuleView.h"
-#include "game/economy/inventory/InventoryView.h"
 #include "game/economy/progress/UINotificationModuleView.h"
 #include "game/economy/progress/UINotificationView.h"
 #include "game/economy/progress/UISpritesModuleView.h"
@@ -19,7 +17,6 @@
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
 #include "game/places/areas/AreaView.h"
-#include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
@@ -27,7 +24,6 @@
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/toilets/ToiletView.h"
-#include "game/places/utility/UtilityView.h"
 #include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
@@ -42,8 +38,8 @@
 #include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/HotelSlotView.h"
 #include "game/ui/huds/HotelsHudView.h"
-#include "game/ui/huds/NotEnoughCashHudView.h"
 #include "game/ui/huds/LevelUpHudView.h"
+#include "game/ui/huds/NotEnoughCashHudView.h"
 #include "game/ui/huds/RoomSlotView.h"
 #include "game/ui/huds/RoomUpgradeHudView.h"
 #include "game/ui/huds/SettingsHudView.h"
@@ -76,13 +72,9 @@ void RegisterGameComponents() {
   HotelWallView::Register();
   AreaView::Register();
   ElevatorView::Register();
-  CleanerView::Register();
   EntityModuleView::Register();
   ComponentPoolFactory::Register();
   RegisterCashComponents();
-  Level::Inventory::InventoryView::Register();
-  Level::Inventory::InventoryModuleView::Register();
-  UtilityView::Register();
   SpriteView::Register();
   UISpritesModuleView::Register();
   UINotificationModuleView::Register();

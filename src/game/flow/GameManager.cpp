@@ -106,6 +106,12 @@ const engine::Node* GameManager::PlayerNode() const {
   return &Player->View()->node();
 }
 
+void GameManager::FireAddGameProgress(glm::vec3 position, int progressDelta) {
+  if (progressDelta < 1) return;
+  Model.AddPendingProgress(progressDelta);
+  ShowPendingProgress(position, progressDelta);
+}
+
 void GameManager::FireLevelChanged(int lvl) {
   engine::EngineLog::Info("LEVEL_CHANGED");
   LEVEL_CHANGED.Invoke(lvl);

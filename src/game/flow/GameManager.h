@@ -96,7 +96,12 @@ class GameManager : public Injectable, public IDisposable {
   // The area with that number; none (with the error "Error. Area " + number + " not found") otherwise.
   AreaController* FindArea(int number) const;
 
-  void FireAddGameProgress(glm::vec3 position, int progressDelta) {
+  // An award: its points are stored as pending at once, so they count even when the game stops before
+  // its stars land, then ADD_GAME_PROGRESS shows them. Nothing happens below 1 point.
+  void FireAddGameProgress(glm::vec3 position, int progressDelta);
+  // Shows points stored as pending earlier (a room upgrade's reward is owed from its payment, its stars
+  // fly once its look is chosen).
+  void ShowPendingProgress(glm::vec3 position, int progressDelta) {
     ADD_GAME_PROGRESS.Invoke(position, progressDelta);
   }
   void FireProgressChanged(int progress) { PROGRESS_CHANGED.Invoke(progress); }

@@ -54,6 +54,10 @@ class GameModel : public Observable {
   // counted into the progress as the stars land, or at the next play start.
   int32_t LoadPendingProgress() const;
   void SavePendingProgress(int32_t pending) const;
+  // Fewer than 1 point adds nothing.
+  void AddPendingProgress(int32_t points) const {
+    if (points > 0) SavePendingProgress(LoadPendingProgress() + points);
+  }
 
   int32_t LoadPlaceLvl(std::string_view id) const;
   void SavePlaceLvl(std::string_view id, int32_t lvl) const;

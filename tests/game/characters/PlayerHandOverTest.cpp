@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,36 @@ TEST(PlayerHandOver, AHandOverCutShortPutsTheTowelBackOnTheStackAndSavesIt) {
     engine::Input::InjectKey(engine::KeyCode::W, false);
     gym.Manager().RemoveItem(cabin.get());
   }
+}
+
+TEST(PlayerHandOver, QuittingInTheMiddleOfAHandOverKeepsTheTowelInTheStore) {
+  const auto dataDir = std::filesystem::temp_directory_path() / "gymkeeper-handover-quit";
+  std::filesystem::remove_all(dataDir);
+  auto options = TowelsGym::Options();
+  options.dataDir = dataDir;
+  std::unique_ptr<Game::ItemToiletController> cabin;  // outlives the game, as the gym's own items go first
+  {
+    testing_support::GameHarness game(options);
+    engine::PlayerPrefs::SetString("model", R"({"Cash":0,"Hotel":2,"Inventories":[2,2]})");
+    game.Boot();
+    game.RunFrames(3);
+    engine::Node& node = game.NodeAt("Level/Cabin");
+    cabin = std::make_unique<Game::ItemToiletController>(&node, 1.0f, ItemType::Cabine,
+                                                         node.GetComponent<Game::ItemAimView>(), "Cabin", 1);
+    cabin->Model().Duration = cabin->Model().DurationNominal = 0.3f;
+    Game::GameManager& manager = *game.RootContext().Get<Game::GameManager>();
+    manager.AddItem(cabin.get());
+    manager.Player->Node().SetPosition(node.position());
+    game.RunFrames(3);
+    ASSERT_EQ(manager.Model.Inventories.size(), 1u) << "the towel is on its way";
+    cabin->View = nullptr;  // goes with the game
+  }
+  testing_support::GameHarness game(options);
+  game.Boot();
+  game.RunFrames(3);
+  EXPECT_EQ(game.RootContext().Get<Game::GameManager>()->Model.Inventories.size(), 2u);
+  EXPECT_EQ(game.caughtExceptions(), 0);
+  std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

@@ -43,15 +43,15 @@ void UISpritesModule::Dispose() {
   _gameManager->ADD_GAME_PROGRESS -= Delegate<glm::vec3, int>::Of<&UISpritesModule::AddGameProgress>(this);
   _view->ON_ONE_FINISHED -= Delegate<>::Of<&UISpritesModule::OnOneFinished>(this);
   _view->ON_ALL_FINISHED -= Delegate<int>::Of<&UISpritesModule::OnAllFinished>(this);
-  // Stars still flying stay pending in the store and count at the next play start.
+  // Stars still flying stay pending in the store and count at the next play start. Level-up screens go
+  // with the visit: they pay into this visit's game model.
   _view->StopFlights();
+  _hudManager->HideAdditional<LevelUpHudMediator>();
   _gameManager->RemoveStateDumpSource(this);
 }
 
 void UISpritesModule::AddGameProgress(glm::vec3 startPosition, int progressDelta) {
   if (progressDelta < 1) return;
-  const GameModel& model = _gameManager->Model;
-  model.SavePendingProgress(model.LoadPendingProgress() + progressDelta);
   BMUtils::PlaySFX("SFX_StarUp");
   SetJoystick(false);
   CameraController* rig = _gameView->CameraController;
@@ -78,16 +78,18 @@ void UISpritesModule::CreditPoint() {
   model.SetChanged();
 }
 
+// A level whose areas award nothing is passed at once: waiting for a further point there would strand the
+// player for good when it is the last one (nothing is left to earn, and the highest level opens the
+// elevator).
 void UISpritesModule::CheckIfReachNewLvl(int progress) {
   const GameModel& model = _gameManager->Model;
-  const int lvl = model.LoadLvl();
-  if (progress < _levelView->MaxProgress(lvl)) return;
-  const int newLvl = lvl + 1;
-  if (newLvl > _levelView->MaxLevels()) return;
-  model.SaveLvl(newLvl);
-  _gameManager->FireLevelChanged(model.LoadLvl());
-  _hudManager->ShowAdditional<LevelUpHudMediator>();
-  BMUtils::PlaySFX("SFX_LevelUp");
+  for (int lvl = model.LoadLvl(); progress >= _levelView->MaxProgress(lvl) && lvl < _levelView->MaxLevels();
+       lvl = model.LoadLvl()) {
+    model.SaveLvl(lvl + 1);
+    _gameManager->FireLevelChanged(model.LoadLvl());
+    _hudManager->ShowAdditional<LevelUpHudMediator>();
+    BMUtils::PlaySFX("SFX_LevelUp");
+  }
 }
 
 void UISpritesModule::OnAllFinished(int /*progressDelta*/) {

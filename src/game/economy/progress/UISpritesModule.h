@@ -13,10 +13,11 @@ class GameView;
 class HudManager;
 class LevelView;
 
-// Progress and the player's level in the gym. An award (ADD_GAME_PROGRESS) is stored at once as pending
-// points and flies to the HUD as that many stars; each star that arrives moves one point from pending
-// into the progress and checks the level. Points still pending when play starts (the game stopped with
-// stars in the air) are counted at once, so no award is ever lost. The joystick rests while stars fly.
+// Progress and the player's level in the gym. An award is stored at once as pending points (see
+// GameManager::FireAddGameProgress) and flies to the HUD as that many stars (ADD_GAME_PROGRESS); each star
+// that arrives moves one point from pending into the progress and checks the level. Points still pending when
+// play starts (the game stopped with stars in the air) are counted at once, so no award is ever lost. The
+// joystick rests while stars fly.
 class UISpritesModule : public Module<UISpritesModuleView>, public IStateDumpSource {
  public:
   explicit UISpritesModule(UISpritesModuleView* view);
@@ -27,8 +28,8 @@ class UISpritesModule : public Module<UISpritesModuleView>, public IStateDumpSou
 
   void AddGameProgress(glm::vec3 startPosition, int progressDelta);
   void OnOneFinished();
-  // Raises the level by one when progress has reached the current level's threshold and the level is
-  // below the highest; opens the level-up screen for it.
+  // Raises the level while progress has reached the current level's threshold and the level is below the
+  // highest; each rise opens its own level-up screen.
   void CheckIfReachNewLvl(int progress);
   void OnAllFinished(int progressDelta);
 

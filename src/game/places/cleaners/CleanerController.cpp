@@ -1,5 +1,6 @@
 #include "game/places/cleaners/CleanerController.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Node.h"
@@ -78,7 +79,7 @@ void CleanerController::AddStateEntries(StateDump& dump) const {
   StateDump::Json& place =
       PlaceDumpEntry::Add(dump, *_model, state, _model->Area, _itemBuyUpdate->node().position());
   place["locked"] = !IsAreaPurchased();
-  place["speed"] = _model->Speed;
+  place["speed"] = std::round(static_cast<double>(_model->Speed) * 1000.0) / 1000.0;
   StateDump::Json& character = dump.AddCharacter("cleaner", _unitView->node().position(),
                                                  state != nullptr ? TypeName::Dotted(typeid(*state)) : "",
                                                  AnimationTypeName(_unitView->CurrentType()));

@@ -23,10 +23,12 @@ void RoomView::Awake() {
   SetDarkLight(false);
 }
 
-// A wall toward area 0 faces no area: the room's own wall, which stands for good.
 void RoomView::HideConnectingWalls(int area) {
-  for (HotelWallView* wall : _hidingWalls)
-    if (wall->HideOnArea() > 0 && wall->HideOnArea() <= area) wall->node().SetActive(false);
+  HotelWallView::HideTowardArea(_hidingWalls, area);
+}
+
+void RoomView::HideWallsTowardBoughtAreas(const std::vector<AreaController*>& areas) {
+  HotelWallView::HideTowardBoughtAreas(_hidingWalls, areas);
 }
 
 void RoomView::SetDarkLight(bool value) {
@@ -59,15 +61,13 @@ void RoomView::UpdateMachineVersion(int visualIndex, int level) {
 void RoomView::Register() {
   ConstructionInsideView::Register();
   auto type = engine::ComponentRegistry::Instance().Register<RoomView>("RoomView");
-  PlaceWithWallsView::BindFields(type);
+  PlaceWithCashPileView::BindFields(type);
   type.Field("_config", &RoomView::_config)
       .Field("_items", &RoomView::_items)
       .Field("_insideWalls", &RoomView::_insideWalls)
       .Field("_lightDark", &RoomView::_lightDark)
       .Field("_customerPosition", &RoomView::_customerPosition)
       .Field("_upgradeVFX", &RoomView::_upgradeVFX)
-      .Field("_itemCashPileView", &RoomView::_itemCashPileView)
-      .Field("_cashPileView", &RoomView::_cashPileView)
       .Field("machineRunShader", &RoomView::machineRunShader)
       .Field("machineRunMat", &RoomView::machineRunMat);
 }

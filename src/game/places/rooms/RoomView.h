@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "game/flow/RoomConfig.h"
-#include "game/places/entity/PlaceWithWallsView.h"
+#include "game/places/entity/PlaceWithCashPileView.h"
 
 namespace engine {
 class Node;
@@ -14,6 +14,7 @@ class ParticleEffect;
 
 namespace Game {
 
+class AreaController;
 class ConstructionInsideView;
 class CashPileView;
 class HotelWallView;
@@ -27,15 +28,13 @@ class UnitInRoomState;
 // The scene side of a workout room: its machines (the first is the customer's), interior looks, price
 // label, spots, walls, and what shows while a customer works out. Among its purchased-state walls, those
 // that face a neighbouring area (HotelWallView) give way once that area is bought.
-class RoomView : public PlaceWithWallsView {
+class RoomView : public PlaceWithCashPileView {
  public:
   const RoomConfig& Config() const { return _config; }
   const std::vector<ItemReusableView*>& Items() const { return _items; }
   ConstructionInsideView* InsideWalls() const { return _insideWalls; }
   engine::Node* CustomerPosition() const { return _customerPosition; }
   engine::ParticleEffect* UpgradeVFX() const { return _upgradeVFX; }
-  ItemView* ItemCashPileView() const { return _itemCashPileView; }
-  Game::CashPileView* CashPileView() const { return _cashPileView; }
   const std::vector<HotelWallView*>& HidingWalls() const { return _hidingWalls; }
 
   // Belt colours of a running machine: in motion and at rest.
@@ -56,6 +55,7 @@ class RoomView : public PlaceWithWallsView {
   void UpdateMachineVersion(int visualIndex, int level);
   // Hides every wall toward an area numbered from 1 up to area.
   void HideConnectingWalls(int area);
+  void HideWallsTowardBoughtAreas(const std::vector<AreaController*>& areas);
 
   void Awake() override;
 
@@ -68,8 +68,6 @@ class RoomView : public PlaceWithWallsView {
   engine::Node* _lightDark = nullptr;
   engine::Node* _customerPosition = nullptr;
   engine::ParticleEffect* _upgradeVFX = nullptr;
-  ItemView* _itemCashPileView = nullptr;
-  Game::CashPileView* _cashPileView = nullptr;
   std::vector<HotelWallView*> _hidingWalls;
   bool _isOccupied = false;
 };

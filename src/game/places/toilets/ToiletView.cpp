@@ -18,18 +18,19 @@ void ToiletView::Awake() {
 }
 
 void ToiletView::HideConnectingWalls(int area) {
-  for (HotelWallView* wall : _hidingWalls)
-    if (wall->HideOnArea() <= area) wall->node().SetActive(false);
+  HotelWallView::HideTowardArea(_hidingWalls, area);
+}
+
+void ToiletView::HideWallsTowardBoughtAreas(const std::vector<AreaController*>& areas) {
+  HotelWallView::HideTowardBoughtAreas(_hidingWalls, areas);
 }
 
 void ToiletView::Register() {
   auto type = engine::ComponentRegistry::Instance().Register<ToiletView>("ToiletView");
-  PlaceWithWallsView::BindFields(type);
+  PlaceWithCashPileView::BindFields(type);
   type.Field("_config", &ToiletView::_config)
       .Field("_items", &ToiletView::_items)
       .Field("_line", &ToiletView::_line)
-      .Field("_itemCashPileView", &ToiletView::_itemCashPileView)
-      .Field("_cashPileView", &ToiletView::_cashPileView)
       .Field("_wallsPurchasedHolder", &ToiletView::_wallsPurchasedHolder);
 }
 

@@ -3,29 +3,27 @@
 #include <vector>
 
 #include "game/flow/ToiletConfig.h"
-#include "game/places/entity/PlaceWithWallsView.h"
+#include "game/places/entity/PlaceWithCashPileView.h"
 
 namespace Game {
 
-class CashPileView;
+class AreaController;
 class HotelWallView;
 class ItemAimView;
-class ItemView;
 class RouteView;
 
 // The scene side of a post-workout room: its cabins in order, the queue in front of them, the cash pile,
 // and the walls that give way when a neighbouring area is bought.
-class ToiletView : public PlaceWithWallsView {
+class ToiletView : public PlaceWithCashPileView {
  public:
   const ToiletConfig& Config() const { return _config; }
   const std::vector<ItemAimView*>& Items() const { return _items; }
   const RouteView* Line() const { return _line; }
-  ItemView* ItemCashPileView() const { return _itemCashPileView; }
-  Game::CashPileView* CashPileView() const { return _cashPileView; }
   const std::vector<HotelWallView*>& HidingWalls() const { return _hidingWalls; }
 
-  // Hides every wall toward an area numbered up to area.
+  // Hides every wall toward an area numbered from 1 up to area.
   void HideConnectingWalls(int area);
+  void HideWallsTowardBoughtAreas(const std::vector<AreaController*>& areas);
 
   void Awake() override;
 
@@ -35,8 +33,6 @@ class ToiletView : public PlaceWithWallsView {
   ToiletConfig _config;
   std::vector<ItemAimView*> _items;
   RouteView* _line = nullptr;
-  ItemView* _itemCashPileView = nullptr;
-  Game::CashPileView* _cashPileView = nullptr;
   engine::Node* _wallsPurchasedHolder = nullptr;
   std::vector<HotelWallView*> _hidingWalls;
 };

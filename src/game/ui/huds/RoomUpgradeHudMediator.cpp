@@ -103,7 +103,7 @@ void RoomUpgradeHudMediator::OnSlotClick(int visualIndex) {
 void RoomUpgradeHudMediator::OnCloseButtoClick() {
   if (_closed) return;
   _closed = true;
-  _gameManager->FireAddGameProgress(_room->View().node().position(), _room->Model().UpdateProgressReward);
+  _gameManager->ShowPendingProgress(_room->View().node().position(), _room->Model().UpdateProgressReward);
   if (_gameView->CameraController != nullptr && _gameManager->Player != nullptr) {
     _gameView->CameraController->SetTarget(&_gameManager->Player->Node());
     _gameView->CameraController->ZoomOut();

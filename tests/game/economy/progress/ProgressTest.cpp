@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/player/CameraController.h"
@@ -16,11 +17,16 @@
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
 #include "game/flow/StateDump.h"
+#include "game/flow/states/GameLoadLevelState.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/rooms/RoomController.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/huds/GamePlayHudView.h"
 #include "game/ui/huds/LevelUpHudMediator.h"
 #include "game/ui/huds/LevelUpHudView.h"
+#include "game/ui/huds/RoomSlotView.h"
+#include "game/ui/huds/RoomUpgradeHudMediator.h"
 #include "support/PlacesGymFixture.h"
 
 namespace {
@@ -99,15 +105,25 @@ struct LevelCase {
   std::vector<int> expectedRises;
 };
 
-// Thresholds are cumulative: the level rises when progress reaches the total of the areas up to it,
-// one level per arriving star at most, never past the highest level.
+// Thresholds are cumulative: the level rises when progress reaches the total of the areas up to it, and
+// on past levels whose areas award nothing, never past the highest level.
 TEST(Progress, ArrivingStarsRaiseTheLevelAtItsThreshold) {
   const std::vector<LevelCase> cases = {
       {"one short of the threshold", {10, 5}, 1, 0, 9, 10, 3, 1, 9, {}},
       {"exactly the threshold", {10, 5}, 1, 0, 10, 10, 3, 2, 10, {2}},
       {"one award across two levels", {10, 5}, 1, 8, 10, 10, 3, 3, 18, {2, 3}},
       {"already at the highest level", {10, 5}, 3, 15, 4, 15, 3, 3, 19, {}},
-      {"an area worth nothing is passed at the next point", {10, 0, 5}, 1, 9, 2, 10, 4, 3, 11, {2, 3}},
+      {"an area worth nothing is passed at once", {10, 0, 5}, 1, 9, 1, 10, 4, 3, 10, {2, 3}},
+      {"a last area worth nothing still leads to the highest level",
+       {10, 5, 0},
+       2,
+       14,
+       1,
+       15,
+       4,
+       4,
+       15,
+       {3, 4}},
   };
   for (const LevelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,7 +185,7 @@ TEST(Progress, PointsInFlightWhenTheGameStopsCountAtTheNextStart) {
     EXPECT_EQ(landed == 0, flown < kFlight);
 
     // The reloaded gym's areas award nothing (the test's rewards went with the old scene), so its
-    // thresholds are 0 and 0: the first two points each raise a level.
+    // thresholds are 0 and 0: the first point takes the level to the top, one rise at a time.
     gym.Restart();
     EXPECT_EQ(gym.Progress(), 12);
     EXPECT_EQ(gym.Pending(), 0);
@@ -180,6 +196,28 @@ TEST(Progress, PointsInFlightWhenTheGameStopsCountAtTheNextStart) {
     EXPECT_EQ(Game::StateDump::Of(gym.Manager(), 0).root()["pendingProgress"], 0);
     EXPECT_EQ(gym.game.caughtExceptions(), 0);
   }
+}
+
+TEST(Progress, LeavingTheGymMidFlightClosesItsScreensAndKeepsThePoints) {
+  ProgressGym gym;
+  gym.Boot({2, 50});
+  gym.Award(4);
+  gym.game.RunSeconds(kFlight + 0.15f);
+  ASSERT_EQ(gym.Lvl(), 2);
+  ASSERT_EQ(ProgressSpy::LevelUpScreens(gym.Huds()), 1u);
+  ASSERT_EQ(gym.Pending(), 2);
+
+  gym.game.RootContext().Get<Game::GameStateManager>()->SwitchToState(
+      std::make_unique<Game::States::GameLoadLevelState>());
+  EXPECT_EQ(ProgressSpy::LevelUpScreens(gym.Huds()), 0u);
+  EXPECT_FALSE(gym.game.Find<Game::LevelUpHudView>()->IsActive());
+  EXPECT_EQ(gym.Stars().ProgressSpritePool()->CountInstances(), 0u);
+  EXPECT_EQ(gym.Stars().FlightsInAir(), 0u);
+  EXPECT_EQ(PlayerPrefs::GetInt("HotelProgressPending2"), 2);
+  gym.game.RunFrames(5);
+  EXPECT_EQ(gym.Progress(), 4) << "the gym played next counts them";
+  EXPECT_EQ(gym.Pending(), 0);
+  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 TEST(Progress, OverlappingFlightsCreditEachStarOnceAndFreeTheJoystickAfterTheLast) {
@@ -249,6 +287,30 @@ TEST(Progress, TheLevelUpScreenPaysItsRewardAndShowsTheNewArea) {
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
+// The overlay's bar counts cumulative progress toward the current level's threshold, which it reads
+// again at every rise, and reads "Max" at the highest level.
+TEST(Progress, TheGameplayBarFollowsEveryPointAndTheThresholdOfEachLevel) {
+  ProgressGym gym;
+  gym.Boot({10, 15});
+  Game::GamePlayHudView& hud = *gym.game.Find<Game::GamePlayHudView>();
+  gym.Award(12);
+  gym.AllLanded(12);
+  ASSERT_EQ(gym.Lvl(), 2);
+  EXPECT_EQ(hud.LvlText()->text(), "2");
+  EXPECT_EQ(hud.ProgressText()->text(), "12/25");
+  EXPECT_FLOAT_EQ(hud.ProgressFillImage()->fillAmount(), 0.48f);
+
+  gym.Award(1);
+  gym.AllLanded(1);
+  EXPECT_EQ(hud.ProgressText()->text(), "13/25") << "each landing star redraws the bar";
+  gym.Award(12);
+  gym.AllLanded(12);
+  ASSERT_EQ(gym.Lvl(), 3);
+  EXPECT_EQ(hud.LvlText()->text(), "3");
+  EXPECT_EQ(hud.ProgressText()->text(), "Max");
+  EXPECT_FLOAT_EQ(hud.ProgressFillImage()->fillAmount(), 1.0f);
+}
+
 TEST(Progress, ALockedAreaShowsTheLevelItNeedsAboveItsSpot) {
   ProgressGym gym;
   gym.Boot();
@@ -272,6 +334,43 @@ TEST(Progress, ALockedAreaShowsTheLevelItNeedsAboveItsSpot) {
   EXPECT_EQ(notices.CountInstances(), 0u) << "gone back to its pool once risen";
   EXPECT_FALSE(notice.node().activeSelf());
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
+}
+
+// Gym 2 as shipped: its first room is bought from the start and its first upgrade (5 points) is open at
+// once. The reward is owed from the payment on, whether the look is picked or the game stops first.
+TEST(Progress, ARoomUpgradesRewardCountsOnceWhetherTheLookIsPickedOrTheGameStops) {
+  for (const bool pick : {true, false}) {
+    SCOPED_TRACE(pick ? "look picked" : "stopped with the picker open");
+    testing_support::GameHarness game;
+    PlayerPrefs::SetString("model", R"({"Cash":100,"Hotel":2})");
+    game.Boot();
+    game.RunFrames(3);
+    Game::GameManager* manager = game.RootContext().Get<Game::GameManager>();
+    Game::RoomController& room = *manager->Rooms.front();
+    for (int frame = 0; frame < 600 && room.Model().Lvl == 0; ++frame) {
+      room.ItemBuyUpdate().FirePlayerOnItem();
+      game.RunFrames(1);
+    }
+    ASSERT_EQ(room.Model().Lvl, 1);
+    EXPECT_EQ(manager->Model.LoadPendingProgress(), 5);
+
+    if (pick) {
+      Game::RoomUpgradeHudMediator* picker = nullptr;
+      for (const auto& hud : game.RootContext().Get<Game::HudManager>()->AdditionalHuds())
+        if (auto* found = dynamic_cast<Game::RoomUpgradeHudMediator*>(hud.get())) picker = found;
+      ASSERT_NE(picker, nullptr);
+      picker->Slots().front()->OnSlotButtonClick();
+      EXPECT_EQ(manager->Model.LoadPendingProgress(), 5) << "the stars show what is owed, they add nothing";
+      game.RunSeconds(kFlight + kSpawnDelay * 5.0f + 0.2f);
+    } else {
+      game.Find<Game::GameStartBehaviour>()->Reload();
+      game.RunFrames(3);
+      manager = game.RootContext().Get<Game::GameManager>();
+    }
+    EXPECT_EQ(manager->Model.LoadProgress(), 5);
+    EXPECT_EQ(manager->Model.LoadPendingProgress(), 0);
+    EXPECT_EQ(game.caughtExceptions(), 0);
+  }
 }
 
 }  // namespace

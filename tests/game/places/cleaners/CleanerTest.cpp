@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Animator.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/PlayerPrefs.h"
 #include "game/characters/unit/CleanerUnitView.h"
@@ -100,6 +101,10 @@ TEST(Cleaner, IsHiredThenCleansEachUsedMachineOfItsAreaAtThePlainPaceAndWalksHom
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kReady);
   EXPECT_FALSE(unit.node().activeSelf());
   EXPECT_EQ(PlacesGym::StateOf(gym.Cleaner(3)), kHidden) << "area 2 is not bought, whatever the progress";
+  EXPECT_FALSE(gym.Cleaner(3).ItemBuyUpdate().node().activeSelf());
+  gym.Area(2).Model().SetIsPurchased(true);
+  gym.Manager().FireAreaPurchased(&gym.Area(2));
+  EXPECT_EQ(PlacesGym::StateOf(gym.Cleaner(3)), kReady) << "for sale as soon as its area is bought";
 
   for (int i = 0; i < 200 && PlacesGym::StateOf(cleaner) == kReady; ++i) gym.StandOn(cleaner.ItemBuyUpdate());
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kIdle);
@@ -192,6 +197,7 @@ TEST(Cleaner, AnUpgradeMakesItFasterFromItsNextWalk) {
   walkThere += gym.RunUntilState(cleaner, kCleaning);
   gym.RunUntilState(cleaner, kWalkHome);
   EXPECT_FLOAT_EQ(agent.speed, 4.0f);
+  EXPECT_FLOAT_EQ(cleaner.UnitView().Animator()->speed, 1.6f) << "the walk clip keeps pace with the feet";
   const float walkHome = gym.RunUntilState(cleaner, kIdle);
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kIdle);
   EXPECT_LT(walkHome, 0.7f * walkThere) << "the same way back at twice the speed";
@@ -256,6 +262,44 @@ TEST(Cleaner, TwoCleanersNeverShareAMachineNorLoseOneWhenWorkTurnsUpMidSearch) {
       40.0f);
   for (int room : {0, 1, 2}) EXPECT_EQ(PlacesGym::StateOf(gym.Room(room)), kRoomAvailable) << "room " << room;
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
+}
+
+// Gym 2 as shipped, with everything bought: each area's cleaner gets round every machine of its area
+// (machines stand inside obstacles, so it cleans from the nearest point of the floor) and back home.
+TEST(Cleaner, GymTwosCleanersCleanEveryMachineOfTheirAreaAndComeHome) {
+  testing_support::GameHarness game;
+  for (const char* bought : {"IsPurchasedHotel2Area2", "IsPurchasedHotel2Area3", "IsPurchasedHotel2Cleaner1",
+                             "IsPurchasedHotel2Cleaner2"})
+    PlayerPrefs::SetInt(bought, 1);
+  for (int room = 0; room < 6; ++room)
+    PlayerPrefs::SetInt("IsPurchasedHotel2Equipment" + std::to_string(room), 1);
+  game.Boot();
+  game.RunSeconds(1.0f);
+  Game::GameManager& manager = *game.RootContext().Get<Game::GameManager>();
+  ASSERT_EQ(manager.Cleaners.size(), 2u);
+  ASSERT_EQ(manager.Rooms.size(), 6u);
+  for (RoomController* room : manager.Rooms)
+    room->SwitchToState<Game::Level::Room::RoomState::RoomUsedState>();
+
+  float seconds = 0.0f;
+  const auto allClean = [&] {
+    for (RoomController* room : manager.Rooms)
+      if (PlacesGym::StateOf(*room) != kRoomAvailable) return false;
+    for (CleanerController* cleaner : manager.Cleaners)
+      if (PlacesGym::StateOf(*cleaner) != kIdle) return false;
+    return true;
+  };
+  while (!allClean() && seconds < 90.0f) {
+    game.RunFrames(1);
+    seconds += game.dt();
+  }
+  for (RoomController* room : manager.Rooms)
+    EXPECT_EQ(PlacesGym::StateOf(*room), kRoomAvailable) << room->Model().ID;
+  for (CleanerController* cleaner : manager.Cleaners) {
+    EXPECT_EQ(PlacesGym::StateOf(*cleaner), kIdle) << cleaner->Model().ID;
+    EXPECT_LE(CleanersGym::Across(cleaner->UnitView().node().position(), cleaner->InitialPosition), 0.05f);
+  }
+  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/PlayerPrefs.h"
+#include "game/economy/cash/CashPileView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ConstructionItemView.h"
+#include "game/places/items/ItemView.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
 #include "support/PlacesGymFixture.h"
@@ -40,6 +42,11 @@ int Look(RoomController& room, const char* part) {
   return -1;
 }
 
+template <class TComponent>
+bool Shown(const TComponent* component) {
+  return component != nullptr && component->node().activeInHierarchy();
+}
+
 // Two areas (2 needs level 2 and 100 cash) and a room in each: room A (bought from the start) backs onto
 // area 2; room B (10 cash once progress is 5) has its left wall toward area 1 and its back toward none.
 class RoomWalls : public testing::Test {
@@ -65,7 +72,7 @@ class RoomWalls : public testing::Test {
   PlacesGym gym;
 };
 
-TEST_F(RoomWalls, ARoomShowsNothingUntilItsAreaIsBoughtThenItsShellThenItsWalls) {
+TEST_F(RoomWalls, ARoomShowsNothingUntilItsAreaIsBoughtThenItsShellAndSpotThenItsWallsAndPile) {
   PlayerPrefs::SetInt("HotelLvl2", 1);
   PlayerPrefs::SetString("model", R"({"Cash":500,"Hotel":2})");
   Boot();
@@ -78,6 +85,8 @@ TEST_F(RoomWalls, ARoomShowsNothingUntilItsAreaIsBoughtThenItsShellThenItsWalls)
   for (const char* part : {kShell, kBack, kLeft, kRight, kFront}) EXPECT_EQ(Look(RoomB(), part), -1) << part;
   EXPECT_FALSE(RoomB().View().MeshesHolder()->activeSelf());
   EXPECT_FALSE(RoomB().View().HudView()->node().activeSelf());
+  EXPECT_FALSE(Shown(RoomB().View().ItemBuyUpdateView()));
+  EXPECT_FALSE(Shown(RoomB().View().CashPileView()));
 
   SetLevel(2);
   EXPECT_EQ(Look(RoomB(), kShell), -1) << "the shell waits for its area";
@@ -94,6 +103,8 @@ TEST_F(RoomWalls, ARoomShowsNothingUntilItsAreaIsBoughtThenItsShellThenItsWalls)
   gym.Manager().FireProgressChanged(5);
   ASSERT_EQ(PlacesGym::StateOf(RoomB()), kReady);
   EXPECT_TRUE(RoomB().View().HudView()->node().activeSelf());
+  EXPECT_TRUE(Shown(RoomB().View().ItemBuyUpdateView()));
+  EXPECT_FALSE(Shown(RoomB().View().CashPileView())) << "no pile before the room is bought";
   SetLevel(3);
   EXPECT_EQ(Look(RoomB(), kShell), 2) << "for sale, the shell follows the level";
   for (const char* part : {kBack, kLeft, kRight, kFront}) EXPECT_EQ(Look(RoomB(), part), -1) << part;
@@ -106,6 +117,8 @@ TEST_F(RoomWalls, ARoomShowsNothingUntilItsAreaIsBoughtThenItsShellThenItsWalls)
   EXPECT_EQ(Look(RoomB(), kBack), 2) << "a wall toward no area stands for good";
   EXPECT_EQ(Look(RoomB(), kLeft), -1) << "area 1 is bought: the wall toward it is gone as the room opens";
   EXPECT_TRUE(RoomB().View().MeshesHolder()->activeSelf());
+  EXPECT_TRUE(Shown(RoomB().View().ItemBuyUpdateView()));
+  EXPECT_TRUE(Shown(RoomB().View().CashPileView()));
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "game/places/cleaners/states/CleanerWalkState.h"
 
+#include "engine/Animator.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/Node.h"
 #include "game/characters/unit/CleanerUnitView.h"
@@ -12,6 +13,8 @@ void CleanerWalkState::Initialize() {
   CleanerUpdateState::Initialize();
   Unit::CleanerUnitView& unit = _cleaner->UnitView();
   unit.Walk();
+  if (engine::Animator* animator = unit.Animator())
+    animator->speed = _cleaner->Model().Speed / kWalkClipGroundSpeed;
   if (engine::NavMeshAgent* agent = unit.NavMeshAgent()) {
     agent->SetEnabled(true);
     agent->speed = _cleaner->Model().Speed;
@@ -22,6 +25,7 @@ void CleanerWalkState::Initialize() {
 
 void CleanerWalkState::Dispose() {
   CleanerUpdateState::Dispose();
+  if (engine::Animator* animator = _cleaner->UnitView().Animator()) animator->speed = 1.0f;
   _timer->TICK().Remove(Delegate<>::Of<&CleanerWalkState::OnWalkTick>(this));
 }
 

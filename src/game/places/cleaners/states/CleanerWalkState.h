@@ -10,6 +10,9 @@ namespace Game::Level::Cleaner::CleanerState {
 class CleanerWalkState : public CleanerUpdateState {
  public:
   static constexpr float kArriveDistance = 0.05f;
+  // Ground the walk clip covers in a second at animator speed 1; the clip runs at speed / this so the
+  // feet keep pace with the walk.
+  static constexpr float kWalkClipGroundSpeed = 2.5f;
 
   void Initialize() override;
   void Dispose() override;

@@ -15,6 +15,7 @@ void RoomHiddenState::Initialize() {
   ShowHud(false);
   if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(false);
   HideOutsideWalls();
+  ShowSpots(false, false);
   view.HideWallsPurchasedState();
   view.HideWallsHiddenState();
   OnLvlChanged(_gameManager->Model.LoadLvl());

@@ -1,14 +1,13 @@
 #include "game/places/rooms/states/RoomReadyToPurchaseState.h"
 
-#include "engine/Engine.h"
 #include "engine/Node.h"
-#include "engine/TweenManager.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
 #include "game/framework/Inject.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/PurchasePop.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
@@ -29,6 +28,7 @@ void RoomReadyToPurchaseState::Initialize() {
   RoomView& view = _room->View();
   if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(false);
   HideOutsideWalls();
+  ShowSpots(true, false);
   view.HideWallsPurchasedState();
   OnLvlChanged(_gameManager->Model.LoadLvl());
   _spend.emplace(*_gameConfig);
@@ -57,12 +57,8 @@ void RoomReadyToPurchaseState::PlayerOnItem(ItemController* /*item*/) {
   if (!_spend->Step(*_gameManager, model, model.PricePurchase, hudPosition)) return;
 
   BMUtils::PlaySFX("SFX_Unlock");
-  auto& tweens = engine::Engine::Current().Service<engine::TweenManager>();
   engine::Node& node = view.node();
-  node.SetLocalScale(glm::vec3(0.0f));
-  tweens.Scale(node, 1.0f, kPopDuration).OnComplete([&tweens, &node] {
-    tweens.PunchScale(node, glm::vec3(kPunch), kPunchDuration, 10, 1.0f);
-  });
+  PurchasePop::Play(node);
   _gameManager->Model.SavePlaceIsPurchased(model.ID);
   model.SetIsPurchased(_gameManager->Model.LoadPlaceIsPurchased(model.ID));
   model.SetChanged();

@@ -16,10 +16,6 @@ namespace Game::Level::Room::RoomState {
 // only its shell (the hidden-state walls, by the player's level) and its label show.
 class RoomReadyToPurchaseState : public RoomState {
  public:
-  static constexpr float kPopDuration = 0.2f;
-  static constexpr float kPunchDuration = 0.5f;
-  static constexpr float kPunch = 0.1f;
-
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
   void Dispose() override;

@@ -23,6 +23,9 @@ class RoomState : public State {
   void PausePlayer() const;
   // A room that is not bought has no outside walls of its own.
   void HideOutsideWalls() const;
+  // The buy/upgrade spot shows while it can be worked or once the room is bought; the cash pile only
+  // once the room is bought.
+  void ShowSpots(bool buyUpdate, bool cashPile) const;
 
   RoomController* _room = nullptr;
   Timer* _timer = nullptr;

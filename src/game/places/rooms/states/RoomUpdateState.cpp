@@ -31,11 +31,11 @@ void RoomUpdateState::Initialize() {
   if (EntityHudView* hud = view.HudView()) hud->ReadyToUpdate();
   if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(true);
   view.HideWallsHiddenState();
-  for (AreaController* area : _gameManager->Areas)
-    if (area->Model().IsPurchased()) view.HideConnectingWalls(area->Number());
+  view.HideWallsTowardBoughtAreas(_gameManager->Areas);
   _visualIndex = MachineLookIndex();
   view.SetInsideVisual(_visualIndex);
   OnLvlChanged(_gameManager->Model.LoadLvl());
+  ShowSpots(true, true);
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   _room->Model().AddObserver(this);
   _spend.emplace(*_gameConfig);
@@ -111,6 +111,8 @@ void RoomUpdateState::PlayerOnItem(ItemController* /*item*/) {
   view.PlayUpgradeVFX();
   model.Lvl += 1;
   _gameManager->Model.SavePlaceLvl(model.ID, model.Lvl);
+  // Owed from now, though its stars wait for the look picker to close.
+  _gameManager->Model.AddPendingProgress(model.UpdateProgressReward);
   model.UpdateModel();
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   OpenUpgradeScreen();

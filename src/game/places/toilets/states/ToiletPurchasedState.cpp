@@ -38,8 +38,7 @@ void ToiletPurchasedState::Initialize() {
       SetCabineUsed(*cabin);
   }
   OnLvlChanged(StoredLvl());
-  for (AreaController* area : _gameManager->Areas)
-    if (area->Model().IsPurchased()) view.HideConnectingWalls(area->Number());
+  view.HideWallsTowardBoughtAreas(_gameManager->Areas);
   _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ToiletPurchasedState::OnLvlChanged>(this);
   _gameManager->AREA_PURCHASED += Delegate<AreaController*>::Of<&ToiletPurchasedState::OnAreaPurchased>(this);
 }
