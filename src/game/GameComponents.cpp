@@ -1,5 +1,5 @@
-#include "game/GameComponents.h"
 
+#include "game/GameComponents.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerView.h"
@@ -8,6 +8,8 @@
 #include "game/characters/unit/SkinChanger.h"
 #include "game/characters/unit/UnitView.h"
 #include "game/economy/cash/CashComponents.h"
+#include "game/economy/inventory/InventoryModuleView.h"
+#include "game/economy/inventory/InventoryView.h"
 #include "game/economy/progress/UINotificationModuleView.h"
 #include "game/economy/progress/UINotificationView.h"
 #include "game/economy/progress/UISpritesModuleView.h"
@@ -17,6 +19,7 @@
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
 #include "game/places/areas/AreaView.h"
+#include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
@@ -24,6 +27,7 @@
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/toilets/ToiletView.h"
+#include "game/places/utility/UtilityView.h"
 #include "game/shell/App.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
@@ -75,6 +79,10 @@ void RegisterGameComponents() {
   EntityModuleView::Register();
   ComponentPoolFactory::Register();
   RegisterCashComponents();
+  Level::Inventory::InventoryView::Register();
+  Level::Inventory::InventoryModuleView::Register();
+  UtilityView::Register();
+  CleanerView::Register();
   SpriteView::Register();
   UISpritesModuleView::Register();
   UINotificationModuleView::Register();
