@@ -41,13 +41,22 @@ class Crowd {
       engine::Node* node = scene.CreateRoot("Agent");
       node->SetPosition({spot(random), 0.0f, spot(random)});
       agents.push_back(node->AddComponent<engine::NavMeshAgent>());
+      _start.push_back(node->position());
     }
     settings.deltaTime = kFrameTime;
+  }
+
+  // Back to the first spots, where most agents have a neighbour to move away from.
+  void Scatter() {
+    for (size_t i = 0; i < agents.size(); ++i) agents[i]->node().SetPosition(_start[i]);
   }
 
   engine::Engine _engine;
   std::vector<engine::NavMeshAgent*> agents;
   engine::AvoidanceSettings settings;
+
+ private:
+  std::vector<glm::vec3> _start;
 };
 
 void BM_Avoidance(benchmark::State& state) {
@@ -63,6 +72,38 @@ void BM_AvoidanceReference(benchmark::State& state) {
     engine::ReferenceAvoidancePass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
 }
 BENCHMARK(BM_AvoidanceReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Run long enough, the crowd above settles (no agent within another's avoidance distance) and nearly every
+// step is zero. These keep it busy: every 100 frames the agents go back to their first spots, so most of
+// them are pushed on most frames.
+template <class PassFn>
+void BusyCrowd(benchmark::State& state, PassFn pass) {
+  Crowd crowd(static_cast<int>(state.range(0)));
+  int64_t frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 100 == 0) {
+      state.PauseTiming();
+      crowd.Scatter();
+      state.ResumeTiming();
+    }
+    pass(crowd);
+  }
+}
+
+void BM_AvoidanceBusy(benchmark::State& state) {
+  engine::AvoidanceGrid<engine::NavMeshAgent> grid;
+  BusyCrowd(state, [&grid](Crowd& crowd) {
+    grid.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
+  });
+}
+BENCHMARK(BM_AvoidanceBusy)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AvoidanceBusyReference(benchmark::State& state) {
+  BusyCrowd(state, [](Crowd& crowd) {
+    engine::ReferenceAvoidancePass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
+  });
+}
+BENCHMARK(BM_AvoidanceBusyReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The pass alone, without the navmesh: agents that move freely, at the same density. What is left is the
 // cost of finding and summing the neighbours, which is where the grid and the all-pairs pass differ.

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +13,9 @@
 #include <string>
 
 #include "app/GameBoot.h"
+#include "app/ProgressLine.h"
+#include "app/Timeline.h"
+#include "app/autoplay/AutoplayPlayer.h"
 #include "engine/Application.h"
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
@@ -83,14 +88,19 @@ std::unique_ptr<Backend> OpenWindow(const Options& options, std::string& whyNot)
   return nullptr;
 }
 
+// Hears the simulated time after every frame (the timeline, the progress line).
+using AfterFrame = std::function<void(double seconds)>;
+
 // Runs frames until the budget is spent, the window closes or a stop signal comes.
-void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
+void RunLoop(engine::Engine& engine, Backend* window, const Options& options, const AfterFrame& afterFrame) {
   if (!window) {
     const float dt = options.dt.value_or(kDefaultFrameTime);
     const int64_t budget = FrameBudget(options, dt);
     for (int64_t frame = 0; (budget < 0 || frame < budget) && !gStopRequested && !engine.quitRequested();
-         ++frame)
+         ++frame) {
       engine.Frame(dt);
+      afterFrame(static_cast<double>(frame + 1) * static_cast<double>(dt));
+    }
     return;
   }
 #ifdef GYMKEEPER_HAS_WINDOW
@@ -105,6 +115,7 @@ void RunLoop(engine::Engine& engine, Backend* window, const Options& options) {
     if (!window->PumpEvents()) break;  // the window was closed: a normal end of the run
     engine.Frame(dt);
     elapsed += static_cast<double>(dt);
+    afterFrame(elapsed);
     window->Present();
     const float measured = window->WaitForNextFrame();
     if (!options.dt) dt = std::min(measured, kLongestFrameTime);
@@ -145,6 +156,18 @@ int Run(const Options& options) {
     }
   }
 
+  std::optional<AutoplayPlayer> autoplayer;
+  if (options.autoplay) autoplayer.emplace();
+  std::optional<Timeline> timeline;
+  if (!options.timeline.empty()) {
+    try {
+      timeline.emplace(options.timeline);
+    } catch (const std::exception& e) {
+      std::cerr << "gymkeeper: --timeline: " << e.what() << "\n";
+      return 2;
+    }
+  }
+
   const auto dataDir = options.dataDir.empty() ? engine::Application::DefaultDataDir() : options.dataDir;
   try {
     engine::Application::SetDataDir(dataDir);
@@ -178,6 +201,7 @@ int Run(const Options& options) {
 #endif
     // Both outlive the engine, which only points at them.
     if (replay) engine::Input::SetSource(&*replay);
+    if (autoplayer) engine::Input::SetSource(&*autoplayer);
     if (recorder) engine::Input::SetListener(&*recorder);
     try {
       // Content is checked before the store opens: refused content leaves every stored byte as it was.
@@ -188,7 +212,15 @@ int Run(const Options& options) {
       std::cerr << "gymkeeper: " << e.what() << "\n";
       exitCode = 1;
     }
-    if (exitCode == 0) RunLoop(engine, window.get(), options);
+    if (exitCode == 0) {
+      std::optional<ProgressLine> progressLine;
+      if (!window) progressLine.emplace(stdout);
+      RunLoop(engine, window.get(), options, [&](double seconds) {
+        if (timeline) timeline->AfterFrame(seconds);
+        if (progressLine) progressLine->AfterFrame(seconds);
+      });
+      if (progressLine) progressLine->Finish();
+    }
     // After the last frame, however the run ended (frame budget, window closed, stop signal).
     if (exitCode == 0 && !options.dumpState.empty()) exitCode = WriteStateDump(options.dumpState);
 #ifdef GYMKEEPER_HAS_WINDOW
@@ -206,6 +238,14 @@ int Run(const Options& options) {
       recorder->Finish();
     } catch (const std::exception& e) {
       std::cerr << "gymkeeper: --record: " << e.what() << "\n";
+      if (exitCode == 0) exitCode = 1;
+    }
+  }
+  if (timeline) {
+    try {
+      timeline->Finish();
+    } catch (const std::exception& e) {
+      std::cerr << "gymkeeper: --timeline: " << e.what() << "\n";
       if (exitCode == 0) exitCode = 1;
     }
   }

@@ -108,6 +108,11 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--dump-state") {
       options.dumpState = value();
       if (options.dumpState.empty()) throw UsageError(flag + ": empty path");
+    } else if (flag == "--autoplay") {
+      options.autoplay = true;
+    } else if (flag == "--timeline") {
+      options.timeline = value();
+      if (options.timeline.empty()) throw UsageError(flag + ": empty path");
     } else if (flag == "--no-frame-limit") {
       options.noFrameLimit = true;
     } else if (flag == "--window-size") {
@@ -119,6 +124,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (options.frames && options.seconds) throw UsageError("--frames and --seconds cannot be used together");
+  // Both would feed the same input queue.
+  if (options.autoplay && !options.replay.empty())
+    throw UsageError("--autoplay and --replay cannot be used together");
   // Recording into the file being replayed would empty it before it is read.
   if (!options.record.empty() && !options.replay.empty() && SameFile(options.record, options.replay))
     throw UsageError("--record and --replay name the same file");
@@ -128,7 +136,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: gymkeeper [--headless] [--frames N | --seconds S] [--dt S] [--data-dir DIR] [--seed N]\n"
          "                 [--screenshot FILE] [--content DIR] [--record FILE] [--replay FILE]\n"
-         "                 [--dump-state FILE] [--no-frame-limit]\n"
+         "                 [--dump-state FILE] [--autoplay] [--timeline FILE.csv] [--no-frame-limit]\n"
          "                 [--window-size WIDTHxHEIGHT]\n";
 }
 

@@ -25,6 +25,8 @@ struct Options {
   std::filesystem::path dumpState;                // empty: no state dump
   bool noFrameLimit = false;                      // windowed frames follow each other without pacing
   std::optional<std::pair<int, int>> windowSize;  // width and height; empty: the game's own size
+  bool autoplay = false;                          // the built-in player makes the input
+  std::filesystem::path timeline;                 // empty: no timeline
   bool help = false;
 };
 

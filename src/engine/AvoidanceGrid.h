@@ -19,6 +19,9 @@ namespace engine {
 // candidates in list order from their live positions, through the same AddAvoidancePush. An agent that
 // moves farther than the margin (a mesh that put it somewhere else, an agent listed twice) is binned again
 // where it now stands, so the guarantee never rests on how far a move goes.
+// During a pass an agent's position changes only through its own Move, so the live positions are kept
+// here, read once at the start and again after each move (for every listing of the agent): summing reads
+// them from one array instead of from each agent. A zero step moves nobody and is not asked of the agent.
 template <class Agent>
 class AvoidanceGrid {
  public:
@@ -37,15 +40,19 @@ class AvoidanceGrid {
     const float sqrMargin = margin * margin;
     for (size_t i = 0; i < agents.size(); ++i) {
       Agent* agent = agents[i];
-      const glm::vec3 p = agent->position();
+      const glm::vec3 p = _live[i];
       GatherCandidates(p);
       glm::vec3 sum(0.0f);
-      for (uint32_t j : _candidates) AddAvoidancePush(p, agents[j]->position(), settings, sum);
+      for (uint32_t j : _candidates) AddAvoidancePush(p, _live[j], settings, sum);
       if (!agent->isOnNavMesh()) continue;
-      agent->Move(AvoidanceStep(sum, settings));
+      // In a settled crowd nearly every step is zero; the agent's own update keeps it on the mesh.
+      const glm::vec3 step = AvoidanceStep(sum, settings);
+      if (step == glm::vec3(0.0f)) continue;
+      agent->Move(step);
       const glm::vec3 moved = agent->position();
       uint32_t entry = static_cast<uint32_t>(i);
       do {
+        _live[entry] = moved;
         const glm::vec2 drift(moved.x - _binned[entry].x, moved.z - _binned[entry].y);
         if (!(glm::dot(drift, drift) <= sqrMargin)) Rebin(entry, moved);
         entry = _twin[entry];
@@ -78,12 +85,14 @@ class AvoidanceGrid {
   void Bin(std::span<Agent* const> agents, float cellSize) {
     const size_t n = agents.size();
     _binned.resize(n);
+    _live.resize(n);
     _cellOf.resize(n);
     _moved.assign(n, 0);
     _movedEntries.clear();
     glm::vec2 low(INFINITY), high(-INFINITY);
     for (size_t i = 0; i < n; ++i) {
       const glm::vec3 p = agents[i]->position();
+      _live[i] = p;
       _binned[i] = {p.x, p.z};
       if (std::isfinite(p.x) && std::isfinite(p.z)) {
         low = glm::min(low, _binned[i]);
@@ -169,6 +178,7 @@ class AvoidanceGrid {
   std::vector<Agent*> _lastList;
   std::vector<uint32_t> _twin;
   std::vector<glm::vec2> _binned;
+  std::vector<glm::vec3> _live;  // every entry's position as it stands now
   std::vector<uint32_t> _cellOf;
   std::vector<uint32_t> _cellStart;  // entries of cell c: _cellEntries[_cellStart[c] .. _cellStart[c + 1])
   std::vector<uint32_t> _cellEntries;

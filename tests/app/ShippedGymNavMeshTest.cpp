@@ -7,6 +7,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "game/places/items/ItemUtilityView.h"
+#include "game/places/utility/UtilityView.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -25,13 +27,16 @@ class ShippedGymNavMesh : public testing::Test {
         engine::PlayerPrefs::SetInt(area, 1);
     _game->Boot();
     _game->RunSeconds(1.0f);
+    return WalkFromTheEntrance(kFarCorner);
+  }
+  engine::NavMeshAgent& WalkFromTheEntrance(const glm::vec3& to) {
     EXPECT_TRUE(_game->engine().sceneManager().IsLoaded(2));
     EXPECT_NE(_game->engine().Service<engine::NavMeshWorld>().navMesh(), nullptr);
     engine::Node* walker = _game->engine().sceneManager().GetSceneByBuildIndex(2).CreateRoot("Walker");
     walker->SetPosition(_game->NodeAt("Level/UnitSpawnPoint").position());
     auto* agent = walker->AddComponent<engine::NavMeshAgent>();
     EXPECT_TRUE(agent->isOnNavMesh());
-    EXPECT_TRUE(agent->SetDestination(kFarCorner));
+    EXPECT_TRUE(agent->SetDestination(to));
     return *agent;
   }
   void TearDown() override {
@@ -44,10 +49,11 @@ class ShippedGymNavMesh : public testing::Test {
 };
 
 // A fresh gym walks only in area 1: the corner resolves to the nearest point there, in front of the wall
-// to area 2 (at z = -2, 0.3 thick; the walker keeps its radius from it).
+// to area 2 (at z = -2, 0.3 thick; the walker keeps its radius from it), just west of the walled rooms
+// that back onto that wall (the bench room's west wall stands at x = 2.69).
 TEST_F(ShippedGymNavMesh, AFreshGymLeadsOnlyToTheWallOfItsFirstArea) {
   engine::NavMeshAgent& agent = WalkToTheFarCorner(false);
-  EXPECT_NEAR(agent.destination().x, kFarCorner.x, 0.05f);
+  EXPECT_NEAR(agent.destination().x, 2.4f, 0.1f);
   EXPECT_NEAR(agent.destination().z, -2.45f, 0.1f);
 }
 
@@ -58,6 +64,23 @@ TEST_F(ShippedGymNavMesh, WithEveryAreaBoughtTheEntranceReachesTheFarCorner) {
   EXPECT_EQ(agent.pathStatus(), engine::NavMeshPathStatus::PathComplete);
   EXPECT_LT(glm::length(agent.destination() - kFarCorner), 0.05f);
   EXPECT_GT(agent.remainingDistance(), glm::length(agent.destination() - agent.position()));
+}
+
+// The stocked utility station's shelf stands in the way of nothing: each towel pile's spot can be reached.
+TEST_F(ShippedGymNavMesh, EveryTowelPileOfTheStockedStationCanBeReached) {
+  _game = std::make_unique<testing_support::GameHarness>();
+  engine::PlayerPrefs::SetInt("HotelProgress2", 1000);
+  _game->Boot();
+  _game->RunSeconds(1.0f);
+  const auto* station = _game->NodeAt("Level/Hotel2Utility0").GetComponent<Game::UtilityView>();
+  ASSERT_NE(station, nullptr);
+  ASSERT_TRUE(station->MeshesHolder()->activeInHierarchy()) << "stocked";
+  for (const Game::ItemUtilityView* pile : station->Items()) {
+    const glm::vec3 spot = pile->node().position();
+    engine::NavMeshAgent& agent = WalkFromTheEntrance(spot);
+    EXPECT_EQ(agent.pathStatus(), engine::NavMeshPathStatus::PathComplete);
+    EXPECT_LT(glm::length(agent.destination() - spot), 0.05f);
+  }
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ namespace testing_support {
 
 // The small gym of the place tests, as gyms 2 and 3: area 1 (bought from the start) and area 2 (level 2,
 // 100 cash) with the walls between them, and in area 2 the elevator (50 cash). The store can be seeded
-// before Boot(). The player is stood on a spot by raising the spot's PLAYER_ON_ITEM once per frame, as
-// the player's spot state does.
+// before Boot(); another fixture gym of tests/fixtures/scenes can stand in for it. The player is stood on a
+// spot by raising the spot's PLAYER_ON_ITEM once per frame, as the player's spot state does.
 class PlacesGym {
  public:
-  PlacesGym() : game(Options()) {}
+  explicit PlacesGym(const std::string& scene = "places_gym.json") : game(Options(scene)) {}
 
-  static GameHarness::Options Options() {
+  static GameHarness::Options Options(const std::string& scene = "places_gym.json") {
     GameHarness::Options options;
-    const std::string gym = std::string(GYMKEEPER_TEST_FIXTURES_DIR) + "/scenes/places_gym.json";
+    const std::string gym = std::string(GYMKEEPER_TEST_FIXTURES_DIR) + "/scenes/" + scene;
     options.scenes = std::vector<std::string>{"scenes/main.json", "scenes/loader.json", gym, gym};
     return options;
   }

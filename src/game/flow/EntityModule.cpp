@@ -10,8 +10,11 @@
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/areas/AreaInitializeState.h"
+#include "game/places/cleaners/CleanerController.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/rooms/RoomController.h"
+#include "game/places/toilets/ToiletController.h"
+#include "game/places/utility/UtilityController.h"
 
 namespace Game {
 
@@ -28,6 +31,9 @@ const InjectionTable& EntityModule::InjectionPoints() const {
 void EntityModule::Initialize() {
   BuildAreas();
   BuildRooms();
+  BuildToilets();
+  BuildUtilities();
+  BuildCleaners();
   BuildElevator();
 }
 
@@ -38,15 +44,29 @@ void EntityModule::BuildRooms() {
     RoomController* room = _rooms.back().get();
     _gameManager->Rooms.push_back(room);
     _gameManager->Entities.push_back(room);
-    const int area = room->Model().Area;
-    const bool known = std::any_of(_gameManager->Areas.begin(), _gameManager->Areas.end(),
-                                   [area](AreaController* a) { return a->Number() == area; });
-    if (known)
-      _levelView->AddReward(area, room->GetTotalReward());
-    else
-      Log::Warning("Warning. " + room->Model().ID + " is in area " + std::to_string(area) +
-                   ", which this gym does not have");
+    AddAreaReward(room->Model(), room->GetTotalReward());
   }
+}
+
+void EntityModule::BuildToilets() {
+  for (ToiletView* view : _view->ToiletViews()) {
+    _toilets.push_back(std::make_unique<ToiletController>(*view, *_context));
+    ToiletController* toilet = _toilets.back().get();
+    _gameManager->Toilets.push_back(toilet);
+    _gameManager->Entities.push_back(toilet);
+    AddAreaReward(toilet->Model(), toilet->GetTotalReward());
+  }
+}
+
+void EntityModule::AddAreaReward(const EntityModel& place, int reward) {
+  const int area = place.Area;
+  const bool known = std::any_of(_gameManager->Areas.begin(), _gameManager->Areas.end(),
+                                 [area](AreaController* a) { return a->Number() == area; });
+  if (known)
+    _levelView->AddReward(area, reward);
+  else
+    Log::Warning("Warning. " + place.ID + " is in area " + std::to_string(area) +
+                 ", which this gym does not have");
 }
 
 void EntityModule::BuildAreas() {
@@ -57,6 +77,23 @@ void EntityModule::BuildAreas() {
   }
   for (AreaController* area : _gameManager->Areas)
     area->SwitchToState(std::make_unique<Level::Area::AreaState::AreaInitializeState>());
+}
+
+// Stations cost nothing and give no reward, so they add nothing to the level thresholds.
+void EntityModule::BuildUtilities() {
+  for (UtilityView* view : _view->UtilityViews()) {
+    _utilities.push_back(std::make_unique<UtilityController>(*view, *_context));
+    _gameManager->Entities.push_back(_utilities.back().get());
+  }
+}
+
+// Cleaners come after the rooms whose machines they clean.
+void EntityModule::BuildCleaners() {
+  for (CleanerView* view : _view->CleanerViews()) {
+    _cleaners.push_back(std::make_unique<CleanerController>(*view, *_context));
+    _gameManager->Cleaners.push_back(_cleaners.back().get());
+    _gameManager->Entities.push_back(_cleaners.back().get());
+  }
 }
 
 // One elevator per gym: a second view in the scene is removed.
@@ -83,6 +120,17 @@ void EntityModule::Dispose() {
   _gameManager->Rooms.clear();
   for (auto& room : _rooms) engine::Engine::Current().DeleteLater(std::move(room));
   _rooms.clear();
+  for (auto& toilet : _toilets) toilet->Dispose();
+  _gameManager->Toilets.clear();
+  for (auto& toilet : _toilets) engine::Engine::Current().DeleteLater(std::move(toilet));
+  _toilets.clear();
+  for (auto& utility : _utilities) utility->Dispose();
+  for (auto& utility : _utilities) engine::Engine::Current().DeleteLater(std::move(utility));
+  _utilities.clear();
+  for (auto& cleaner : _cleaners) cleaner->Dispose();
+  _gameManager->Cleaners.clear();
+  for (auto& cleaner : _cleaners) engine::Engine::Current().DeleteLater(std::move(cleaner));
+  _cleaners.clear();
   _gameManager->Entities.clear();
 }
 

@@ -9,11 +9,15 @@
 namespace Game {
 
 class AreaController;
+class CleanerController;
 class Context;
 class ElevatorController;
 class RoomController;
+class ToiletController;
+class EntityModel;
 class GameManager;
 class LevelView;
+class UtilityController;
 
 // Builds a gym's places from their views and takes them down when the gym ends. Areas come first and
 // are all built before any of them starts, so every area can find its neighbours; the elevator comes
@@ -32,6 +36,11 @@ class EntityModule : public Module<EntityModuleView> {
   void BuildAreas();
   void BuildElevator();
   void BuildRooms();
+  void BuildToilets();
+  // Adds a place's whole reward to its area's level threshold (a warning if the gym has no such area).
+  void AddAreaReward(const EntityModel& place, int reward);
+  void BuildUtilities();
+  void BuildCleaners();
 
   Context* _context = nullptr;
   GameManager* _gameManager = nullptr;
@@ -39,6 +48,9 @@ class EntityModule : public Module<EntityModuleView> {
   std::vector<std::unique_ptr<AreaController>> _areas;
   std::unique_ptr<ElevatorController> _elevator;
   std::vector<std::unique_ptr<RoomController>> _rooms;
+  std::vector<std::unique_ptr<ToiletController>> _toilets;
+  std::vector<std::unique_ptr<UtilityController>> _utilities;
+  std::vector<std::unique_ptr<CleanerController>> _cleaners;
 };
 
 }  // namespace Game

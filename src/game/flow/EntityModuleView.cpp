@@ -3,9 +3,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "game/places/areas/AreaView.h"
+#include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/toilets/ToiletView.h"
+#include "game/places/utility/UtilityView.h"
 
 namespace Game {
 
@@ -13,6 +16,9 @@ void EntityModuleView::Awake() {
   _areaViews = ActiveComponents<AreaView>(&node());
   _elevatorViews = ActiveComponents<ElevatorView>(&node());
   _roomViews = ActiveComponents<RoomView>(&node());
+  _toiletViews = ActiveComponents<ToiletView>(&node());
+  _utilityViews = ActiveComponents<UtilityView>(&node());
+  _cleanerViews = ActiveComponents<CleanerView>(&node());
 }
 
 void EntityModuleView::Register() {

@@ -13,6 +13,7 @@
 #include "game/places/items/ItemController.h"
 #include "game/places/items/ItemRoomController.h"
 #include "game/places/rooms/RoomController.h"
+#include "game/places/toilets/ToiletController.h"
 
 namespace Game {
 
@@ -20,6 +21,16 @@ RoomController* GameManager::FindAvailableRoom() const {
   for (RoomController* room : Rooms)
     if (room->IsAvailable) return room;
   return nullptr;
+}
+
+ToiletController* GameManager::FindToilet(int area) const {
+  ToiletController* queueing = nullptr;
+  for (ToiletController* toilet : Toilets) {
+    if (!toilet->Model().IsPurchased() || toilet->Model().Area != area) continue;
+    if (toilet->GetAvailableCabine() != nullptr) return toilet;
+    if (queueing == nullptr && toilet->Line().GetAvailablePlace() != nullptr) queueing = toilet;
+  }
+  return queueing;
 }
 
 GameManager::GameManager(const GameConfig& config) : Model(GameModel::Load(config)) {}
@@ -65,7 +76,9 @@ EntityController* GameManager::FindClosestEntity(float radius) const {
 ItemController* GameManager::FindUsedItemForCleaner(int area) const {
   for (ItemController* item : _items) {
     if (typeid(*item) != typeid(ItemRoomController)) continue;
-    if (static_cast<ItemRoomController*>(item)->Area == area && item->Type() == ItemType::Clean) return item;
+    if (static_cast<ItemRoomController*>(item)->Area == area && item->Type() == ItemType::Clean &&
+        item->Model().Duration > 0.0f)
+      return item;
   }
   return nullptr;
 }
@@ -91,6 +104,12 @@ void GameManager::RemoveStateDumpSource(IStateDumpSource* source) {
 const engine::Node* GameManager::PlayerNode() const {
   if (Player == nullptr || Player->View() == nullptr) return nullptr;
   return &Player->View()->node();
+}
+
+void GameManager::FireAddGameProgress(glm::vec3 position, int progressDelta) {
+  if (progressDelta < 1) return;
+  Model.AddPendingProgress(progressDelta);
+  ShowPendingProgress(position, progressDelta);
 }
 
 void GameManager::FireLevelChanged(int lvl) {

@@ -21,6 +21,7 @@ class ReceptionController;
 class RoomController;
 class ToiletController;
 class AreaController;
+class CleanerController;
 class ElevatorController;
 class EntityController;
 class UnitController;
@@ -48,6 +49,7 @@ class GameManager : public Injectable, public IDisposable {
   std::vector<RoomController*> Rooms;
   std::vector<ToiletController*> Toilets;
   std::vector<AreaController*> Areas;
+  std::vector<CleanerController*> Cleaners;
   ElevatorController* Elevator = nullptr;
   std::vector<EntityController*> Entities;
   std::map<UnitController*, RoomController*> CustomerRoomMap;
@@ -87,12 +89,19 @@ class GameManager : public Injectable, public IDisposable {
   ItemController* FindClosestCollectibles() const;
   // Places that turn the camera, whose node is within radius of the player.
   EntityController* FindClosestEntity(float radius) const;
-  // A machine of that area waiting for cleaning: exactly a room's machine, not a kind derived from it.
+  // A machine of that area waiting for cleaning (countdown above 0): exactly a room's machine, not a kind
+  // derived from it. A machine that stays registered once cleaned is not offered; a cleaner takes what it
+  // finds out of the registry, so no other cleaner is offered it.
   ItemController* FindUsedItemForCleaner(int area) const;
   // The area with that number; none (with the error "Error. Area " + number + " not found") otherwise.
   AreaController* FindArea(int number) const;
 
-  void FireAddGameProgress(glm::vec3 position, int progressDelta) {
+  // An award: its points are stored as pending at once, so they count even when the game stops before
+  // its stars land, then ADD_GAME_PROGRESS shows them. Nothing happens below 1 point.
+  void FireAddGameProgress(glm::vec3 position, int progressDelta);
+  // Shows points stored as pending earlier (a room upgrade's reward is owed from its payment, its stars
+  // fly once its look is chosen).
+  void ShowPendingProgress(glm::vec3 position, int progressDelta) {
     ADD_GAME_PROGRESS.Invoke(position, progressDelta);
   }
   void FireProgressChanged(int progress) { PROGRESS_CHANGED.Invoke(progress); }
@@ -111,6 +120,9 @@ class GameManager : public Injectable, public IDisposable {
 
   // The first workout room, in registration order, that can take a customer now; null when none can.
   RoomController* FindAvailableRoom() const;
+  // A bought post-workout room of that area that can take a customer: the first, in registration order,
+  // with a free cabin, else the first with a free queue place; null when none can.
+  ToiletController* FindToilet(int area) const;
 
   // Strictly closer than radius, in three dimensions.
   static bool IsWithin(const glm::vec3& a, const glm::vec3& b, float radius);

@@ -80,11 +80,14 @@ GameModel GameModel::Load(const GameConfig& config) {
   try {
     copy = PlayerPrefs::KeepCopy("unreadable");
   } catch (const std::exception& copyError) {
-    // Without a copy a reset would lose every gym's progress for good: keep the keys and play on with a
-    // fresh model.
+    // Without a copy a reset would lose every gym's progress for good: keep the keys, play on with a
+    // fresh model, and leave the stored record as it is, so a later run can still read or copy it.
     Log::Exception(std::runtime_error(unreadable + "copying the store failed (" + copyError.what() +
-                                      "), so no stored key was deleted"));
-    return FreshModel(config);
+                                      "), so no stored key was deleted and the saved game is not written "
+                                      "over this run"));
+    GameModel fresh = FreshModel(config);
+    fresh._keepsStoredRecord = true;
+    return fresh;
   }
   PlayerPrefs::DeleteAll();
   PlayerPrefs::Save();
@@ -94,6 +97,7 @@ GameModel GameModel::Load(const GameConfig& config) {
 }
 
 void GameModel::Save() const {
+  if (_keepsStoredRecord) return;
   PlayerPrefs::SetString(kModelKey, ToRecord());
   PlayerPrefs::Save();
 }
@@ -156,6 +160,14 @@ int32_t GameModel::LoadProgress() const {
 
 void GameModel::SaveProgress(int32_t progress) const {
   StoreInt(Key("HotelProgress", std::to_string(Hotel)), progress);
+}
+
+int32_t GameModel::LoadPendingProgress() const {
+  return PlayerPrefs::GetInt(Key("HotelProgressPending", std::to_string(Hotel)), 0);
+}
+
+void GameModel::SavePendingProgress(int32_t pending) const {
+  StoreInt(Key("HotelProgressPending", std::to_string(Hotel)), pending);
 }
 
 int32_t GameModel::LoadPlaceLvl(std::string_view id) const {

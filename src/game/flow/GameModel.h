@@ -30,9 +30,10 @@ class GameModel : public Observable {
   std::string IS_FOCUSED_FIRST_RECEPTION = "isFocusedFirstReception";
 
   // The stored model, or a fresh one with the configured cash and hotel. An unreadable record wipes
-  // every stored key (after copying the store file beside itself) and also gives a fresh model.
+  // every stored key (after copying the store file beside itself) and also gives a fresh model; when
+  // the copy cannot be made, nothing is wiped and the fresh model never saves over the record.
   static GameModel Load(const GameConfig& config);
-  // Stores the record under "model" and flushes.
+  // Stores the record under "model" and flushes (not for a model that keeps an uncopied record).
   void Save() const;
 
   // The record as stored: compact JSON, members in field order, enums as integers.
@@ -49,6 +50,14 @@ class GameModel : public Observable {
   void SaveLvl(int32_t lvl) const;
   int32_t LoadProgress() const;
   void SaveProgress(int32_t progress) const;
+  // Points awarded in the current hotel whose stars have not arrived yet (0 when never stored): they are
+  // counted into the progress as the stars land, or at the next play start.
+  int32_t LoadPendingProgress() const;
+  void SavePendingProgress(int32_t pending) const;
+  // Fewer than 1 point adds nothing.
+  void AddPendingProgress(int32_t points) const {
+    if (points > 0) SavePendingProgress(LoadPendingProgress() + points);
+  }
 
   int32_t LoadPlaceLvl(std::string_view id) const;
   void SavePlaceLvl(std::string_view id, int32_t lvl) const;
@@ -76,6 +85,10 @@ class GameModel : public Observable {
   // First-time flags: any non-zero value counts as set.
   void SetBoolFirstTime(std::string_view key) const;
   bool GetBoolFirstTime(std::string_view key) const;
+
+ private:
+  // The stored record could not be read nor copied: it stays as it is for this run.
+  bool _keepsStoredRecord = false;
 };
 
 }  // namespace Game

@@ -12,19 +12,32 @@
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/IStateDumpSource.h"
 #include "game/framework/Context.h"
+#include "game/places/items/ItemController.h"
+#include "game/ui/HudManager.h"
+#include "game/ui/Mediator.h"
 
 namespace Game {
 
 namespace {
 
-const GameManager* LiveGameManager() {
+// The root context of the game that plays a gym now, or null.
+const Context* LiveGameContext() {
   if (!engine::Engine::HasCurrent()) return nullptr;
   for (engine::Scene* scene : engine::SceneManager::Instance().LoadedScenes())
     for (engine::Node* root : scene->GetRootNodes())
       if (auto* start = root->GetComponentInChildren<GameStartBehaviour>(true))
-        if (start->Context() != nullptr && start->Context()->Contains<GameManager>())
-          return start->Context()->Get<GameManager>();
+        if (start->Context() != nullptr && start->Context()->Contains<GameManager>()) return start->Context();
   return nullptr;
+}
+
+// The shown screens that show themselves in the dump: the single one, then the additional ones in the
+// order they opened.
+void AddScreenEntries(StateDump& dump, const HudManager& huds) {
+  auto add = [&](const Mediator<>* mediator) {
+    if (const auto* source = dynamic_cast<const IStateDumpSource*>(mediator)) source->AddStateEntries(dump);
+  };
+  add(huds.OpenedHud());
+  for (const auto& mediator : huds.AdditionalHuds()) add(mediator.get());
 }
 
 double Rounded(float value) {
@@ -49,6 +62,13 @@ StateDump StateDump::Of(const GameManager& gameManager, int64_t frame) {
   Json carried = Json::array();
   for (InventoryType item : gameManager.Model.Inventories) carried.push_back(static_cast<int32_t>(item));
   dump._root["carried"] = std::move(carried);
+  Json items = Json::array();
+  for (const ItemController* item : gameManager.Items())
+    items.push_back(Json{{"type", ItemTypeName(item->Type())},
+                         {"position", Position(item->node().position())},
+                         {"radius", Rounded(item->Radius())},
+                         {"duration", Rounded(item->Model().Duration)}});
+  dump._root["items"] = std::move(items);
   for (const IStateDumpSource* source : gameManager.StateDumpSources()) source->AddStateEntries(dump);
   return dump;
 }
@@ -61,8 +81,11 @@ void StateDump::AddSourceMembers() {
 
 StateDump StateDump::OfLiveGame() {
   const int64_t frame = engine::Engine::HasCurrent() ? engine::Time::frameCount() : 0;
-  if (const GameManager* gameManager = LiveGameManager()) return Of(*gameManager, frame);
-  return StateDump(frame);
+  const Context* context = LiveGameContext();
+  if (context == nullptr) return StateDump(frame);
+  StateDump dump = Of(*context->Get<GameManager>(), frame);
+  if (context->Contains<HudManager>()) AddScreenEntries(dump, *context->Get<HudManager>());
+  return dump;
 }
 
 void StateDump::SetPlayer(const glm::vec3& position, std::string_view state) {

@@ -20,20 +20,38 @@ class GameManager;
 //    "cash":40,              the player's wallet
 //    "level":1,              the player's level in this gym
 //    "progress":0,           the progress toward the next level
-//    "player":{"position":[x,y,z],"state":"Game.Level.Player.PlayerState.PlayerIdleState"} or null,
+//    "player":{"position":[x,y,z],"state":"Game.Level.Player.PlayerState.PlayerIdleState",
+//              "cameraYaw":45} or null,   cameraYaw: the camera rig's yaw in degrees, which the
+//                                        joystick's directions turn with
 //    "characters":[{"kind":"customer"|"receptionist"|"cleaner","position":[x,y,z],
 //                   "state":"<full state class, dotted>","animation":"Walk"}, ...],
 //    "places":[{"id":"Hotel2Area2","type":"Area","state":"<full state class, dotted>","area":2,"lvl":0,
 //               "price":250,"cash":0,"purchased":false,"locked":true,"spot":[x,y,z]}, ...],
+//              a utility station ("type":"Utility", "purchased" while stocked, "spot" where it stands)
+//              adds "piles":[{"type":"UtilityTowel","position":[x,y,z],"ready":true}, ...], "ready"
+//              when a pickup can start there now,
 //    "carried":[2,2],        what the player carries, bottom first (its InventoryType values)
-//    "pendingProgress":0}    progress earned but not yet counted
+//    "items":[{"type":"CashPile","position":[x,y,z],"radius":1.2,"duration":0}, ...],
+//                            the proximity items the player can work now, in registration order: the
+//                            ItemType name, where it stands, its reach and the work its countdown still
+//                            needs
+//    "pendingProgress":0,    progress earned but not yet counted
+//    "screens":[{"screen":"HotelsHud","buttons":[{"name":"Hotel3","position":[x,y]}, ...]}]}
+//                            the screens shown now that wait for a press, with the buttons that take one
+//                            and their centres in input canvas units (ScreenDumpEntry): each shown
+//                            screen whose mediator is an IStateDumpSource adds itself; present only
+//                            while such a screen is shown
 //
-// "hotel", "cash", "level", "progress" and "carried" come from the game model. The rest come from the
-// IStateDumpSource objects registered with the game manager, in registration order: "player" stays null,
-// and the lists stay empty, until a source fills them; "pendingProgress" appears once the progress
-// module adds it. "price" is what is
-// still to pay (the purchase while not bought, the next upgrade after); "spot" is the buy/upgrade spot.
-// Positions are world coordinates rounded to 1/10000. Members are only ever added, never renamed.
+// "hotel", "cash", "level", "progress" and "carried" come from the game model, "items" from its registry. The
+// rest come from the IStateDumpSource objects registered with the game manager, in registration order:
+// "player" stays null, and the lists stay empty, until a source fills them; "pendingProgress" appears once
+// the progress module adds it. "price" is what is still to pay (the purchase while not bought, the next
+// upgrade after); "spot" is the buy/upgrade spot. Positions are world coordinates rounded to 1/10000. Members
+// are only ever added, never renamed.
+// A post-workout room (type "Room") adds "cabins":[{"id","kind":"WC"|"Shower"|"Dress","position":[x,y,z],
+// "free","waitsForTowel","visits","visitsMax"}, ...] in cabin order and "queue" (customers waiting in it).
+// A cleaner adds a place ("type":"Cleaner", with its walking "speed"; "locked" while its area is not
+// bought) and a character ("kind":"cleaner", with the place's "id" and whether it is "hired").
 // Before a gym is being played (no game manager yet) the dump holds "frame" and the empty members only.
 class StateDump {
  public:

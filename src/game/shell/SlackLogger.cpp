@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
+#include "engine/JsonReader.h"
 #include "engine/RoutineRunner.h"
 #include "engine/ScreenCapture.h"
 #include "game/flow/Log.h"
@@ -91,9 +92,13 @@ engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrac
   Game::Log::Info(reply.text.empty() ? std::string("ERROR") : reply.text);
   if (!reply.ok || reply.text.empty()) co_return;
   // Only a reply that accepted the message goes on to the screenshot; a rejected report is not delivered.
-  const nlohmann::json answer = nlohmann::json::parse(reply.text, nullptr, false);
-  if (answer.is_discarded()) {
-    Game::Log::Warning("SlackLogger: the chat service's reply is not JSON; the report ends here");
+  // Read with the depth limit of every file the game reads: a reply is outside input like any other.
+  nlohmann::json answer;
+  try {
+    answer = engine::JsonReader::Parse(reply.text);
+  } catch (const engine::JsonReader::Error& error) {
+    Game::Log::Warning(std::string("SlackLogger: the chat service's reply cannot be read (") + error.what() +
+                       "); the report ends here");
     co_return;
   }
   if (!answer.is_object() || answer.value("ok", false) != true || !answer.contains("ts") ||

@@ -47,6 +47,10 @@ class HudManager : public Injectable, public IDisposable {
     for (Mediator<>* mediator : closing) CloseAdditional(mediator);
   }
 
+  // Closes one open additional screen, leaving others of its type open (a screen closing itself while
+  // another of its kind still waits). One not open is ignored.
+  void HideAdditional(Mediator<>* mediator) { CloseAdditional(mediator); }
+
   template <class T, class... Args>
   T* ShowSingle(Args&&... args) {
     if (_openedHud != nullptr) HideSingle();

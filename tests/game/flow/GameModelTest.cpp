@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <regex>
@@ -304,6 +306,36 @@ TEST_F(GameModelTest, StoredRecordsAreKeptOrCopiedOnceThenReset) {
                   "(SELECT * FROM prefs ORDER BY key)"),
               "CashHotel2Room1='900' HotelLvl2=5 model=" + record.literal + " sa_l=1");
   }
+}
+
+// With no room on the disk for a copy, an unreadable record stays exactly as it was: nothing is wiped,
+// and the fresh model this run plays with never saves over it.
+TEST_F(GameModelTest, AnUnreadableRecordThatCannotBeCopiedIsNeverWrittenOver) {
+  for (int i = 0; i < 1000; ++i) PlayerPrefs::SetString("Filler" + std::to_string(i), std::string(50, 'v'));
+  Raw(_dir.path(), R"(INSERT OR REPLACE INTO prefs VALUES ('model', '{"Cash":250'), ('HotelLvl2', 5))");
+  ASSERT_GT(std::filesystem::file_size(_dir.path() / "prefs.sqlite3"), 32u * 1024u);
+
+  // Files of this process may grow to 16 KiB while the model loads: the copy of the store cannot be made.
+  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 16 * 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  LogCapture log;
+  GameModel model = GameModel::Load(_config);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousSignal);
+
+  EXPECT_EQ(model.Cash, 150);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].condition.find("copying the store failed"), std::string::npos)
+      << log.lines[0].condition;
+  EXPECT_NE(log.lines[0].condition.find("not written over this run"), std::string::npos);
+  model.Cash = 999;
+  model.Save();
+  EXPECT_EQ(Raw(_dir.path(), "SELECT value FROM prefs WHERE key = 'model'"), R"({"Cash":250)");
+  EXPECT_EQ(PlayerPrefs::GetInt("HotelLvl2"), 5);
 }
 
 }  // namespace

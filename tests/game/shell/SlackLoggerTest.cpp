@@ -189,10 +189,12 @@ TEST_F(SlackLoggerTest, EachCallStackIsReportedOnce) {
 }
 
 TEST_F(SlackLoggerTest, AReplyThatDoesNotAcceptTheMessageEndsTheReport) {
-  const std::vector<std::string> replies{"{\"ok\":false,\"error\":\"invalid_auth\"}", "{\"ok\":true}",
-                                         "<html>bad gateway</html>", ""};
+  const std::vector<std::string> replies{
+      "{\"ok\":false,\"error\":\"invalid_auth\"}", "{\"ok\":true}", "<html>bad gateway</html>", "",
+      // accepted, but nested far past what any reader of the game takes
+      "{\"ok\":true,\"ts\":\"1\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}"};
   for (const std::string& reply : replies) {
-    SCOPED_TRACE("reply '" + reply + "'");
+    SCOPED_TRACE("reply '" + reply.substr(0, 40) + "'");
     _captures = 0;
     Start([reply](const LoopbackHttpServer::Request&) { return reply; });
     PlugScreen();

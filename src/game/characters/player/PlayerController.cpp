@@ -1,10 +1,14 @@
 #include "game/characters/player/PlayerController.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/characters/player/CameraController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameView.h"
 #include "game/flow/StateDump.h"
 #include "game/framework/TypeName.h"
 
@@ -57,6 +61,10 @@ glm::quat PlayerController::GetInventoryRotation() const {
 void PlayerController::AddStateEntries(StateDump& dump) const {
   const PlayerState* current = _stateManager->Current();
   dump.SetPlayer(Node().position(), current != nullptr ? TypeName::Dotted(typeid(*current)) : "");
+  if (_context->Contains<GameView>() && _context->Get<GameView>()->CameraController != nullptr)
+    dump.root()["player"]["cameraYaw"] =
+        std::round(_context->Get<GameView>()->CameraController->node().localEulerAngles().y * 100.0f) /
+        100.0f;
 }
 
 engine::Node& PlayerController::Node() const {

@@ -4,6 +4,8 @@
 #include "game/places/reception/ReceptionView.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/toilets/ToiletController.h"
+#include "game/places/toilets/ToiletView.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -39,13 +41,17 @@ const InjectionTable& CashModule::InjectionPoints() const {
 void CashModule::Initialize() {
   _gameManager->FLY_TO_REMOVE_CASH += Delegate<glm::vec3>::Of<&CashModule::CashFlyToRemove>(this);
   _collect = std::make_unique<CashCollect>(*_config);
-  // The piles of the places built before this module: the reception's and each workout room's.
+  // The piles of the places built before this module: the reception's, each workout room's and each
+  // post-workout room's.
   if (ReceptionController* reception = _gameManager->Reception;
       reception != nullptr && reception->View().CashPileView())
     AddCashPile(reception->View().CashPileView(), &reception->ItemCashPile(), &reception->Model());
   for (RoomController* room : _gameManager->Rooms)
     if (room->View().CashPileView() != nullptr)
       AddCashPile(room->View().CashPileView(), &room->ItemCashPile(), &room->Model());
+  for (ToiletController* toilet : _gameManager->Toilets)
+    if (toilet->View().CashPileView() != nullptr)
+      AddCashPile(toilet->View().CashPileView(), &toilet->ItemCashPile(), &toilet->Model());
 }
 
 void CashModule::AddCashPile(CashPileView* view, ItemController* itemCashPile, EntityModel* model) {

@@ -11,6 +11,10 @@
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
 #include "game/economy/cash/CashModule.h"
+#include "game/economy/inventory/InventoryModule.h"
+#include "game/economy/inventory/InventoryModuleView.h"
+#include "game/economy/progress/UINotificationModule.h"
+#include "game/economy/progress/UISpritesModule.h"
 #include "game/flow/EntityModule.h"
 #include "game/flow/EntityModuleView.h"
 #include "game/flow/GameConfig.h"
@@ -77,6 +81,9 @@ void GamePlayState::CreateLevelModules() {
     AddModule<ReceptionModule, ReceptionModuleView>(*_levelView);
   AddModule<EntityModule, EntityModuleView>(*_levelView);
   AddModule<Modules::CashModule, CashModuleView>(*_gameView);
+  AddModule<Level::Inventory::InventoryModule, Level::Inventory::InventoryModuleView>(*_gameView);
+  AddModule<UISpritesModule, UISpritesModuleView>(*_gameView);
+  AddModule<UINotificationModule, UINotificationModuleView>(*_gameView);
 }
 
 void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {

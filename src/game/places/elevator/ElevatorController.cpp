@@ -1,5 +1,10 @@
 #include "game/places/elevator/ElevatorController.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/SceneManager.h"
+
 #include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
@@ -46,6 +51,16 @@ void ElevatorController::Dispose() {
   _context.Get<GameManager>()->RemoveStateDumpSource(this);
   _context.Get<GameManager>()->RemoveItem(_showHudItem.get());
   _view.HudView()->SetModel(nullptr);
+}
+
+bool ElevatorController::LeadsToAGym() const {
+  const int sceneCount = engine::SceneManager::Instance().sceneCountInBuildSettings();
+  if (_model->NextHotel < sceneCount) return true;
+  const int32_t here = _context.Get<GameManager>()->Model.Hotel;
+  const std::vector<HotelConfig>& hotels = _context.Get<GameConfig>()->Hotels;
+  return std::any_of(hotels.begin(), hotels.end(), [here, sceneCount](const HotelConfig& hotel) {
+    return hotel.SceneIndex != here && hotel.SceneIndex < sceneCount;
+  });
 }
 
 void ElevatorController::AddStateEntries(StateDump& dump) const {

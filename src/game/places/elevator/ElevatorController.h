@@ -14,7 +14,8 @@ class ItemController;
 
 // The elevator to the next gym: shown once its area is bought, locked until the player reaches the
 // gym's highest level, then bought with cash. Once bought its gym-list spot opens the gym selection.
-// Gym h's elevator is numbered h + 1, after the gym it leads to (Hotel2Elevator3).
+// Gym h's elevator is numbered h + 1, after the gym it leads to (Hotel2Elevator3). The last gym's
+// elevator is bought the same way and leads back to the gym list, where every other gym is offered.
 class ElevatorController : public PlaceController<Level::Elevator::ElevatorState::ElevatorState>,
                            public IStateDumpSource {
  public:
@@ -32,6 +33,9 @@ class ElevatorController : public PlaceController<Level::Elevator::ElevatorState
   ItemController& BuyUpdateItem() const { return *_buyUpdateItem; }
 
   static bool IsPurchasable(int lvl, int targetLvl) { return lvl >= targetLvl; }
+  // Whether the gym list offers a gym from here: the next gym, or from the last gym any other gym of the
+  // list that the build has.
+  bool LeadsToAGym() const;
 
  private:
   ElevatorView& _view;

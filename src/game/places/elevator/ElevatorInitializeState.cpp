@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/SceneManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Log.h"
 #include "game/places/areas/AreaController.h"
@@ -19,7 +18,7 @@ void ElevatorInitializeState::Initialize() {
   ElevatorModel& model = _elevator->Model();
   // An area the level does not have counts as not bought (FindArea logs the error).
   AreaController* area = _gameManager->FindArea(model.Area);
-  if (model.NextHotel >= engine::SceneManager::Instance().sceneCountInBuildSettings()) {
+  if (!_elevator->LeadsToAGym()) {
     Log::Warning("Warning. Hotel Scene Index " + std::to_string(model.NextHotel) +
                  " not found in Build Settings");
     _elevator->SwitchToState(std::make_unique<ElevatorNoHotelSceneState>());

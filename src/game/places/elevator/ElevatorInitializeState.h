@@ -4,7 +4,7 @@
 
 namespace Game::Level::Elevator::ElevatorState {
 
-// Picks the elevator's first state: no next gym, bought, waiting in a bought area, or hidden.
+// Picks the elevator's first state: no gym to lead to, bought, waiting in a bought area, or hidden.
 class ElevatorInitializeState : public ElevatorState {
  public:
   void Initialize() override;

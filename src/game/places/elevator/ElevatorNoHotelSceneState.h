@@ -4,7 +4,7 @@
 
 namespace Game::Level::Elevator::ElevatorState {
 
-// The last gym's elevator leads nowhere: it stays out of sight.
+// An elevator with no gym to lead to (a build of one gym) stays out of sight.
 class ElevatorNoHotelSceneState : public ElevatorState {
  public:
   void Initialize() override;

@@ -21,6 +21,11 @@ class PlaceController : public virtual IDisposable {
   PlaceController& operator=(const PlaceController&) = delete;
 
   void SwitchToState(std::unique_ptr<TState> state) { _stateManager->SwitchToState(std::move(state)); }
+  // Switches to the manager's cached instance of TConcrete.
+  template <class TConcrete>
+  void SwitchToState() {
+    _stateManager->template SwitchToState<TConcrete>();
+  }
   TState* CurrentState() const { return _stateManager->Current(); }
   void Dispose() override { _stateManager->Dispose(); }
 

@@ -19,6 +19,7 @@ class PlaceWithWallsView : public PlaceView {
   ConstructionItemView* OutsideWalls() const { return _outsideWalls; }
   const std::vector<ConstructionItemView*>& WallsHiddenState() const { return _wallsHiddenState; }
   const std::vector<ConstructionItemView*>& WallsPurchasedState() const { return _wallsPurchasedState; }
+  engine::Node* WallsPurchasedStateHolder() const { return _wallsPurchasedStateHolder; }
 
   void HideWallsHiddenState();
   void UpdateWallsHiddenState(int lvl);

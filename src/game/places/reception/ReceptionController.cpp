@@ -21,15 +21,12 @@ namespace Game {
 
 ReceptionController::ReceptionController(ReceptionView* view, Context* context)
     : EntityController(view->node(), 0),
+      PlaceController(*context),
       _view(view),
-      _gameManager(context->Get<GameManager>()),
-      _context(std::make_unique<Context>(context)),
-      _injector(std::make_unique<Injector>(_context.get())),
-      _stateManager(std::make_unique<StateManager<ReceptionState>>()) {
+      _gameManager(context->Get<GameManager>()) {
   if (view->Line() == nullptr)
     throw std::logic_error("ReceptionView " + view->node().Path() + " has no _line");
-  _context->Install(this, _injector.get());
-  _injector->Inject(_stateManager.get());
+  _context.Install(this);
   const GameConfig& config = *context->Get<GameConfig>();
   const GameModel& game = _gameManager->Model;
 
@@ -65,15 +62,15 @@ void ReceptionController::Dispose() {
   if (_disposed) return;
   _disposed = true;
   _gameManager->RemoveStateDumpSource(this);
-  _stateManager->Dispose();
+  PlaceController::Dispose();
   for (auto& desk : _items) _gameManager->RemoveItem(desk.get());
   _gameManager->RemoveItem(_itemBuyUpdate.get());
   if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
 }
 
 void ReceptionController::AddStateEntries(StateDump& dump) const {
-  StateDump::Json& place = PlaceDumpEntry::Add(dump, *_model, _stateManager->Current(), _model->Area,
-                                               _itemBuyUpdate->node().position());
+  StateDump::Json& place =
+      PlaceDumpEntry::Add(dump, *_model, CurrentState(), _model->Area, _itemBuyUpdate->node().position());
   place["purchased"] = true;
   place["locked"] = false;
   place["receptionists"] = _model->ReceptionistCount;
@@ -81,6 +78,7 @@ void ReceptionController::AddStateEntries(StateDump& dump) const {
   StateDump::Json queue = StateDump::Json::array();
   for (const auto& [spot, unit] : _line->PlaceUnitMap()) queue.push_back(unit != nullptr);
   place["queue"] = queue;
+  place["pile"] = StateDump::Position(_itemCashPile->node().position());
 }
 
 }  // namespace Game

@@ -17,13 +17,10 @@ namespace Game {
 
 RoomController::RoomController(RoomView* view, Context* context)
     : EntityController(view->node(), view->CameraAngleSign()),
+      PlaceController(*context),
       _view(view),
-      _gameManager(context->Get<GameManager>()),
-      _context(std::make_unique<Context>(context)),
-      _injector(std::make_unique<Injector>(_context.get())),
-      _stateManager(std::make_unique<StateManager<RoomState>>()) {
-  _context->Install(this, _injector.get());
-  _injector->Inject(_stateManager.get());
+      _gameManager(context->Get<GameManager>()) {
+  _context.Install(this);
   const GameConfig& config = *context->Get<GameConfig>();
   const GameModel& game = _gameManager->Model;
 
@@ -33,7 +30,7 @@ RoomController::RoomController(RoomView* view, Context* context)
                                        game.LoadPlaceVisualIndex(id));
   _model->SetIsPurchased(game.LoadPlaceIsPurchased(id));
   _model->Cash = game.LoadPlaceCash(id);
-  if (view->Hud() != nullptr) view->Hud()->SetModel(_model.get());
+  if (view->HudView() != nullptr) view->HudView()->SetModel(_model.get());
 
   for (ItemReusableView* machine : view->Items())
     _items.push_back(std::make_unique<ItemRoomController>(&machine->node(), config.RoomItemRadius,
@@ -51,13 +48,10 @@ RoomController::RoomController(RoomView* view, Context* context)
 RoomController::~RoomController() {
   if (_disposed) return;
   _gameManager->RemoveStateDumpSource(this);
-  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+  if (_view->HudView() != nullptr && _view->HudView()->Model() == _model.get())
+    _view->HudView()->SetModel(nullptr);
   if (_view->CashPileView() != nullptr && _view->CashPileView()->Model() == _model.get())
     _view->CashPileView()->SetModel(nullptr);
-}
-
-void RoomController::SwitchToState(std::unique_ptr<RoomState> state) {
-  _stateManager->SwitchToState(std::move(state));
 }
 
 int RoomController::GetTotalReward() const {
@@ -73,15 +67,16 @@ void RoomController::Dispose() {
   if (_disposed) return;
   _disposed = true;
   _gameManager->RemoveStateDumpSource(this);
-  _stateManager->Dispose();
+  PlaceController::Dispose();
   for (auto& item : _items) _gameManager->RemoveItem(item.get());
   _gameManager->RemoveItem(_itemBuyUpdate.get());
-  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+  if (_view->HudView() != nullptr && _view->HudView()->Model() == _model.get())
+    _view->HudView()->SetModel(nullptr);
 }
 
 void RoomController::AddStateEntries(StateDump& dump) const {
-  StateDump::Json& place = PlaceDumpEntry::Add(dump, *_model, _stateManager->Current(), _model->Area,
-                                               _itemBuyUpdate->node().position());
+  StateDump::Json& place =
+      PlaceDumpEntry::Add(dump, *_model, CurrentState(), _model->Area, _itemBuyUpdate->node().position());
   place["locked"] = !IsAreaPurchased();
   place["available"] = IsAvailable;
   place["visualIndex"] = _model->VisualIndex;
@@ -89,6 +84,7 @@ void RoomController::AddStateEntries(StateDump& dump) const {
   for (const auto& item : _items)
     if (item->Model().Duration > 0.0f) ++used;
   place["machinesToClean"] = used;
+  place["pile"] = StateDump::Position(_itemCashPile->node().position());
 }
 
 }  // namespace Game

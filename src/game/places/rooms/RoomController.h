@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "game/flow/IStateDumpSource.h"
-#include "game/framework/Context.h"
-#include "game/framework/Injector.h"
-#include "game/framework/StateManager.h"
 #include "game/places/entity/EntityController.h"
+#include "game/places/entity/PlaceController.h"
 #include "game/places/rooms/RoomModel.h"
 #include "game/places/rooms/states/RoomState.h"
 
@@ -20,14 +18,14 @@ class RoomView;
 
 // One workout room for a gym visit: its record, its machines and spots, and its state machine (hidden,
 // for sale, then available, occupied and used in turn). It shows in the state dump's places.
-class RoomController : public EntityController, public IStateDumpSource {
+class RoomController : public EntityController,
+                       public PlaceController<Level::Room::RoomState::RoomState>,
+                       public IStateDumpSource {
  public:
   using RoomState = Level::Room::RoomState::RoomState;
 
   RoomController(RoomView* view, Context* context);
   ~RoomController() override;
-  RoomController(const RoomController&) = delete;
-  RoomController& operator=(const RoomController&) = delete;
 
   RoomModel& Model() { return *_model; }
   const RoomModel& Model() const { return *_model; }
@@ -38,13 +36,6 @@ class RoomController : public EntityController, public IStateDumpSource {
 
   // The room can take a new customer: set when it becomes available, cleared by the desk that reserves it.
   bool IsAvailable = false;
-
-  template <class T>
-  void SwitchToState() {
-    _stateManager->SwitchToState<T>();
-  }
-  void SwitchToState(std::unique_ptr<RoomState> state);
-  RoomState* CurrentState() const { return _stateManager->Current(); }
 
   // The progress the room can give in all: its purchase and every upgrade.
   int GetTotalReward() const;
@@ -57,9 +48,6 @@ class RoomController : public EntityController, public IStateDumpSource {
  private:
   RoomView* _view;
   GameManager* _gameManager;
-  std::unique_ptr<Context> _context;
-  std::unique_ptr<Injector> _injector;
-  std::unique_ptr<StateManager<RoomState>> _stateManager;
   std::unique_ptr<RoomModel> _model;
   std::vector<std::unique_ptr<ItemRoomController>> _items;
   std::unique_ptr<ItemController> _itemCashPile;

@@ -5,7 +5,9 @@
 #include "engine/ParticleEffect.h"
 #include "game/characters/customer/states/UnitInRoomState.h"
 #include "game/economy/cash/CashPileView.h"
+#include "game/places/entity/ActiveComponents.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/HotelWallView.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/items/ItemUpgradeView.h"
@@ -16,7 +18,17 @@
 namespace Game {
 
 void RoomView::Awake() {
+  PlaceWithWallsView::Awake();
+  _hidingWalls = ActiveComponents<HotelWallView>(WallsPurchasedStateHolder());
   SetDarkLight(false);
+}
+
+void RoomView::HideConnectingWalls(int area) {
+  HotelWallView::HideTowardArea(_hidingWalls, area);
+}
+
+void RoomView::HideWallsTowardBoughtAreas(const std::vector<AreaController*>& areas) {
+  HotelWallView::HideTowardBoughtAreas(_hidingWalls, areas);
 }
 
 void RoomView::SetDarkLight(bool value) {
@@ -48,21 +60,14 @@ void RoomView::UpdateMachineVersion(int visualIndex, int level) {
 
 void RoomView::Register() {
   ConstructionInsideView::Register();
-  engine::ComponentRegistry::Instance()
-      .Register<RoomView>("RoomView")
-      .Field("_type", &RoomView::_type)
-      .Field("_config", &RoomView::_config)
+  auto type = engine::ComponentRegistry::Instance().Register<RoomView>("RoomView");
+  PlaceWithCashPileView::BindFields(type);
+  type.Field("_config", &RoomView::_config)
       .Field("_items", &RoomView::_items)
       .Field("_insideWalls", &RoomView::_insideWalls)
       .Field("_lightDark", &RoomView::_lightDark)
       .Field("_customerPosition", &RoomView::_customerPosition)
       .Field("_upgradeVFX", &RoomView::_upgradeVFX)
-      .Field("_itemCashPileView", &RoomView::_itemCashPileView)
-      .Field("_cashPileView", &RoomView::_cashPileView)
-      .Field("_itemBuyUpdateView", &RoomView::_itemBuyUpdateView)
-      .Field("_hud", &RoomView::_hud)
-      .Field("_meshesHolder", &RoomView::_meshesHolder)
-      .Field("_cameraAngleSign", &RoomView::_cameraAngleSign)
       .Field("machineRunShader", &RoomView::machineRunShader)
       .Field("machineRunMat", &RoomView::machineRunMat);
 }

@@ -4,9 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "game/flow/EntityType.h"
 #include "game/flow/RoomConfig.h"
-#include "game/framework/BehaviourComponent.h"
+#include "game/places/entity/PlaceWithCashPileView.h"
 
 namespace engine {
 class Node;
@@ -15,9 +14,10 @@ class ParticleEffect;
 
 namespace Game {
 
+class AreaController;
 class ConstructionInsideView;
 class CashPileView;
-class EntityHudView;
+class HotelWallView;
 class ItemReusableView;
 class ItemView;
 
@@ -26,21 +26,16 @@ class UnitInRoomState;
 }
 
 // The scene side of a workout room: its machines (the first is the customer's), interior looks, price
-// label, spots, and what shows while a customer works out.
-class RoomView : public BehaviourComponent {
+// label, spots, walls, and what shows while a customer works out. Among its purchased-state walls, those
+// that face a neighbouring area (HotelWallView) give way once that area is bought.
+class RoomView : public PlaceWithCashPileView {
  public:
-  EntityType Type() const { return _type; }
   const RoomConfig& Config() const { return _config; }
   const std::vector<ItemReusableView*>& Items() const { return _items; }
   ConstructionInsideView* InsideWalls() const { return _insideWalls; }
   engine::Node* CustomerPosition() const { return _customerPosition; }
   engine::ParticleEffect* UpgradeVFX() const { return _upgradeVFX; }
-  ItemView* ItemCashPileView() const { return _itemCashPileView; }
-  Game::CashPileView* CashPileView() const { return _cashPileView; }
-  ItemView* ItemBuyUpdateView() const { return _itemBuyUpdateView; }
-  EntityHudView* Hud() const { return _hud; }
-  engine::Node* MeshesHolder() const { return _meshesHolder; }
-  int CameraAngleSign() const { return _cameraAngleSign; }
+  const std::vector<HotelWallView*>& HidingWalls() const { return _hidingWalls; }
 
   // Belt colours of a running machine: in motion and at rest.
   glm::vec4 machineRunShader{0.35f, 0.35f, 0.4f, 1.0f};
@@ -58,25 +53,22 @@ class RoomView : public BehaviourComponent {
   void SetInsideVisual(int visualIndex);
   // The level parts of the first machine's look, and the customer at work moves on to the new machine.
   void UpdateMachineVersion(int visualIndex, int level);
+  // Hides every wall toward an area numbered from 1 up to area.
+  void HideConnectingWalls(int area);
+  void HideWallsTowardBoughtAreas(const std::vector<AreaController*>& areas);
 
   void Awake() override;
 
   static void Register();
 
  private:
-  EntityType _type = EntityType::Equipment;
   RoomConfig _config;
   std::vector<ItemReusableView*> _items;
   ConstructionInsideView* _insideWalls = nullptr;
   engine::Node* _lightDark = nullptr;
   engine::Node* _customerPosition = nullptr;
   engine::ParticleEffect* _upgradeVFX = nullptr;
-  ItemView* _itemCashPileView = nullptr;
-  Game::CashPileView* _cashPileView = nullptr;
-  ItemView* _itemBuyUpdateView = nullptr;
-  EntityHudView* _hud = nullptr;
-  engine::Node* _meshesHolder = nullptr;
-  int _cameraAngleSign = 0;
+  std::vector<HotelWallView*> _hidingWalls;
   bool _isOccupied = false;
 };
 

@@ -6,6 +6,7 @@
 #include "game/flow/LevelView.h"
 #include "game/framework/Inject.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/huds/DeveloperHudMediator.h"
 #include "game/ui/huds/HotelsHudMediator.h"
 
 namespace Game {
@@ -27,6 +28,8 @@ void GamePlayHudMediator::Show() {
   _view->SetModel(&_gameManager->Model);
   if (_view->HotelsButton() != nullptr)
     _hotelsClick = _view->HotelsButton()->onClick.Add([this] { OnHotelsButtonClick(); });
+  if (_view->DeveloperButton() != nullptr)
+    _developerClick = _view->DeveloperButton()->onClick.Add([this] { OnDeveloperButtonClick(); });
   _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&GamePlayHudMediator::UpdateMaxProgress>(this);
   _gameManager->ELEVATOR_PURCHASED += Delegate<>::Of<&GamePlayHudMediator::OnElevatorPurchased>(this);
 }
@@ -36,6 +39,7 @@ void GamePlayHudMediator::Show() {
 void GamePlayHudMediator::Hide() {
   _view->SetModel(nullptr);
   if (_view->HotelsButton() != nullptr) _view->HotelsButton()->onClick.Remove(_hotelsClick);
+  if (_view->DeveloperButton() != nullptr) _view->DeveloperButton()->onClick.Remove(_developerClick);
   _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&GamePlayHudMediator::UpdateMaxProgress>(this);
   _gameManager->ELEVATOR_PURCHASED -= Delegate<>::Of<&GamePlayHudMediator::OnElevatorPurchased>(this);
 }
@@ -52,6 +56,10 @@ void GamePlayHudMediator::HotelsButtonVisibility() {
   const std::string elevator =
       GameModel::GenerateEntityID(model.Hotel, EntityType::Elevator, model.Hotel + 1);
   _view->HotelsButton()->node().SetActive(model.LoadPlaceIsPurchased(elevator));
+}
+
+void GamePlayHudMediator::OnDeveloperButtonClick() {
+  _hudManager->ShowAdditional<DeveloperHudMediator>();
 }
 
 void GamePlayHudMediator::OnHotelsButtonClick() {

@@ -24,12 +24,14 @@ class GamePlayHudMediator : public Mediator<GamePlayHudView> {
 
  private:
   void OnHotelsButtonClick();
+  void OnDeveloperButtonClick();
   void OnElevatorPurchased() { HotelsButtonVisibility(); }
 
   LevelView* _levelView = nullptr;
   GameManager* _gameManager = nullptr;
   HudManager* _hudManager = nullptr;
   engine::Signal<>::Id _hotelsClick = 0;
+  engine::Signal<>::Id _developerClick = 0;
 };
 
 }  // namespace Game

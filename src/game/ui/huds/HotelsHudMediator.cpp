@@ -15,6 +15,7 @@
 #include "game/framework/Inject.h"
 #include "game/places/entity/PlayerPause.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/ScreenDumpEntry.h"
 #include "game/ui/huds/HotelSlotView.h"
 
 namespace Game {
@@ -69,6 +70,16 @@ void HotelsHudMediator::InsantiateSlots() {
     _slots.push_back(slot);
     slot->ON_SLOT_CLICK += Delegate<int>::Of<&HotelsHudMediator::OnSlotClick>(this);
   }
+}
+
+// The gym list offers the other gyms, top down, then its close button.
+void HotelsHudMediator::AddStateEntries(StateDump& dump) const {
+  StateDump::Json& screen = ScreenDumpEntry::Add(dump, "HotelsHud");
+  for (const HotelSlotView* slot : _slots)
+    if (slot->SlotHotelSceneIndex() != _gameManager->Model.Hotel)
+      ScreenDumpEntry::AddButton(screen, "Hotel" + std::to_string(slot->SlotHotelSceneIndex()),
+                                 slot->Button());
+  ScreenDumpEntry::AddButton(screen, "Close", _view->CloseButton());
 }
 
 void HotelsHudMediator::OnSlotClick(int hotelSceneIndex) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Signal.h"
+#include "game/flow/IStateDumpSource.h"
 #include "game/ui/Mediator.h"
 #include "game/ui/huds/HotelsHudView.h"
 
@@ -15,8 +16,9 @@ class HotelSlotView;
 class HudManager;
 
 // The gym selection: lists the configured gyms that exist in the build, marks the current one, and
-// moves the player to the chosen gym through the load-level state.
-class HotelsHudMediator : public Mediator<HotelsHudView> {
+// moves the player to the chosen gym through the load-level state. While shown it is in the state
+// dump's "screens", with where its buttons are, so the autoplay player can press them.
+class HotelsHudMediator : public Mediator<HotelsHudView>, public IStateDumpSource {
  public:
   const InjectionTable& InjectionPoints() const override;
 
@@ -28,6 +30,8 @@ class HotelsHudMediator : public Mediator<HotelsHudView> {
   void OnCloseButtonClick();
 
   const std::vector<HotelSlotView*>& Slots() const { return _slots; }
+
+  void AddStateEntries(StateDump& dump) const override;
 
  private:
   GameConfig* _config = nullptr;

@@ -16,6 +16,7 @@
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/ui/HudManager.h"
+#include "game/ui/ScreenDumpEntry.h"
 #include "game/ui/huds/RoomSlotView.h"
 
 namespace Game {
@@ -83,6 +84,12 @@ void RoomUpgradeHudMediator::InsantiateSlots() {
   }
 }
 
+void RoomUpgradeHudMediator::AddStateEntries(StateDump& dump) const {
+  StateDump::Json& screen = ScreenDumpEntry::Add(dump, "RoomUpgradeHud");
+  for (size_t i = 0; i < _slots.size(); ++i)
+    ScreenDumpEntry::AddButton(screen, "Look" + std::to_string(i), _slots[i]->Button());
+}
+
 void RoomUpgradeHudMediator::OnSlotClick(int visualIndex) {
   SetJoystick(true);
   RoomModel& model = _room->Model();
@@ -96,7 +103,7 @@ void RoomUpgradeHudMediator::OnSlotClick(int visualIndex) {
 void RoomUpgradeHudMediator::OnCloseButtoClick() {
   if (_closed) return;
   _closed = true;
-  _gameManager->FireAddGameProgress(_room->View().node().position(), _room->Model().UpdateProgressReward);
+  _gameManager->ShowPendingProgress(_room->View().node().position(), _room->Model().UpdateProgressReward);
   if (_gameView->CameraController != nullptr && _gameManager->Player != nullptr) {
     _gameView->CameraController->SetTarget(&_gameManager->Player->Node());
     _gameView->CameraController->ZoomOut();

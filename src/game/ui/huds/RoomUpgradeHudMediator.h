@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/flow/IStateDumpSource.h"
 #include "game/ui/Mediator.h"
 #include "game/ui/huds/RoomUpgradeHudView.h"
 
@@ -15,8 +16,9 @@ class RoomSlotView;
 
 // After a room upgrade: the player picks the machine's look, which is stored and shown at once, and the
 // upgrade's progress is given as the screen closes. Picking a look is the only way out; a room that has no
-// looks to offer closes the screen at once, so the player is never left without a joystick.
-class RoomUpgradeHudMediator : public Mediator<RoomUpgradeHudView> {
+// looks to offer closes the screen at once, so the player is never left without a joystick. While shown it
+// is in the state dump's "screens" with its looks' buttons.
+class RoomUpgradeHudMediator : public Mediator<RoomUpgradeHudView>, public IStateDumpSource {
  public:
   static constexpr float kPopDuration = 0.2f;
   static constexpr float kSlotPopDuration = 0.5f;
@@ -34,6 +36,8 @@ class RoomUpgradeHudMediator : public Mediator<RoomUpgradeHudView> {
   void OnCloseButtoClick();
 
   const std::vector<RoomSlotView*>& Slots() const { return _slots; }
+
+  void AddStateEntries(StateDump& dump) const override;
 
  private:
   void SetJoystick(bool enabled) const;

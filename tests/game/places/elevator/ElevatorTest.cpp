@@ -20,7 +20,6 @@ constexpr char kHidden[] = "Game.Level.Elevator.ElevatorState.ElevatorHiddenStat
 constexpr char kWaitForLevel[] = "Game.Level.Elevator.ElevatorState.ElevatorWaitForLevelState";
 constexpr char kReady[] = "Game.Level.Elevator.ElevatorState.ElevatorReadyToPurchaseState";
 constexpr char kPurchased[] = "Game.Level.Elevator.ElevatorState.ElevatorPurchasedState";
-constexpr char kNoHotelScene[] = "Game.Level.Elevator.ElevatorState.ElevatorNoHotelSceneState";
 
 bool DoorOpen(const PlacesGym& gym) {
   return gym.Elevator().View().IsDoorOpen();
@@ -112,8 +111,9 @@ TEST(Elevator, GymListMovesToTheOtherGymAndBackFindingTheFirstAsItWasLeft) {
   gym.WaitForSplash();
   EXPECT_EQ(gym.Manager().Model.Hotel, 3);
   EXPECT_EQ(gym.Elevator().View().node().name(), "Hotel3Elevator4");
-  EXPECT_EQ(PlacesGym::StateOf(gym.Elevator()), kNoHotelScene) << "the last gym's elevator leads nowhere";
-  EXPECT_TRUE(gym.game.Logged("Warning. Hotel Scene Index 4 not found in Build Settings"));
+  EXPECT_EQ(PlacesGym::StateOf(gym.Elevator()), kHidden)
+      << "the last gym's elevator waits for its area like any other";
+  EXPECT_FALSE(gym.game.Logged("Warning. Hotel Scene Index 4 not found in Build Settings"));
   EXPECT_EQ(PlacesGym::StateOf(gym.Area(2)), "Game.Level.Area.AreaState.AreaWaitForLevelState")
       << "gym 3 keeps its own level and places";
   EXPECT_FALSE(gym.game.NodeAt("Hud/GamePlay/HotelsButton").activeSelf());
@@ -128,6 +128,49 @@ TEST(Elevator, GymListMovesToTheOtherGymAndBackFindingTheFirstAsItWasLeft) {
   EXPECT_EQ(PlacesGym::StateOf(gym.Elevator()), kPurchased);
   EXPECT_EQ(PlacesGym::StateOf(gym.Area(2)), "Game.Level.Area.AreaState.AreaPurchasedState");
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
+}
+
+// The last gym's elevator, once bought, is no dead end: standing on its spot opens the gym list, which
+// offers the way back to gym 2.
+TEST(Elevator, TheLastGymsElevatorLeadsBackToTheGymList) {
+  PlacesGym gym;
+  PlayerPrefs::SetString("model", R"({"Cash":0,"Hotel":3})");
+  PlayerPrefs::SetInt("HotelLvl3", 3);
+  PlayerPrefs::SetInt("IsPurchasedHotel3Area2", 1);
+  PlayerPrefs::SetInt("IsPurchasedHotel3Elevator4", 1);
+  gym.Boot();
+  ASSERT_EQ(PlacesGym::StateOf(gym.Elevator()), kPurchased);
+  EXPECT_FALSE(gym.game.Logged("Warning. Hotel Scene Index 4 not found in Build Settings"));
+  EXPECT_TRUE(gym.game.NodeAt("Hud/GamePlay/HotelsButton").activeSelf());
+  gym.WaitForSplash();
+
+  gym.Manager().Player->View()->node().SetPosition(gym.Elevator().ShowHudItem().node().position());
+  gym.game.RunFrames(5);
+  auto* hud = gym.game.RootContext().Get<Game::HudManager>();
+  ASSERT_FALSE(hud->AdditionalHuds().empty());
+  auto* list = dynamic_cast<Game::HotelsHudMediator*>(hud->AdditionalHuds().back().get());
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(Slot(*list, 3).YouAreHereHolder()->activeSelf());
+  ASSERT_TRUE(Slot(*list, 2).Button()->node().activeSelf());
+  gym.game.Click(Slot(*list, 2).Button()->node());
+  gym.WaitForSplash();
+  EXPECT_EQ(gym.Manager().Model.Hotel, 2);
+  EXPECT_EQ(gym.game.caughtExceptions(), 0);
+}
+
+// A build with a single gym has nowhere to go: its elevator stays out of sight and says why.
+TEST(Elevator, WithNoOtherGymInTheBuildTheElevatorStaysHidden) {
+  testing_support::GameHarness::Options options = PlacesGym::Options("places_gym.json");
+  options.scenes->pop_back();
+  testing_support::GameHarness game(options);
+  PlayerPrefs::SetInt("IsPurchasedHotel2Area2", 1);
+  game.Boot();
+  game.RunFrames(3);
+  Game::ElevatorController& elevator = *game.RootContext().Get<Game::GameManager>()->Elevator;
+  EXPECT_EQ(PlacesGym::StateOf(elevator), "Game.Level.Elevator.ElevatorState.ElevatorNoHotelSceneState");
+  EXPECT_TRUE(game.Logged("Warning. Hotel Scene Index 3 not found in Build Settings"));
+  EXPECT_FALSE(elevator.View().MeshesHolder()->activeSelf());
+  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "game/characters/customer/KAsync.h"
+#include "game/characters/customer/PostWorkoutRoomChoice.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitWalkToRemoveState.h"
+#include "game/characters/customer/states/UnitWalkToToiletState.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/unit/UnitView.h"
@@ -21,9 +23,11 @@
 #include "game/flow/Timer.h"
 #include "game/framework/Inject.h"
 #include "game/places/items/ItemReusableView.h"
+#include "game/places/items/ItemToiletController.h"
 #include "game/places/rooms/MachineLook.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/toilets/ToiletController.h"
 
 namespace Game::Level::Unit::UnitState {
 namespace {
@@ -177,9 +181,19 @@ void UnitInRoomState::OnTick() {
   Leave();
 }
 
-// Post-workout rooms are not part of this gym's build yet: every customer goes home after the workout.
+// After the workout the customer visits a post-workout room (a free cabin, else a place in its queue) or
+// goes home.
 void UnitInRoomState::Leave() {
-  _unit->SwitchToState(std::make_unique<UnitWalkToRemoveState>(_levelView->UnitSpawnPoint()->position()));
+  ToiletController* toilet = PostWorkoutRoomChoice::Choose(*_gameManager);
+  if (toilet == nullptr) {
+    _unit->SwitchToState(std::make_unique<UnitWalkToRemoveState>(_levelView->UnitSpawnPoint()->position()));
+  } else if (ItemToiletController* cabin = toilet->GetAvailableCabine()) {
+    _unit->SwitchToState(std::make_unique<UnitWalkToToiletState>(toilet, cabin));
+  } else {
+    engine::Node* place = toilet->Line().GetAvailablePlace();
+    toilet->Line().SetCustomer(place, _unit);
+    _unit->SwitchToState(std::make_unique<UnitWalkState>(place->position(), place));
+  }
 }
 
 }  // namespace Game::Level::Unit::UnitState

@@ -15,12 +15,39 @@ void PlayerPassInventoryState::Initialize() {
   if (cabin == nullptr) throw std::logic_error("PlayerPassInventoryState: the item is not a cabin");
   _player->View()->PlayAnimation(AnimationType::Idle);
   PlayerItemState::Initialize();
-  GameModel& model = _gameManager->Model;
   const int carried = CarriedCount(*_gameManager);
   _gameManager->FireFlyInventoryItem(_type, _player->GetInventoryPosition(carried),
                                      cabin->View->AimPosition(), _item->Model().Duration);
+  TakeFromStack();
+}
+
+// A stick touched on the tick the countdown ends leaves this state before the item finishes in that same
+// tick: the towel then goes back at the leaving and out again when the cabin takes it.
+void PlayerPassInventoryState::OnItemFinished() {
+  _handedOver = true;
+  if (!_taken) TakeFromStack();
+  PlayerItemState::OnItemFinished();
+}
+
+void PlayerPassInventoryState::Dispose() {
+  PlayerItemState::Dispose();
+  if (!_handedOver && _taken) PutBackOnStack();
+}
+
+void PlayerPassInventoryState::TakeFromStack() {
+  GameModel& model = _gameManager->Model;
   auto handed = std::find(model.Inventories.begin(), model.Inventories.end(), _type);
-  if (handed != model.Inventories.end()) model.Inventories.erase(handed);
+  if (handed == model.Inventories.end()) return;
+  model.Inventories.erase(handed);
+  _taken = true;
+  model.Save();
+  model.SetChanged();
+}
+
+void PlayerPassInventoryState::PutBackOnStack() {
+  GameModel& model = _gameManager->Model;
+  model.Inventories.push_back(_type);
+  _taken = false;
   model.Save();
   model.SetChanged();
 }

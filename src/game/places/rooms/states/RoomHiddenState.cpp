@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "game/flow/GameManager.h"
+#include "game/places/areas/AreaController.h"
 #include "game/places/entity/EntityController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
@@ -10,15 +11,27 @@
 namespace Game::Level::Room::RoomState {
 
 void RoomHiddenState::Initialize() {
+  RoomView& view = _room->View();
   ShowHud(false);
-  if (engine::Node* meshes = _room->View().MeshesHolder()) meshes->SetActive(false);
+  if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(false);
+  HideOutsideWalls();
+  ShowSpots(false, false);
+  view.HideWallsPurchasedState();
+  view.HideWallsHiddenState();
+  OnLvlChanged(_gameManager->Model.LoadLvl());
   _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&RoomHiddenState::CheckIsPurchasable>(this));
   _gameManager->AREA_PURCHASED.Add(Delegate<AreaController*>::Of<&RoomHiddenState::OnAreaPurchased>(this));
+  _gameManager->LEVEL_CHANGED.Add(Delegate<int>::Of<&RoomHiddenState::OnLvlChanged>(this));
 }
 
 void RoomHiddenState::Dispose() {
   _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&RoomHiddenState::CheckIsPurchasable>(this));
   _gameManager->AREA_PURCHASED.Remove(Delegate<AreaController*>::Of<&RoomHiddenState::OnAreaPurchased>(this));
+  _gameManager->LEVEL_CHANGED.Remove(Delegate<int>::Of<&RoomHiddenState::OnLvlChanged>(this));
+}
+
+void RoomHiddenState::OnLvlChanged(int lvl) {
+  if (_room->IsAreaPurchased()) _room->View().UpdateWallsHiddenState(lvl);
 }
 
 void RoomHiddenState::CheckIsPurchasable(int progress) {
@@ -26,9 +39,11 @@ void RoomHiddenState::CheckIsPurchasable(int progress) {
     _room->SwitchToState<RoomReadyToPurchaseState>();
 }
 
-// Whichever area was bought, the stored purchase of this room's own area decides.
-void RoomHiddenState::OnAreaPurchased(AreaController* /*area*/) {
+void RoomHiddenState::OnAreaPurchased(AreaController* area) {
+  if (area == nullptr || area->Number() != _room->Model().Area) return;
   CheckIsPurchasable(_gameManager->Model.LoadProgress());
+  // Once for sale, the new state draws the shell itself.
+  if (_room->CurrentState() == this) OnLvlChanged(_gameManager->Model.LoadLvl());
 }
 
 }  // namespace Game::Level::Room::RoomState

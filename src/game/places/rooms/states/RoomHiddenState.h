@@ -8,7 +8,8 @@ class AreaController;
 
 namespace Game::Level::Room::RoomState {
 
-// Not for sale yet: waits for its area to be bought and for enough progress.
+// Not for sale yet: waits for its area to be bought and for enough progress. Nothing of the room shows
+// until its area is bought; from then on its shell (the hidden-state walls) follows the player's level.
 class RoomHiddenState : public RoomState {
  public:
   void Initialize() override;
@@ -17,6 +18,7 @@ class RoomHiddenState : public RoomState {
  private:
   void CheckIsPurchasable(int progress);
   void OnAreaPurchased(AreaController* area);
+  void OnLvlChanged(int lvl);
 };
 
 }  // namespace Game::Level::Room::RoomState

@@ -1,14 +1,13 @@
 #include "game/places/rooms/states/RoomReadyToPurchaseState.h"
 
-#include "engine/Engine.h"
 #include "engine/Node.h"
-#include "engine/TweenManager.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
 #include "game/framework/Inject.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/PurchasePop.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
@@ -25,34 +24,41 @@ const InjectionTable& RoomReadyToPurchaseState::InjectionPoints() const {
 
 void RoomReadyToPurchaseState::Initialize() {
   ShowHud(true);
-  if (EntityHudView* hud = _room->View().Hud()) hud->ReadyToPuchase();
-  if (engine::Node* meshes = _room->View().MeshesHolder()) meshes->SetActive(false);
+  if (EntityHudView* hud = _room->View().HudView()) hud->ReadyToPuchase();
+  RoomView& view = _room->View();
+  if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(false);
+  HideOutsideWalls();
+  ShowSpots(true, false);
+  view.HideWallsPurchasedState();
+  OnLvlChanged(_gameManager->Model.LoadLvl());
   _spend.emplace(*_gameConfig);
   _room->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
       Delegate<ItemController*>::Of<&RoomReadyToPurchaseState::PlayerOnItem>(this));
   _gameManager->AddItem(&_room->ItemBuyUpdate());
+  _gameManager->LEVEL_CHANGED.Add(Delegate<int>::Of<&RoomReadyToPurchaseState::OnLvlChanged>(this));
 }
 
 void RoomReadyToPurchaseState::Dispose() {
+  _gameManager->LEVEL_CHANGED.Remove(Delegate<int>::Of<&RoomReadyToPurchaseState::OnLvlChanged>(this));
   _room->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
       Delegate<ItemController*>::Of<&RoomReadyToPurchaseState::PlayerOnItem>(this));
   _gameManager->RemoveItem(&_room->ItemBuyUpdate());
+}
+
+void RoomReadyToPurchaseState::OnLvlChanged(int lvl) {
+  _room->View().UpdateWallsHiddenState(lvl);
 }
 
 void RoomReadyToPurchaseState::PlayerOnItem(ItemController* /*item*/) {
   RoomModel& model = _room->Model();
   RoomView& view = _room->View();
   const glm::vec3 hudPosition =
-      view.Hud() != nullptr ? view.Hud()->node().position() : view.node().position();
+      view.HudView() != nullptr ? view.HudView()->node().position() : view.node().position();
   if (!_spend->Step(*_gameManager, model, model.PricePurchase, hudPosition)) return;
 
   BMUtils::PlaySFX("SFX_Unlock");
-  auto& tweens = engine::Engine::Current().Service<engine::TweenManager>();
   engine::Node& node = view.node();
-  node.SetLocalScale(glm::vec3(0.0f));
-  tweens.Scale(node, 1.0f, kPopDuration).OnComplete([&tweens, &node] {
-    tweens.PunchScale(node, glm::vec3(kPunch), kPunchDuration, 10, 1.0f);
-  });
+  PurchasePop::Play(node);
   _gameManager->Model.SavePlaceIsPurchased(model.ID);
   model.SetIsPurchased(_gameManager->Model.LoadPlaceIsPurchased(model.ID));
   model.SetChanged();

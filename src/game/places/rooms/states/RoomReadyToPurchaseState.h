@@ -12,19 +12,17 @@ class ItemController;
 
 namespace Game::Level::Room::RoomState {
 
-// For sale: the player pays on the buy spot; once paid the room pops up and opens available.
+// For sale: the player pays on the buy spot; once paid the room pops up and opens available. Until then
+// only its shell (the hidden-state walls, by the player's level) and its label show.
 class RoomReadyToPurchaseState : public RoomState {
  public:
-  static constexpr float kPopDuration = 0.2f;
-  static constexpr float kPunchDuration = 0.5f;
-  static constexpr float kPunch = 0.1f;
-
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
   void Dispose() override;
 
  private:
   void PlayerOnItem(ItemController* item);
+  void OnLvlChanged(int lvl);
 
   GameView* _gameView = nullptr;
   std::optional<CashSpend> _spend;

@@ -21,6 +21,11 @@ class RoomState : public State {
   void ShowHud(bool value) const;
   // The player waits until it walks again, so a completed spot is not worked twice.
   void PausePlayer() const;
+  // A room that is not bought has no outside walls of its own.
+  void HideOutsideWalls() const;
+  // The buy/upgrade spot shows while it can be worked or once the room is bought; the cash pile only
+  // once the room is bought.
+  void ShowSpots(bool buyUpdate, bool cashPile) const;
 
   RoomController* _room = nullptr;
   Timer* _timer = nullptr;

@@ -4,8 +4,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
 #include "game/framework/Inject.h"
+#include "game/places/areas/AreaController.h"
 #include "game/places/entity/EntityController.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/items/ItemRoomController.h"
 #include "game/places/rooms/MachineLook.h"
@@ -26,16 +28,22 @@ const InjectionTable& RoomUpdateState::InjectionPoints() const {
 
 void RoomUpdateState::Initialize() {
   RoomView& view = _room->View();
-  if (EntityHudView* hud = view.Hud()) hud->ReadyToUpdate();
+  if (EntityHudView* hud = view.HudView()) hud->ReadyToUpdate();
   if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(true);
+  view.HideWallsHiddenState();
+  view.HideWallsTowardBoughtAreas(_gameManager->Areas);
   _visualIndex = MachineLookIndex();
   view.SetInsideVisual(_visualIndex);
+  OnLvlChanged(_gameManager->Model.LoadLvl());
+  ShowSpots(true, true);
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   _room->Model().AddObserver(this);
   _spend.emplace(*_gameConfig);
   _room->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
       Delegate<ItemController*>::Of<&RoomUpdateState::PlayerOnItem>(this));
   _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&RoomUpdateState::CheckIsUpdatable>(this));
+  _gameManager->LEVEL_CHANGED.Add(Delegate<int>::Of<&RoomUpdateState::OnLvlChanged>(this));
+  _gameManager->AREA_PURCHASED.Add(Delegate<AreaController*>::Of<&RoomUpdateState::OnAreaPurchased>(this));
 }
 
 void RoomUpdateState::Dispose() {
@@ -43,6 +51,18 @@ void RoomUpdateState::Dispose() {
   _room->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
       Delegate<ItemController*>::Of<&RoomUpdateState::PlayerOnItem>(this));
   _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&RoomUpdateState::CheckIsUpdatable>(this));
+  _gameManager->LEVEL_CHANGED.Remove(Delegate<int>::Of<&RoomUpdateState::OnLvlChanged>(this));
+  _gameManager->AREA_PURCHASED.Remove(Delegate<AreaController*>::Of<&RoomUpdateState::OnAreaPurchased>(this));
+}
+
+void RoomUpdateState::OnLvlChanged(int lvl) {
+  RoomView& view = _room->View();
+  if (ConstructionItemView* walls = view.OutsideWalls()) walls->MeshesVisibilityLvl(lvl);
+  view.UpdateWallsPurchasedState(lvl);
+}
+
+void RoomUpdateState::OnAreaPurchased(AreaController* area) {
+  if (area != nullptr) _room->View().HideConnectingWalls(area->Number());
 }
 
 int RoomUpdateState::MachineLookIndex() const {
@@ -84,13 +104,15 @@ void RoomUpdateState::PlayerOnItem(ItemController* /*item*/) {
     return;
   RoomView& view = _room->View();
   const glm::vec3 hudPosition =
-      view.Hud() != nullptr ? view.Hud()->node().position() : view.node().position();
+      view.HudView() != nullptr ? view.HudView()->node().position() : view.node().position();
   if (!_spend->Step(*_gameManager, model, model.PriceNextLvl, hudPosition)) return;
 
   BMUtils::PlaySFX("SFX_Upgrade");
   view.PlayUpgradeVFX();
   model.Lvl += 1;
   _gameManager->Model.SavePlaceLvl(model.ID, model.Lvl);
+  // Owed from now, though its stars wait for the look picker to close.
+  _gameManager->Model.AddPendingProgress(model.UpdateProgressReward);
   model.UpdateModel();
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   OpenUpgradeScreen();

@@ -7,6 +7,7 @@
 #include "game/places/rooms/states/RoomState.h"
 
 namespace Game {
+class AreaController;
 class GameView;
 class HudManager;
 class ItemController;
@@ -14,8 +15,9 @@ class ItemController;
 
 namespace Game::Level::Room::RoomState {
 
-// What the bought states share: the upgrade spot, offered while progress allows, and redrawing the
-// machines when the player picks another look.
+// What the bought states share: the upgrade spot, offered while progress allows, redrawing the machines
+// when the player picks another look, and the room's own walls by the player's level. Walls toward a
+// neighbouring area that is bought are gone, already at level start.
 class RoomUpdateState : public RoomState, public IObserver {
  public:
   const InjectionTable& InjectionPoints() const override;
@@ -40,6 +42,8 @@ class RoomUpdateState : public RoomState, public IObserver {
   void CheckIsUpdatable(int progress);
   void PlayerOnItem(ItemController* item);
   void OpenUpgradeScreen();
+  void OnLvlChanged(int lvl);
+  void OnAreaPurchased(AreaController* area);
 
   std::optional<CashSpend> _spend;
 };

@@ -1,0 +1,14 @@
+#include "game/economy/progress/UINotificationModuleView.h"
+
+#include "engine/ComponentRegistry.h"
+#include "game/ui/ComponentPoolFactory.h"
+
+namespace Game {
+
+void UINotificationModuleView::Register() {
+  engine::ComponentRegistry::Instance()
+      .Register<UINotificationModuleView>("UINotificationModuleView")
+      .Field("UINotification", &UINotificationModuleView::UINotification);
+}
+
+}  // namespace Game

@@ -1,0 +1,107 @@
+#include "game/economy/progress/UISpritesModule.h"
+
+#include <stdexcept>
+
+#include "engine/Camera.h"
+#include "game/characters/player/CameraController.h"
+#include "game/characters/player/Joystick.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameView.h"
+#include "game/flow/LevelView.h"
+#include "game/flow/StateDump.h"
+#include "game/framework/Inject.h"
+#include "game/shell/BMUtils.h"
+#include "game/ui/HudManager.h"
+#include "game/ui/huds/LevelUpHudMediator.h"
+
+namespace Game {
+
+UISpritesModule::UISpritesModule(UISpritesModuleView* view) : Module(view) {
+  if (_view == nullptr)
+    throw std::logic_error("UISpritesModule: the game view's node has no UISpritesModuleView");
+}
+
+const InjectionTable& UISpritesModule::InjectionPoints() const {
+  static const InjectionTable table = Inject::Points<UISpritesModule>(
+      Module::InjectionPoints(), Inject::Private<&UISpritesModule::_gameManager>(),
+      Inject::Private<&UISpritesModule::_gameView>(), Inject::Private<&UISpritesModule::_levelView>(),
+      Inject::Private<&UISpritesModule::_hudManager>());
+  return table;
+}
+
+// The view's counters are per flight, so one subscription for the whole visit credits every star once
+// however the flights overlap.
+void UISpritesModule::Initialize() {
+  _gameManager->ADD_GAME_PROGRESS += Delegate<glm::vec3, int>::Of<&UISpritesModule::AddGameProgress>(this);
+  _view->ON_ONE_FINISHED += Delegate<>::Of<&UISpritesModule::OnOneFinished>(this);
+  _view->ON_ALL_FINISHED += Delegate<int>::Of<&UISpritesModule::OnAllFinished>(this);
+  _gameManager->AddStateDumpSource(this);
+  for (int pending = _gameManager->Model.LoadPendingProgress(); pending > 0; --pending) CreditPoint();
+}
+
+void UISpritesModule::Dispose() {
+  _gameManager->ADD_GAME_PROGRESS -= Delegate<glm::vec3, int>::Of<&UISpritesModule::AddGameProgress>(this);
+  _view->ON_ONE_FINISHED -= Delegate<>::Of<&UISpritesModule::OnOneFinished>(this);
+  _view->ON_ALL_FINISHED -= Delegate<int>::Of<&UISpritesModule::OnAllFinished>(this);
+  // Stars still flying stay pending in the store and count at the next play start. Level-up screens go
+  // with the visit: they pay into this visit's game model.
+  _view->StopFlights();
+  _hudManager->HideAdditional<LevelUpHudMediator>();
+  _gameManager->RemoveStateDumpSource(this);
+}
+
+void UISpritesModule::AddGameProgress(glm::vec3 startPosition, int progressDelta) {
+  if (progressDelta < 1) return;
+  BMUtils::PlaySFX("SFX_StarUp");
+  SetJoystick(false);
+  CameraController* rig = _gameView->CameraController;
+  if (rig == nullptr || rig->Camera() == nullptr)
+    throw std::logic_error("UISpritesModule: the game view has no camera rig with a camera");
+  _view->ShowParticles(progressDelta, rig->Camera()->WorldToScreenPoint(startPosition));
+}
+
+void UISpritesModule::OnOneFinished() {
+  CreditPoint();
+}
+
+// The progress is written before the pending count goes down: stopped in between, the game counts the
+// point twice rather than never.
+void UISpritesModule::CreditPoint() {
+  GameModel& model = _gameManager->Model;
+  const int progress = model.LoadProgress() + 1;
+  model.SaveProgress(progress);
+  const int pending = model.LoadPendingProgress();
+  if (pending > 0) model.SavePendingProgress(pending - 1);
+  _gameManager->FireProgressChanged(progress);
+  CheckIfReachNewLvl(progress);
+  model.Save();
+  model.SetChanged();
+}
+
+// A level whose areas award nothing is passed at once: waiting for a further point there would strand the
+// player for good when it is the last one (nothing is left to earn, and the highest level opens the
+// elevator).
+void UISpritesModule::CheckIfReachNewLvl(int progress) {
+  const GameModel& model = _gameManager->Model;
+  for (int lvl = model.LoadLvl(); progress >= _levelView->MaxProgress(lvl) && lvl < _levelView->MaxLevels();
+       lvl = model.LoadLvl()) {
+    model.SaveLvl(lvl + 1);
+    _gameManager->FireLevelChanged(model.LoadLvl());
+    _hudManager->ShowAdditional<LevelUpHudMediator>();
+    BMUtils::PlaySFX("SFX_LevelUp");
+  }
+}
+
+void UISpritesModule::OnAllFinished(int /*progressDelta*/) {
+  if (_view->FlightsInAir() == 0) SetJoystick(true);
+}
+
+void UISpritesModule::AddStateEntries(StateDump& dump) const {
+  dump.root()["pendingProgress"] = _gameManager->Model.LoadPendingProgress();
+}
+
+void UISpritesModule::SetJoystick(bool enabled) const {
+  if (_gameView->Joystick != nullptr) _gameView->Joystick->SetEnabled(enabled);
+}
+
+}  // namespace Game

@@ -1,0 +1,90 @@
+#include "game/places/cleaners/CleanerController.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Node.h"
+#include "game/characters/unit/AnimationType.h"
+#include "game/characters/unit/CleanerUnitView.h"
+#include "game/economy/cash/CashSpend.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StateDump.h"
+#include "game/framework/TypeName.h"
+#include "game/places/areas/AreaController.h"
+#include "game/places/cleaners/states/CleanerInitializeState.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/PlaceDumpEntry.h"
+#include "game/places/items/ItemController.h"
+#include "game/places/items/ItemView.h"
+
+namespace Game {
+
+namespace {
+
+Level::Unit::CleanerUnitView& RequireUnit(const CleanerView& view) {
+  if (view.UnitView() == nullptr)
+    throw std::logic_error("CleanerView at " + view.node().Path() + " has no _unitView");
+  return *view.UnitView();
+}
+
+}  // namespace
+
+CleanerController::CleanerController(CleanerView& view, Context& context)
+    : EntityController(view.node(), 0), PlaceController(context), _view(view), _unitView(&RequireUnit(view)) {
+  _context.Install(this);
+  GameManager& gameManager = *_context.Get<GameManager>();
+  const GameConfig& config = *_context.Get<GameConfig>();
+  const GameModel& game = gameManager.Model;
+  const std::string id = GameModel::GenerateEntityID(game.Hotel, view.Type(), view.Config().Number);
+  view.node().SetName(id);
+  _model = std::make_unique<CleanerModel>(id, game.LoadPlaceLvl(id), view.Type(), view.Config());
+  _model->SetIsPurchased(game.LoadPlaceIsPurchased(id));
+  _model->Cash = game.LoadPlaceCash(id);
+  // A payment left halfway goes on where it stopped.
+  if (_model->IsPurchased())
+    _model->PriceNextLvl = CashSpend::RemainingPrice(gameManager, *_model, _model->PriceNextLvl);
+  else
+    _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
+  if (view.HudView() != nullptr) view.HudView()->SetModel(_model.get());
+  ItemView& spot = *view.ItemBuyUpdateView();
+  _itemBuyUpdate = std::make_unique<ItemController>(&spot.node(), config.BuyUpdateRadius, spot.Type());
+  _area = gameManager.FindArea(_model->Area);
+  gameManager.AddStateDumpSource(this);
+  SwitchToState(std::make_unique<Level::Cleaner::CleanerState::CleanerInitializeState>());
+}
+
+CleanerController::~CleanerController() {
+  if (_view.HudView() != nullptr && _view.HudView()->Model() == _model.get())
+    _view.HudView()->SetModel(nullptr);
+}
+
+bool CleanerController::IsAreaPurchased() const {
+  return _area != nullptr && _area->Model().IsPurchased();
+}
+
+void CleanerController::Dispose() {
+  if (_disposed) return;
+  _disposed = true;
+  PlaceController::Dispose();
+  GameManager& gameManager = *_context.Get<GameManager>();
+  gameManager.RemoveStateDumpSource(this);
+  gameManager.RemoveItem(_itemBuyUpdate.get());
+  if (_view.HudView() != nullptr && _view.HudView()->Model() == _model.get())
+    _view.HudView()->SetModel(nullptr);
+}
+
+void CleanerController::AddStateEntries(StateDump& dump) const {
+  const State* state = CurrentState();
+  StateDump::Json& place =
+      PlaceDumpEntry::Add(dump, *_model, state, _model->Area, _itemBuyUpdate->node().position());
+  place["locked"] = !IsAreaPurchased();
+  place["speed"] = std::round(static_cast<double>(_model->Speed) * 1000.0) / 1000.0;
+  StateDump::Json& character = dump.AddCharacter("cleaner", _unitView->node().position(),
+                                                 state != nullptr ? TypeName::Dotted(typeid(*state)) : "",
+                                                 AnimationTypeName(_unitView->CurrentType()));
+  character["id"] = _model->ID;
+  character["hired"] = _model->IsPurchased();
+}
+
+}  // namespace Game

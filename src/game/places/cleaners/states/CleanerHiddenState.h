@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/places/cleaners/states/CleanerState.h"
+
+namespace Game {
+class AreaController;
+}
+
+namespace Game::Level::Cleaner::CleanerState {
+
+// Out of sight (character, label and spot) until its area is bought and the progress reaches its
+// target; then it goes on sale.
+class CleanerHiddenState : public CleanerState {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  void OnProgressChanged(int progress);
+  void OnAreaPurchased(AreaController* area);
+  void CheckIsPurchasable(int progress);
+};
+
+}  // namespace Game::Level::Cleaner::CleanerState

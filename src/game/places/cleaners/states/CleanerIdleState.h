@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/places/cleaners/states/CleanerUpdateState.h"
+
+namespace Game::Level::Cleaner::CleanerState {
+
+// At home, facing the gym, waiting for a used machine of its area.
+class CleanerIdleState : public CleanerUpdateState {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+};
+
+}  // namespace Game::Level::Cleaner::CleanerState

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "game/economy/cash/CashSpend.h"
+#include "game/places/cleaners/states/CleanerState.h"
+
+namespace Game {
+class ItemController;
+}
+
+namespace Game::Level::Cleaner::CleanerState {
+
+// For hire: the player pays on the spot step by step. Paid off, the cleaner appears with a burst, the
+// camera shows it, and it starts work. Hiring gives no progress.
+class CleanerReadyToPurchaseState : public CleanerState {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  void PlayerOnItem(ItemController* item);
+
+  std::optional<CashSpend> _spend;
+};
+
+}  // namespace Game::Level::Cleaner::CleanerState

@@ -1,0 +1,53 @@
+#include "game/places/cleaners/states/CleanerState.h"
+
+#include <memory>
+
+#include "engine/Node.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameView.h"
+#include "game/flow/Timer.h"
+#include "game/framework/Inject.h"
+#include "game/places/cleaners/CleanerController.h"
+#include "game/places/cleaners/states/CleanerWalkToItemState.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/items/ItemController.h"
+
+namespace Game::Level::Cleaner::CleanerState {
+
+const InjectionTable& CleanerState::InjectionPoints() const {
+  static const InjectionTable table = Inject::Points<CleanerState>(
+      State::InjectionPoints(), Inject::Protected<&CleanerState::_cleaner>(),
+      Inject::Protected<&CleanerState::_timer>(), Inject::Protected<&CleanerState::_gameManager>(),
+      Inject::Protected<&CleanerState::_gameView>(), Inject::Protected<&CleanerState::_gameConfig>());
+  return table;
+}
+
+void CleanerState::FindUsedItem() {
+  if (_cleaner->CurrentState() != this) return;
+  ItemController* item = _gameManager->FindUsedItemForCleaner(_cleaner->Model().Area);
+  if (item == nullptr) return;
+  _gameManager->RemoveItem(item);
+  _cleaner->SwitchToState(std::make_unique<CleanerWalkToItemState>(item));
+}
+
+void CleanerState::StartLookingForWork() {
+  _gameManager->ITEM_ADDED.Add(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
+  _timer->ONE_SECOND_TICK().Add(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
+  FindUsedItem();
+}
+
+void CleanerState::StopLookingForWork() {
+  _gameManager->ITEM_ADDED.Remove(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
+  _timer->ONE_SECOND_TICK().Remove(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
+}
+
+void CleanerState::ShowHud(bool shown) const {
+  if (EntityHudView* hud = _cleaner->View().HudView()) hud->node().SetActive(shown);
+}
+
+void CleanerState::ShowSpot(bool shown) const {
+  _cleaner->ItemBuyUpdate().node().SetActive(shown);
+}
+
+}  // namespace Game::Level::Cleaner::CleanerState

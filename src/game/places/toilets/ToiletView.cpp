@@ -1,0 +1,37 @@
+#include "game/places/toilets/ToiletView.h"
+
+#include "engine/ComponentRegistry.h"
+#include "game/economy/cash/CashPileView.h"
+#include "game/places/entity/ActiveComponents.h"
+#include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/HotelWallView.h"
+#include "game/places/items/ConstructionItemView.h"
+#include "game/places/items/ItemAimView.h"
+#include "game/places/items/ItemView.h"
+#include "game/places/reception/RouteView.h"
+
+namespace Game {
+
+void ToiletView::Awake() {
+  PlaceWithWallsView::Awake();
+  _hidingWalls = ActiveComponents<HotelWallView>(_wallsPurchasedHolder);
+}
+
+void ToiletView::HideConnectingWalls(int area) {
+  HotelWallView::HideTowardArea(_hidingWalls, area);
+}
+
+void ToiletView::HideWallsTowardBoughtAreas(const std::vector<AreaController*>& areas) {
+  HotelWallView::HideTowardBoughtAreas(_hidingWalls, areas);
+}
+
+void ToiletView::Register() {
+  auto type = engine::ComponentRegistry::Instance().Register<ToiletView>("ToiletView");
+  PlaceWithCashPileView::BindFields(type);
+  type.Field("_config", &ToiletView::_config)
+      .Field("_items", &ToiletView::_items)
+      .Field("_line", &ToiletView::_line)
+      .Field("_wallsPurchasedHolder", &ToiletView::_wallsPurchasedHolder);
+}
+
+}  // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/places/utility/UtilityState.h"
+
+namespace Game {
+class AreaController;
+}
+
+namespace Game::Level::Utility::UtilityState {
+
+// Not there yet: only the shell shows, drawn by the player's level. The station appears, without payment,
+// once its area is bought and the progress has reached its target, whichever comes last.
+class UtilityHiddenState : public UtilityState {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  void OnLvlChanged(int lvl);
+  void OnProgressChanged(int progress);
+  void OnAreaPurchased(AreaController* area);
+  void CheckIsPurchasable(int progress);
+};
+
+}  // namespace Game::Level::Utility::UtilityState

@@ -1,0 +1,20 @@
+#include "game/places/utility/UtilityInitializeState.h"
+
+#include <memory>
+
+#include "game/flow/GameManager.h"
+#include "game/places/utility/UtilityController.h"
+#include "game/places/utility/UtilityHiddenState.h"
+#include "game/places/utility/UtilityPurchasedState.h"
+
+namespace Game::Level::Utility::UtilityState {
+
+void UtilityInitializeState::Initialize() {
+  if (IsPurchasable(_gameManager->Model.LoadProgress())) {
+    _utility->SwitchToState(std::make_unique<UtilityPurchasedState>());
+  } else {
+    _utility->SwitchToState(std::make_unique<UtilityHiddenState>());
+  }
+}
+
+}  // namespace Game::Level::Utility::UtilityState

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/places/utility/UtilityState.h"
+
+namespace Game::Level::Utility::UtilityState {
+
+// Decides at level start whether the station is already there.
+class UtilityInitializeState : public UtilityState {
+ public:
+  void Initialize() override;
+};
+
+}  // namespace Game::Level::Utility::UtilityState

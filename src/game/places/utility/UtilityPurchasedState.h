@@ -1,0 +1,41 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "game/places/utility/UtilityState.h"
+
+namespace Game {
+class GameConfig;
+class ItemController;
+class Timer;
+}  // namespace Game
+
+namespace Game::Level::Utility::UtilityState {
+
+// Stocked: every pile is armed (its countdown set and registered) and gives one towel per pickup onto the
+// carried stack. After a pickup a pile rests _delay seconds of ticks, then is armed again; a resting
+// pile's countdown is spent, so the player does not start on it.
+class UtilityPurchasedState : public UtilityState {
+ public:
+  static constexpr float _delay = 0.5f;
+
+  const InjectionTable& InjectionPoints() const override;
+  void Initialize() override;
+  void Dispose() override;
+
+  // Seconds each pile has rested, in the station's pile order; _delay or more once it is armed.
+  const std::vector<std::pair<ItemController*, float>>& ItemsMap() const { return _itemsMap; }
+
+ private:
+  void AddItem(ItemController* pile);
+  void OnItemFinished(ItemController* pile);
+  void OnLvlChanged(int lvl);
+  void OnTick();
+
+  GameConfig* _config = nullptr;
+  Timer* _timer = nullptr;
+  std::vector<std::pair<ItemController*, float>> _itemsMap;
+};
+
+}  // namespace Game::Level::Utility::UtilityState
