@@ -1,5 +1,5 @@
-
 #include "game/GameComponents.h"
+
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerView.h"
