@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,14 @@ std::vector<int> AreasOfGym(int gym) {
   return areas;
 }
 
+// The field at that index of a timeline row.
+std::string Column(const std::string& row, int index) {
+  std::istringstream fields(row);
+  std::string field;
+  for (int i = 0; i <= index; ++i) std::getline(fields, field, ',');
+  return field;
+}
+
 // Simulated minutes from the first row of gym 2 to the first row of gym 3; negative when gym 3 was never
 // reached.
 double MinutesOfGym2(const std::filesystem::path& timeline) {
@@ -48,8 +57,8 @@ double MinutesOfGym2(const std::filesystem::path& timeline) {
   std::getline(rows, row);  // the header
   long start = -1;
   while (std::getline(rows, row)) {
-    const long time = std::stol(row);
-    const std::string gym = row.substr(row.find(',') + 1, 1);
+    const long time = std::stol(Column(row, 0));
+    const std::string gym = Column(row, 1);
     if (gym == "2" && start < 0) start = time;
     if (gym == "3") return start < 0 ? 0.0 : static_cast<double>(time - start) / 60.0;
   }
@@ -68,6 +77,30 @@ Played Play(const std::filesystem::path& dir, int seed) {
                        std::to_string(kMinutes * 60) + " --data-dir " + played.dataDir.string() +
                        " --timeline " + played.timeline.string() + " > /dev/null");
   return played;
+}
+
+// Two runs of the same seed and frame time give the same game: the player makes its input from the game
+// alone. And it plays: the wallet moves (it earns and spends).
+TEST(AutoplayBinary, ARunRepeatsExactlyAndPlaysTheGym) {
+  engine::ScopedTempDir dir;
+  std::string dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto data = dir.path() / ("data" + std::to_string(i));
+    const auto dump = dir.path() / ("dump" + std::to_string(i) + ".json");
+    const auto timeline = dir.path() / ("run" + std::to_string(i) + ".csv");
+    const GameRun run =
+        RunGame("--headless --autoplay --dt 0.05 --seed 3 --seconds 40 --data-dir " + data.string() +
+                " --dump-state " + dump.string() + " --timeline " + timeline.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    dumps[i] = ReadBytes(dump);
+    std::istringstream rows(ReadBytes(timeline));
+    std::string row;
+    std::getline(rows, row);
+    std::set<std::string> cash;
+    while (std::getline(rows, row)) cash.insert(Column(row, 2));
+    EXPECT_GT(cash.size(), 1u) << "the cash never changed: " << ReadBytes(timeline);
+  }
+  EXPECT_EQ(dumps[0], dumps[1]);
 }
 
 // From a fresh data dir the autoplay player finishes gym 2 (every area and the elevator bought), moves on
