@@ -2,28 +2,34 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/NavMeshAgent.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelView.h"
 #include "game/framework/Context.h"
 #include "game/framework/TypeName.h"
 #include "game/places/areas/AreaController.h"
+#include "game/places/cleaners/CleanerController.h"
 #include "game/places/elevator/ElevatorController.h"
+#include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/reception/ReceptionController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
+#include "game/places/toilets/ToiletController.h"
+#include "game/places/toilets/ToiletView.h"
 #include "support/GameHarness.h"
 
 namespace {
 
 using engine::PlayerPrefs;
 
-// Gym 3, the last gym, from the shipped start-up with every place of it bought.
+// Gym 3, the last gym, from the shipped start-up (with every place of it bought, for the first test).
 class ShippedGym3 : public testing::Test {
  protected:
   void Boot() {
@@ -53,7 +59,7 @@ class ShippedGym3 : public testing::Test {
   testing_support::GameHarness game;
 };
 
-TEST_F(ShippedGym3, EveryMachineTypeInFourAreasIsWithinReachAndTheElevatorLeadsBackToTheList) {
+TEST_F(ShippedGym3, EveryKindOfPlaceInFourAreasIsWithinReachAndTheElevatorLeadsBackToTheList) {
   Boot();
   ASSERT_EQ(Manager().Areas.size(), 4u);
   ASSERT_NE(Manager().Reception, nullptr);
@@ -72,8 +78,70 @@ TEST_F(ShippedGym3, EveryMachineTypeInFourAreasIsWithinReachAndTheElevatorLeadsB
     EXPECT_TRUE(Reachable(view.CustomerPosition()->position())) << room->Model().ID << " cannot be walked to";
   }
   EXPECT_EQ(machines.size(), 6u);
+
+  std::set<Game::PostWorkoutRoomType> postWorkout;
+  for (Game::ToiletController* toilet : Manager().Toilets)
+    for (const Game::ItemAimView* cabin : toilet->View().Items()) {
+      postWorkout.insert(cabin->PostWorkoutRoomType());
+      EXPECT_TRUE(Reachable(cabin->CustomerPosition())) << toilet->Model().ID << " has a cabin out of reach";
+    }
+  EXPECT_EQ(postWorkout.size(), 3u) << "a WC, a shower room and a changing room";
+  std::set<int> areasWithRooms;
+  std::set<int> areasWithCleaners;
+  for (Game::RoomController* room : Manager().Rooms) areasWithRooms.insert(room->Model().Area);
+  for (Game::CleanerController* cleaner : Manager().Cleaners) areasWithCleaners.insert(cleaner->Model().Area);
+  EXPECT_EQ(areasWithCleaners, areasWithRooms);
   EXPECT_TRUE(Reachable(Manager().Elevator->ShowHudItem().node().position()));
   EXPECT_EQ(game.caughtExceptions(), 0);
+}
+
+// Progress comes only from buying and upgrading workout rooms and buying post-workout rooms, each behind
+// a progress target and its area's level; a level ends at the progress its areas' places can give.
+// Taking whatever is open, one step at a time, from a fresh gym 3 must reach its top level (the one
+// its elevator needs): a reward counted in a threshold but never given would stall it.
+TEST_F(ShippedGym3, EveryLevelCanBeReachedFromAFreshGym) {
+  PlayerPrefs::SetString("model", R"({"Cash":0,"Hotel":3})");
+  game.Boot();
+  game.RunSeconds(0.5f);
+  const Game::LevelView& levels = *game.Find<Game::LevelView>();
+  struct Step {
+    int area;
+    int target;
+    int reward;
+  };
+  std::vector<std::vector<Step>> places;
+  for (Game::RoomController* room : Manager().Rooms) {
+    const Game::RoomConfig& config = room->View().Config();
+    std::vector<Step> steps;
+    if (!room->Model().IsPurchased())
+      steps.push_back({config.Area, config.TargetPurchaseProgress, config.PurchaseProgressReward});
+    for (size_t lvl = 1; lvl < config.Lvls.size(); ++lvl)
+      steps.push_back({config.Area, config.Lvls[lvl].TargetUpdateProgress, config.UpdateProgressReward});
+    places.push_back(steps);
+  }
+  for (Game::ToiletController* toilet : Manager().Toilets) {
+    const Game::EntityModel& model = toilet->Model();
+    places.push_back({{model.Area, model.TargetPurchaseValue, model.PurchaseProgressReward}});
+  }
+
+  int lvl = 1;
+  int progress = 0;
+  std::vector<size_t> done(places.size(), 0);
+  for (bool moved = true; moved;) {
+    moved = false;
+    while (lvl < levels.MaxLevels() && progress >= levels.MaxProgress(lvl)) ++lvl;
+    for (size_t i = 0; i < places.size(); ++i) {
+      if (done[i] == places[i].size()) continue;
+      const Step& step = places[i][done[i]];
+      if (Manager().FindArea(step.area)->Model().TargetPurchaseValue > lvl || step.target > progress)
+        continue;
+      progress += step.reward;
+      ++done[i];
+      moved = true;
+    }
+  }
+  EXPECT_EQ(levels.MaxLevels(), 5);
+  EXPECT_EQ(lvl, levels.MaxLevels()) << "stuck at level " << lvl << " with progress " << progress;
 }
 
 }  // namespace
