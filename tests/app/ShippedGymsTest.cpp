@@ -97,12 +97,26 @@ TEST_F(ShippedGym3, EveryKindOfPlaceInFourAreasIsWithinReachAndTheElevatorLeadsB
 
 // Progress comes only from buying and upgrading workout rooms and buying post-workout rooms, each behind
 // a progress target and its area's level; a level ends at the progress its areas' places can give.
-// Taking whatever is open, one step at a time, from a fresh gym 3 must reach its top level (the one
-// its elevator needs): a reward counted in a threshold but never given would stall it.
-TEST_F(ShippedGym3, EveryLevelCanBeReachedFromAFreshGym) {
-  PlayerPrefs::SetString("model", R"({"Cash":0,"Hotel":3})");
+// Taking whatever is open, one step at a time, from a fresh gym must reach its top level (the one its
+// elevator needs): a reward counted in a threshold but never given, or a first step behind a target,
+// would stall it.
+struct ShippedGymCase {
+  const char* name;
+  int hotel;
+  int maxLevels;
+};
+
+class ShippedGymLevels : public testing::TestWithParam<ShippedGymCase> {
+ protected:
+  testing_support::GameHarness game;
+};
+
+TEST_P(ShippedGymLevels, EveryLevelCanBeReachedFromAFreshGym) {
+  PlayerPrefs::SetString("model", R"({"Cash":0,"Hotel":)" + std::to_string(GetParam().hotel) + "}");
   game.Boot();
   game.RunSeconds(0.5f);
+  Game::GameManager& manager = *game.RootContext().Get<Game::GameManager>();
+  ASSERT_EQ(manager.Model.Hotel, GetParam().hotel);
   const Game::LevelView& levels = *game.Find<Game::LevelView>();
   struct Step {
     int area;
@@ -110,7 +124,7 @@ TEST_F(ShippedGym3, EveryLevelCanBeReachedFromAFreshGym) {
     int reward;
   };
   std::vector<std::vector<Step>> places;
-  for (Game::RoomController* room : Manager().Rooms) {
+  for (Game::RoomController* room : manager.Rooms) {
     const Game::RoomConfig& config = room->View().Config();
     std::vector<Step> steps;
     if (!room->Model().IsPurchased())
@@ -119,7 +133,7 @@ TEST_F(ShippedGym3, EveryLevelCanBeReachedFromAFreshGym) {
       steps.push_back({config.Area, config.Lvls[lvl].TargetUpdateProgress, config.UpdateProgressReward});
     places.push_back(steps);
   }
-  for (Game::ToiletController* toilet : Manager().Toilets) {
+  for (Game::ToiletController* toilet : manager.Toilets) {
     const Game::EntityModel& model = toilet->Model();
     places.push_back({{model.Area, model.TargetPurchaseValue, model.PurchaseProgressReward}});
   }
@@ -133,15 +147,18 @@ TEST_F(ShippedGym3, EveryLevelCanBeReachedFromAFreshGym) {
     for (size_t i = 0; i < places.size(); ++i) {
       if (done[i] == places[i].size()) continue;
       const Step& step = places[i][done[i]];
-      if (Manager().FindArea(step.area)->Model().TargetPurchaseValue > lvl || step.target > progress)
-        continue;
+      if (manager.FindArea(step.area)->Model().TargetPurchaseValue > lvl || step.target > progress) continue;
       progress += step.reward;
       ++done[i];
       moved = true;
     }
   }
-  EXPECT_EQ(levels.MaxLevels(), 5);
+  EXPECT_EQ(levels.MaxLevels(), GetParam().maxLevels);
   EXPECT_EQ(lvl, levels.MaxLevels()) << "stuck at level " << lvl << " with progress " << progress;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedGymLevels,
+                         testing::Values(ShippedGymCase{"Gym2", 2, 4}, ShippedGymCase{"Gym3", 3, 5}),
+                         [](const testing::TestParamInfo<ShippedGymCase>& gym) { return gym.param.name; });
 
 }  // namespace
