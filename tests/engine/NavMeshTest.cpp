@@ -9,6 +9,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshObstacle.h"
+#include "engine/NavMeshPath.h"
 #include "engine/NavMeshWorld.h"
 #include "engine/SceneLoader.h"
 #include "support/ScopedContentRoot.h"
@@ -86,6 +87,21 @@ TEST_F(NavMeshTest, AWalkThroughAClosedWallEndsAtTheWall) {
   WalkUntilStill(agent);
   EXPECT_NEAR(agent.position().x, -0.4f, 0.06f);
   EXPECT_NEAR(agent.remainingDistance(), 0.0f, 0.01f);
+}
+
+// A path for something that steers itself: it starts where it stands and, with the door shut, ends at the
+// wall, as near the target as the mesh goes; once the door opens it goes through the door to the target.
+TEST_F(NavMeshTest, APathOfCornersEndsAsNearAsTheMeshGoes) {
+  const std::vector<glm::vec3> shut = NavMeshPath::Corners({-3, 0, 0}, {3, 0, 0});
+  ASSERT_GE(shut.size(), 2u);
+  EXPECT_NEAR(glm::distance(shut.front(), glm::vec3(-3, 0, 0)), 0.0f, 0.05f);
+  EXPECT_NEAR(shut.back().x, -0.4f, 0.06f);
+
+  _scene->Find("Room/Door")->SetActive(false);
+  const std::vector<glm::vec3> open = NavMeshPath::Corners({-3, 0, -2.5f}, {3, 0, -2.5f});
+  ASSERT_GE(open.size(), 3u) << "round the wall, through the door";
+  EXPECT_NEAR(glm::distance(open.back(), glm::vec3(3, 0, -2.5f)), 0.0f, 0.05f);
+  for (size_t i = 1; i + 1 < open.size(); ++i) EXPECT_LT(std::abs(open[i].x), 0.6f) << "a corner at the door";
 }
 
 // A target off the mesh (outside the room, inside the desk) resolves to the nearest point the agent can

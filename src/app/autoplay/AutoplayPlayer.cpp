@@ -30,6 +30,9 @@ constexpr double kReplanEvery = 0.5;
 // (by this share) it has arrived.
 constexpr double kNoNearer = 0.5;
 constexpr float kWithinRadius = 0.97f;
+// Sides tried around a goal whose nearest floor is out of reach, and how far out.
+constexpr int kApproachSides = 8;
+constexpr float kApproachShare = 0.8f;
 // A held stick walks the player within this.
 constexpr double kPressTaken = 0.5;
 // Corners this close are passed.
@@ -71,6 +74,7 @@ void AutoplayPlayer::Play(const AutoplayWorld& world, double now, std::vector<en
     _hotel = world.hotel;
     _walk.reset();
     _blocked.clear();
+    _screenSeen = -1.0;
   }
   if (!world.screens.empty()) {
     _walk.reset();
@@ -158,10 +162,10 @@ void AutoplayPlayer::WalkTo(const AutoplayWorld& world, double now, std::vector<
     return;
   }
   if (walk.pathAt < 0.0 || now - walk.pathAt >= kReplanEvery) {
-    walk.path = engine::NavMeshPath::Corners(world.player, walk.goal.target);
+    walk.path = ApproachPath(world.player, walk.goal);
     walk.pathAt = now;
   }
-  glm::vec3 next = walk.goal.target;
+  glm::vec3 next = walk.path.empty() ? walk.goal.target : walk.path.back();
   for (const glm::vec3& corner : walk.path)
     if (FloorDistance(corner, world.player) > kCornerPassed) {
       next = corner;
@@ -172,6 +176,27 @@ void AutoplayPlayer::WalkTo(const AutoplayWorld& world, double now, std::vector<
   const float yaw = std::atan2(way.x, way.z) * kRadToDeg;
   const float angle = (yaw - world.cameraYaw - kStickYawOffset) * kDegToRad;
   _stick.Steer({std::sin(angle), std::cos(angle)}, events);
+}
+
+// The path to the goal, or, when the floor nearest the goal is not within reach of it (a machine is
+// approached from its long side), to the side of it that is.
+std::vector<glm::vec3> AutoplayPlayer::ApproachPath(const glm::vec3& from, const AutoplayGoal& goal) {
+  std::vector<glm::vec3> best = engine::NavMeshPath::Corners(from, goal.target);
+  float bestGap = best.empty() ? 1e9f : FloorDistance(best.back(), goal.target);
+  if (bestGap < goal.reach) return best;
+  for (int side = 0; side < kApproachSides; ++side) {
+    const float angle = static_cast<float>(side) * 6.2831853f / static_cast<float>(kApproachSides);
+    const glm::vec3 beside =
+        goal.target + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * (goal.reach * kApproachShare);
+    std::vector<glm::vec3> path = engine::NavMeshPath::Corners(from, beside);
+    if (path.empty()) continue;
+    const float gap = FloorDistance(path.back(), goal.target);
+    if (gap < bestGap - 0.01f) {
+      best = std::move(path);
+      bestGap = gap;
+    }
+  }
+  return best;
 }
 
 void AutoplayPlayer::PressScreen(const AutoplayWorld& world, double now,

@@ -39,6 +39,7 @@ class AutoplayPlayer : public engine::IInputSource {
   void PressScreen(const AutoplayWorld& world, double now, std::vector<engine::InputEvent>& events);
   std::optional<AutoplayGoal> Choose(const AutoplayWorld& world, double now) const;
   bool WorthLeavingWork(const AutoplayWorld& world, const AutoplayGoal& best, double now) const;
+  static std::vector<glm::vec3> ApproachPath(const glm::vec3& from, const AutoplayGoal& goal);
   void WalkTo(const AutoplayWorld& world, double now, std::vector<engine::InputEvent>& events);
 
   AutoplayStick _stick;

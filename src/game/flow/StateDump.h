@@ -27,6 +27,7 @@ class GameManager;
 //                   "state":"<full state class, dotted>","animation":"Walk"}, ...],
 //    "places":[{"id":"Hotel2Area2","type":"Area","state":"<full state class, dotted>","area":2,"lvl":0,
 //               "price":250,"cash":0,"purchased":false,"locked":true,"spot":[x,y,z]}, ...],
+//              a place with a cash pile (reception, rooms, post-workout rooms) adds "pile":[x,y,z],
 //              a utility station ("type":"Utility", "purchased" while stocked, "spot" where it stands)
 //              adds "piles":[{"type":"UtilityTowel","position":[x,y,z],"ready":true}, ...], "ready"
 //              when a pickup can start there now,

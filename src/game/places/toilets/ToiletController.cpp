@@ -142,6 +142,7 @@ void ToiletController::AddStateEntries(StateDump& dump) const {
   for (const auto& [point, unit] : _line.PlaceUnitMap())
     if (unit != nullptr) ++queued;
   place["queue"] = queued;
+  if (_itemCashPile != nullptr) place["pile"] = StateDump::Position(_itemCashPile->node().position());
 }
 
 }  // namespace Game
