@@ -108,9 +108,9 @@ TEST(AutoplayBinary, ARunRepeatsExactlyAndPlaysTheGym) {
 TEST(AutoplayEndToEnd, FinishesGym2AndReachesLevel2OfGym3ForTwoSeeds) {
   if (std::getenv("GYMKEEPER_END_TO_END") == nullptr)
     GTEST_SKIP() << "gym 2 cannot be finished yet: seeds 1 and 2 reach level 2 at about 55 minutes and "
-                    "are then left standing with area 2 affordable, and gym 2's tuning is not done "(
-                        set GYMKEEPER_END_TO_END = 1 to run it) ";
-        engine::ScopedTempDir dir;
+                    "are then left standing with area 2 affordable, and gym 2's tuning is not done "
+                    "(set GYMKEEPER_END_TO_END=1 to run it)";
+  engine::ScopedTempDir dir;
   // The two seeds play side by side.
   auto second = std::async(std::launch::async, [&] { return Play(dir.path(), 2); });
   std::vector<Played> runs;
