@@ -154,10 +154,10 @@ void AutoplayPlayer::WalkTo(const AutoplayWorld& world, double now, std::vector<
     _stick.Release(events);
     return;
   }
-  // A press the stick did not take (it was switched off, or a screen had it) leaves the player standing:
-  // press again.
+  // A press the stick did not take, or lost (it was switched off a while, or a screen had it), leaves the
+  // player standing: press again.
   if (!_stick.held()) _pressedAt = now;
-  if (Free(world.playerState) && world.playerState != "PlayerWalkState" && now - _pressedAt > kPressTaken) {
+  if (world.playerState != "PlayerWalkState" && now - _pressedAt > kPressTaken) {
     _stick.Release(events);
     return;
   }
