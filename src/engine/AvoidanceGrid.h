@@ -15,8 +15,9 @@ namespace engine {
 // The crowd-avoidance pass on a uniform grid over the floor, with exactly the result of
 // ReferenceAvoidancePass. Agents are binned once per pass where they stand; a cell is as wide as the
 // avoidance distance plus the margin of one frame's push, so however the agents move during the pass the
-// neighbours of an agent's live position lie in the 3 x 3 cells around it. Each agent sums those
-// candidates in list order from their live positions, through the same AddAvoidancePush. An agent that
+// neighbours of an agent's live position lie in the 3 x 3 cells around it. Each agent sums those of the
+// candidates that push it in list order from their live positions, through the same AddAvoidancePush
+// (a candidate out of reach would add nothing, so only the few that push are put in order). An agent that
 // moves farther than the margin (a mesh that put it somewhere else, an agent listed twice) is binned again
 // where it now stands, so the guarantee never rests on how far a move goes.
 // During a pass an agent's position changes only through its own Move, so the live positions are kept
@@ -29,7 +30,9 @@ class AvoidanceGrid {
     if (agents.empty()) return;
     // d2 / sqr <= 1 can hold for a distance a rounding step over the avoidance distance: widen the reach.
     const float reach = std::sqrt(settings.sqrMaxAvoidanceDistance) * 1.001f;
-    const float margin = std::abs(settings.distance * settings.deltaTime);
+    // A frame's push, with room for the rounding of a step and of the position it lands on: an ordinary
+    // step must not count as a jump, or nearly every agent of a busy crowd would be binned again.
+    const float margin = std::abs(settings.distance * settings.deltaTime) * 1.01f;
     if (!std::isfinite(reach) || !std::isfinite(margin) || !(reach > 0.0f)) {
       // No finite neighbourhood to bin by: everyone is everyone's candidate.
       ReferenceAvoidancePass(agents, settings);
@@ -41,9 +44,9 @@ class AvoidanceGrid {
     for (size_t i = 0; i < agents.size(); ++i) {
       Agent* agent = agents[i];
       const glm::vec3 p = _live[i];
-      GatherCandidates(p);
+      GatherPushers(p, settings);
       glm::vec3 sum(0.0f);
-      for (uint32_t j : _candidates) AddAvoidancePush(p, _live[j], settings, sum);
+      for (uint32_t j : _pushers) AddAvoidancePush(p, _live[j], settings, sum);
       if (!agent->isOnNavMesh()) continue;
       // In a settled crowd nearly every step is zero; the agent's own update keeps it on the mesh.
       const glm::vec3 step = AvoidanceStep(sum, settings);
@@ -148,8 +151,22 @@ class AvoidanceGrid {
     }
   }
 
-  // The entries of the 3 x 3 cells around p, in list order: the cells' entries (each cell already in list
-  // order) and the moved entries near p, merged by insertion.
+  // The entries that push an agent at p, in list order: of the 3 x 3 cells' entries around p and the
+  // moved entries near p, those within the avoidance distance (the rest would add nothing), sorted.
+  void GatherPushers(const glm::vec3& p, const AvoidanceSettings& settings) {
+    GatherCandidates(p);
+    _pushers.clear();
+    for (uint32_t j : _candidates)
+      if (AvoidanceRatio(p - _live[j], settings) <= 1.0f) _pushers.push_back(j);
+    for (size_t i = 1; i < _pushers.size(); ++i) {
+      const uint32_t entry = _pushers[i];
+      size_t j = i;
+      for (; j > 0 && _pushers[j - 1] > entry; --j) _pushers[j] = _pushers[j - 1];
+      _pushers[j] = entry;
+    }
+  }
+
+  // The entries of the 3 x 3 cells around p and the moved entries near p, in no particular order.
   void GatherCandidates(const glm::vec3& p) {
     _candidates.clear();
     const int cx = Axis(p.x, _origin.x, _nx);
@@ -167,12 +184,6 @@ class AvoidanceGrid {
       const int ez = static_cast<int>(_cellOf[entry] / static_cast<uint32_t>(_nx));
       if (std::abs(ex - cx) <= 1 && std::abs(ez - cz) <= 1) _candidates.push_back(entry);
     }
-    for (size_t i = 1; i < _candidates.size(); ++i) {
-      const uint32_t entry = _candidates[i];
-      size_t j = i;
-      for (; j > 0 && _candidates[j - 1] > entry; --j) _candidates[j] = _candidates[j - 1];
-      _candidates[j] = entry;
-    }
   }
 
   std::vector<Agent*> _lastList;
@@ -186,6 +197,7 @@ class AvoidanceGrid {
   std::vector<uint8_t> _moved;  // binned again during this pass; found through _movedEntries instead
   std::vector<uint32_t> _movedEntries;
   std::vector<uint32_t> _candidates;
+  std::vector<uint32_t> _pushers;
   glm::vec2 _origin{0.0f};
   float _cellSize = 1.0f;
   int _nx = 1;

@@ -14,13 +14,19 @@ struct AvoidanceSettings {
   float deltaTime = 0.0f;
 };
 
+// The squared distance d between two agents over the squared avoidance distance: at most 1 when one
+// pushes the other.
+inline float AvoidanceRatio(const glm::vec3& d, const AvoidanceSettings& settings) {
+  return (d.x * d.x + d.y * d.y + d.z * d.z) / settings.sqrMaxAvoidanceDistance;
+}
+
 // Adds the push of a neighbour at q on an agent at p: neighbours nearer than the avoidance distance
 // push along the floor, harder the nearer they are. Every pass adds its terms through this one function,
 // in list order, so passes that pick their neighbours differently still agree to the last bit.
 inline void AddAvoidancePush(const glm::vec3& p, const glm::vec3& q, const AvoidanceSettings& settings,
                              glm::vec3& sum) {
   const glm::vec3 d = p - q;
-  const float ratio = (d.x * d.x + d.y * d.y + d.z * d.z) / settings.sqrMaxAvoidanceDistance;
+  const float ratio = AvoidanceRatio(d, settings);
   if (ratio <= 1.0f) {
     sum.x += d.x * settings.strength * (1.0f - ratio);
     sum.z += d.z * settings.strength * (1.0f - ratio);

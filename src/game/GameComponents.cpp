@@ -1,5 +1,5 @@
-
 #include "game/GameComponents.h"
+
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerView.h"
@@ -76,13 +76,13 @@ void RegisterGameComponents() {
   HotelWallView::Register();
   AreaView::Register();
   ElevatorView::Register();
+  CleanerView::Register();
   EntityModuleView::Register();
   ComponentPoolFactory::Register();
   RegisterCashComponents();
   Level::Inventory::InventoryView::Register();
   Level::Inventory::InventoryModuleView::Register();
   UtilityView::Register();
-  CleanerView::Register();
   SpriteView::Register();
   UISpritesModuleView::Register();
   UINotificationModuleView::Register();

@@ -24,6 +24,11 @@ GpuMesh::GpuMesh(const PrimitiveMesh& mesh)
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(PrimitiveMesh::Vertex, normal)));
   glBindVertexArray(0);
+  if (!mesh.vertices.empty()) _boundsMin = _boundsMax = mesh.vertices.front().position;
+  for (const PrimitiveMesh::Vertex& vertex : mesh.vertices) {
+    _boundsMin = glm::min(_boundsMin, vertex.position);
+    _boundsMax = glm::max(_boundsMax, vertex.position);
+  }
 }
 
 GpuMesh::~GpuMesh() {

@@ -20,6 +20,9 @@ class GpuMesh {
   // Draws `count` instances with the vertex array bound by Bind().
   void DrawInstances(GLsizei count) const;
   bool closed() const { return _closed; }
+  // The corners of the box around its vertices, in the mesh's own space.
+  const glm::vec3& boundsMin() const { return _boundsMin; }
+  const glm::vec3& boundsMax() const { return _boundsMax; }
 
  private:
   GLuint _vao = 0;
@@ -27,6 +30,8 @@ class GpuMesh {
   GLuint _ebo = 0;
   GLsizei _indexCount = 0;
   bool _closed = true;
+  glm::vec3 _boundsMin{0.0f};
+  glm::vec3 _boundsMax{0.0f};
 };
 
 }  // namespace render

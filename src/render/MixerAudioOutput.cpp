@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -40,7 +41,8 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(std::string& whyNot) {
   int channels = 0;
   Mix_QuerySpec(&rate, &format, &channels);
   auto output = std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput(rate, channels));
-  output->MakeEffects();
+  output->_making =
+      std::async(std::launch::async, &MixerAudioOutput::MakeEffects, rate, output->_outputChannels);
   return output;
 }
 
@@ -50,6 +52,7 @@ MixerAudioOutput::MixerAudioOutput(int rate, int channels)
       _channels(&Mix_AllocateChannels, kInitialChannels) {}
 
 MixerAudioOutput::~MixerAudioOutput() {
+  if (_making.valid()) _making.wait();
   Mix_HaltChannel(-1);
   for (auto& [name, sound] : _sounds) Mix_FreeChunk(sound.chunk);
   _sounds.clear();
@@ -57,21 +60,36 @@ MixerAudioOutput::~MixerAudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudioOutput::MakeEffects() {
+std::vector<MixerAudioOutput::MadeEffect> MixerAudioOutput::MakeEffects(int rate, int outputChannels) {
+  std::vector<MadeEffect> made;
   for (const std::string_view name : SfxSynth::kNames) {
-    const std::vector<float> mono = SfxSynth::Make(name, _rate);
-    Sound sound;
-    sound.pcm.reserve(mono.size() * static_cast<size_t>(_outputChannels));
+    const std::vector<float> mono = SfxSynth::Make(name, rate);
+    MadeEffect effect{std::string(name), {}};
+    effect.pcm.reserve(mono.size() * static_cast<size_t>(outputChannels));
     for (const float s : mono)
-      for (int c = 0; c < _outputChannels; ++c)
-        sound.pcm.push_back(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+      for (int c = 0; c < outputChannels; ++c)
+        effect.pcm.push_back(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+    made.push_back(std::move(effect));
+  }
+  return made;
+}
+
+void MixerAudioOutput::TakeMadeEffects(bool wait) {
+  if (!_making.valid()) return;
+  if (!wait && _making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  for (MadeEffect& effect : _making.get()) {
+    Sound sound;
+    sound.pcm = std::move(effect.pcm);
     sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.pcm.data()),
                                     static_cast<Uint32>(sound.pcm.size() * sizeof(int16_t)));
-    if (sound.chunk) _sounds.emplace(std::string(name), std::move(sound));
+    if (sound.chunk) _sounds.emplace(std::move(effect.name), std::move(sound));
   }
 }
 
 float MixerAudioOutput::LengthOf(const std::string& clipName) const {
+  // A made effect's length is known before it is made.
+  if (const size_t frames = SfxSynth::SampleCount(clipName, _rate); frames > 0)
+    return static_cast<float>(static_cast<double>(frames) / _rate);
   auto it = _sounds.find(clipName);
   if (it == _sounds.end() || !it->second.chunk) return 0.0f;
   const double frames = static_cast<double>(it->second.chunk->alen) / (2.0 * _outputChannels);
@@ -79,6 +97,7 @@ float MixerAudioOutput::LengthOf(const std::string& clipName) const {
 }
 
 Mix_Chunk* MixerAudioOutput::ChunkFor(const engine::AudioClip& clip) {
+  TakeMadeEffects(/*wait=*/true);
   if (auto it = _sounds.find(clip.name); it != _sounds.end()) return it->second.chunk;
   if (clip.file.empty() ||
       std::find(_failedFiles.begin(), _failedFiles.end(), clip.file) != _failedFiles.end())
@@ -178,6 +197,7 @@ void MixerAudioOutput::Stop(const engine::AudioSource& source, engine::AudioStop
 }
 
 void MixerAudioOutput::Update() {
+  TakeMadeEffects(/*wait=*/false);
   const double now = engine::AudioSystem::Now();
   for (auto& [source, voice] : _voices) {
     if (voice.pending && now >= voice.startAt) Start(*source, voice, *voice.pending);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ class MixerAudioOutput : public engine::AudioOutput {
     Mix_Chunk* chunk = nullptr;
     std::vector<int16_t> pcm;  // the chunk's samples when made in code (the chunk does not own them)
   };
+  struct MadeEffect {
+    std::string name;
+    std::vector<int16_t> pcm;  // interleaved for the output's channels
+  };
   struct Voice {
     int channel = -1;
     const engine::AudioClip* pending = nullptr;  // waiting for its delay
@@ -47,7 +52,9 @@ class MixerAudioOutput : public engine::AudioOutput {
   };
 
   MixerAudioOutput(int rate, int channels);
-  void MakeEffects();
+  static std::vector<MadeEffect> MakeEffects(int rate, int outputChannels);
+  // Takes the made effects into the mixer once they are ready, or waits for them when `wait`.
+  void TakeMadeEffects(bool wait);
   Mix_Chunk* ChunkFor(const engine::AudioClip& clip);
   Voice& VoiceOf(const engine::AudioSource& source);
   // Sets the channel's loudness and starts the chunk on it; a refused start is reported once.
@@ -58,6 +65,7 @@ class MixerAudioOutput : public engine::AudioOutput {
 
   int _rate;
   int _outputChannels;
+  std::future<std::vector<MadeEffect>> _making;  // valid until the made effects are taken
   std::map<std::string, Sound, std::less<>> _sounds;
   std::vector<std::string> _failedFiles;
   std::unordered_map<const engine::AudioSource*, Voice> _voices;

@@ -56,10 +56,15 @@ void RenderTarget::Resize(int width, int height, int samples) {
   _width = width;
   _height = height;
   _samples = samples;
+  const int64_t frameSamples = static_cast<int64_t>(width) * height * samples;
+  _bands = samples > 1 ? static_cast<int>(std::min<int64_t>(
+                             (frameSamples + kSamplesPerBand - 1) / kSamplesPerBand, height))
+                       : 1;
+  _bandHeight = (height + _bands - 1) / _bands;
   _resolveColor = MakeRenderbuffer(GL_RGBA8, width, height, 1);
   if (samples > 1) {
-    _drawColor = MakeRenderbuffer(GL_RGBA8, width, height, samples);
-    _drawDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, width, height, samples);
+    _drawColor = MakeRenderbuffer(GL_RGBA8, width, _bandHeight, samples);
+    _drawDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, width, _bandHeight, samples);
     _drawFbo = MakeFramebuffer(_drawColor, _drawDepth);
     _resolveFbo = MakeFramebuffer(_resolveColor, 0);
   } else {
@@ -69,17 +74,28 @@ void RenderTarget::Resize(int width, int height, int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void RenderTarget::BindForDrawing() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, _drawFbo ? _drawFbo : _resolveFbo);
-  glViewport(0, 0, _width, _height);
+void RenderTarget::BindBand(int band) const {
+  if (!_drawFbo) {
+    BindResolved();
+    return;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _drawFbo);
+  glViewport(0, -band * _bandHeight, _width, _height);
 }
 
-void RenderTarget::Resolve() const {
+void RenderTarget::ResolveBand(int band) const {
   if (!_drawFbo) return;
+  const int bottom = band * _bandHeight;
+  const int rows = std::min(_bandHeight, _height - bottom);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, _width, rows, 0, bottom, _width, bottom + rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::BindResolved() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
+  glViewport(0, 0, _width, _height);
 }
 
 void RenderTarget::BlitToWindow(int windowWidth, int windowHeight) const {

@@ -7,10 +7,18 @@
 
 namespace render {
 
-// An offscreen frame: a multisampled colour + depth buffer to draw into and a single-sampled copy that the
-// window shows and screenshots read. Without multisampling both roles fall to the single-sampled buffer.
+// An offscreen frame: a multisampled colour + depth buffer to draw the scene into and a single-sampled copy
+// that the UI is drawn over, the window shows and screenshots read. A large frame is multisampled in bands
+// of rows, one after the other, through one band-sized buffer: the samples of a whole 1080x1920 frame at 4x
+// take 66 MB for the same picture that two bands draw in 33. (More bands would save more, but Mesa's
+// software renderer then stalls between them and the frame costs twice the time.) Without multisampling
+// the scene is drawn straight into the single-sampled buffer, in one band.
 class RenderTarget {
  public:
+  // The most samples one band holds: half of a 1080x1920 frame at 4x; the game's own 540x960 window is one
+  // band.
+  static constexpr int64_t kSamplesPerBand = 1080 * 960 * 4;
+
   RenderTarget() = default;
   ~RenderTarget();
   RenderTarget(const RenderTarget&) = delete;
@@ -21,11 +29,16 @@ class RenderTarget {
   int width() const { return _width; }
   int height() const { return _height; }
   int samples() const { return _samples; }
+  int bands() const { return _bands; }
+  int bandHeight() const { return _bandHeight; }
 
-  // Binds the buffer to draw into and sets the viewport.
-  void BindForDrawing() const;
-  // Resolves the multisampled frame into the single-sampled one.
-  void Resolve() const;
+  // Binds the buffer that draws band `band` (0 is the bottom one) with a viewport that places the band's
+  // rows of the whole frame in it; what falls outside the band is clipped away.
+  void BindBand(int band) const;
+  // Resolves the band just drawn into its rows of the single-sampled frame.
+  void ResolveBand(int band) const;
+  // Binds the single-sampled frame, whole, to draw over what the bands resolved into it.
+  void BindResolved() const;
   // Copies the resolved frame to the window's framebuffer (letterboxing is not needed: same size).
   void BlitToWindow(int windowWidth, int windowHeight) const;
   // RGBA rows of the resolved frame, top row first (the way image files store them).
@@ -37,6 +50,8 @@ class RenderTarget {
   int _width = 0;
   int _height = 0;
   int _samples = 1;
+  int _bands = 1;
+  int _bandHeight = 0;
   GLuint _drawFbo = 0;
   GLuint _drawColor = 0;
   GLuint _drawDepth = 0;

@@ -257,13 +257,10 @@ void SceneRenderer::DrawBatches(const std::vector<DrawList::Batch>& batches, boo
   glFrontFace(GL_CCW);
 }
 
-void SceneRenderer::DrawShadows(const glm::mat4& viewProjection) {
+void SceneRenderer::DrawShadows() {
   if (_shadows.empty()) return;
   _shadow.Use();
-  glUniformMatrix4fv(_shadowViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glBindBuffer(GL_ARRAY_BUFFER, _shadowBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_shadows.size() * sizeof(Shadow)), _shadows.data(),
-               GL_STREAM_DRAW);
+  glUniformMatrix4fv(_shadowViewProjection, 1, GL_FALSE, glm::value_ptr(_viewProjection));
   _shadowPlane.Bind();
   _shadowPlane.DrawInstances(static_cast<GLsizei>(_shadows.size()));
 }
@@ -273,48 +270,71 @@ void SceneRenderer::Skip() {
   _lastDrawCalls = 0;
 }
 
-void SceneRenderer::Draw(int width, int height) {
+void SceneRenderer::Prepare(int width, int height, int bands, int bandHeight) {
   const View view = MakeView(width, height);
-  const glm::mat4 viewProjection = view.projection * view.view;
-  glClearColor(view.clear.r, view.clear.g, view.clear.b, 1.0f);
-  glClearDepth(1.0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  _viewProjection = view.projection * view.view;
+  _eye = view.eye;
+  _clear = view.clear;
   Collect(view.eye, view.right, view.up, view.forward);
 
-  // Every mesh of the frame in one upload.
-  const std::vector<MeshInstance>& instances = _list.instances();
+  _banded = bands > 1;
+  if (_banded) {
+    _rows.resize(_list.instances().size());
+    for (const auto* batches : {&_list.opaqueBatches(), &_list.transparentBatches()})
+      for (const DrawList::Batch& batch : *batches)
+        for (size_t i = batch.first; i < batch.first + batch.count; ++i)
+          _rows[i] = BandSplit::RowsOf(batch.mesh->boundsMin(), batch.mesh->boundsMax(),
+                                       _viewProjection * _list.instances()[i].model, height);
+    _split.Split(_list, _rows, bands, bandHeight);
+  }
+
+  // Every mesh and shadow of the frame in one upload each, however many bands draw them.
+  const std::vector<MeshInstance>& instances = _banded ? _split.instances() : _list.instances();
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
                instances.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, _shadowBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_shadows.size() * sizeof(Shadow)), _shadows.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  _lastMeshCount = _list.meshCount();
+  _lastDrawCalls =
+      _list.opaqueBatches().size() + _list.transparentBatches().size() + (_shadows.empty() ? 0 : 1);
+}
+
+void SceneRenderer::Render(int band) {
+  const auto& opaque = _banded ? _split.bands()[static_cast<size_t>(band)].opaque : _list.opaqueBatches();
+  const auto& transparent =
+      _banded ? _split.bands()[static_cast<size_t>(band)].transparent : _list.transparentBatches();
+  glClearColor(_clear.r, _clear.g, _clear.b, 1.0f);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   _lit.Use();
-  glUniformMatrix4fv(_litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(_litEye, 1, glm::value_ptr(view.eye));
+  glUniformMatrix4fv(_litViewProjection, 1, GL_FALSE, glm::value_ptr(_viewProjection));
+  glUniform3fv(_litEye, 1, glm::value_ptr(_eye));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  DrawBatches(_list.opaqueBatches(), true);
+  DrawBatches(opaque, true);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -1.0f);
-  DrawShadows(viewProjection);
+  DrawShadows();
   glDisable(GL_POLYGON_OFFSET_FILL);
   // See-through meshes show their far side through the near one, as they always have: no culling.
   _lit.Use();
-  DrawBatches(_list.transparentBatches(), false);
+  DrawBatches(transparent, false);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  _lastMeshCount = _list.meshCount();
-  _lastDrawCalls =
-      _list.opaqueBatches().size() + _list.transparentBatches().size() + (_shadows.empty() ? 0 : 1);
 }
 
 }  // namespace render

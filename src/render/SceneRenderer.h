@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "render/BandSplit.h"
 #include "render/DrawList.h"
 #include "render/EffectGeometry.h"
 #include "render/GpuMesh.h"
@@ -28,8 +29,12 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Into the currently bound framebuffer of that size; clears it first.
-  void Draw(int width, int height);
+  // Gathers this frame's meshes, shadows and effects as seen in a frame of that size, drawn in `bands`
+  // bands of `bandHeight` rows (see RenderTarget), and uploads them.
+  void Prepare(int width, int height, int bands = 1, int bandHeight = 0);
+  // Draws band `band` of what Prepare gathered into the currently bound framebuffer, whose viewport places
+  // the band; clears it first.
+  void Render(int band = 0);
   // For a frame whose every pixel the UI paints over opaquely: draws nothing, not even the clear.
   void Skip();
 
@@ -53,7 +58,7 @@ class SceneRenderer {
   void PointInstanceAttributes(size_t first) const;
   // Inward-facing triangles of closed meshes are skipped when `cullClosed`.
   void DrawBatches(const std::vector<DrawList::Batch>& batches, bool cullClosed);
-  void DrawShadows(const glm::mat4& viewProjection);
+  void DrawShadows();
 
   ShaderProgram _lit;
   ShaderProgram _shadow;
@@ -65,8 +70,14 @@ class SceneRenderer {
   GLuint _instanceBuffer = 0;  // this frame's mesh instances, uploaded once a frame
   GLuint _shadowBuffer = 0;
   DrawList _list;
+  BandSplit _split;
+  std::vector<BandSplit::Rows> _rows;
+  bool _banded = false;
   EffectGeometry _effects;
   std::vector<Shadow> _shadows;
+  glm::mat4 _viewProjection{1.0f};
+  glm::vec3 _eye{0.0f};
+  glm::vec4 _clear{0.0f};
   size_t _lastMeshCount = 0;
   size_t _lastDrawCalls = 0;
 };

@@ -1,9 +1,11 @@
 #include "render/UiRenderer.h"
 
 #include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -75,14 +77,45 @@ UiRenderer::UiRenderer() {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  // The backend's shader, made now while the atlas is still empty: the backend would give the glyphs four
+  // bytes a texel, where one does (see UploadFontAtlas).
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  io.Fonts->Clear();
   _regular = LoadFont("DejaVuSans.ttf");
   _bold = LoadFont("DejaVuSans-Bold.ttf");
   if (!_regular) _regular = io.Fonts->AddFontDefault();
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  UploadFontAtlas();
   _text = std::make_unique<UiTextDrawer>(_regular, _bold);
 }
 
+void UiRenderer::UploadFontAtlas() {
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  unsigned char* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+  GLint previous = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+  glGenTextures(1, &_fontTexture);
+  glBindTexture(GL_TEXTURE_2D, _fontTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // The shader reads white with the glyph's coverage as alpha, as from the backend's own texture.
+  const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+  atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(_fontTexture)));
+  // The glyphs' positions stay; their pixels now live in the texture only.
+  atlas.ClearTexData();
+}
+
 UiRenderer::~UiRenderer() {
+  glDeleteTextures(1, &_fontTexture);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext();
 }

@@ -35,10 +35,13 @@ class UiRenderer {
   size_t lastDrawCallCount() const { return _lastDrawCalls; }
 
  private:
+  // The fonts' atlas as a one-channel texture, handed to the backend as the fonts' texture.
+  void UploadFontAtlas();
   void DrawImage(ImDrawList& list, const engine::ui::Image& image, const ImVec2& min, const ImVec2& max,
                  ImU32 color);
   void DrawGraphic(ImDrawList& list, const PlacedGraphic& placed);
 
+  unsigned int _fontTexture = 0;
   ImFont* _regular = nullptr;
   ImFont* _bold = nullptr;
   std::unique_ptr<UiTextDrawer> _text;

@@ -137,15 +137,23 @@ void WindowBackend::RenderFrame() {
     const glm::ivec2 size = _window.DrawableSize();
     _target->Resize(size.x, size.y, kMultisamples);
   }
-  _target->BindForDrawing();
+  const int width = _target->width();
+  const int height = _target->height();
   // Behind a full-screen opaque panel (the splash) the scene cannot be seen: it is not drawn at all then,
-  // and the panel overwrites every sample of the last frame.
-  if (_ui->Build(_target->width(), _target->height(), _lastDelta))
+  // and the panel overwrites every pixel of the last frame.
+  if (_ui->Build(width, height, _lastDelta)) {
     _scene->Skip();
-  else
-    _scene->Draw(_target->width(), _target->height());
+  } else {
+    _scene->Prepare(width, height, _target->bands(), _target->bandHeight());
+    for (int band = 0; band < _target->bands(); ++band) {
+      _target->BindBand(band);
+      _scene->Render(band);
+      _target->ResolveBand(band);
+    }
+  }
+  // The UI smooths its own edges: it is drawn over the resolved frame, one sample a pixel.
+  _target->BindResolved();
   _ui->Render();
-  _target->Resolve();
   _drewFrame = true;
 }
 

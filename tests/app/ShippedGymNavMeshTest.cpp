@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshWorld.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemUtilityView.h"
+#include "game/places/reception/RouteView.h"
+#include "game/places/toilets/ToiletView.h"
 #include "game/places/utility/UtilityView.h"
 #include "support/GameHarness.h"
 
@@ -80,6 +85,31 @@ TEST_F(ShippedGymNavMesh, EveryTowelPileOfTheStockedStationCanBeReached) {
     engine::NavMeshAgent& agent = WalkFromTheEntrance(spot);
     EXPECT_EQ(agent.pathStatus(), engine::NavMeshPathStatus::PathComplete);
     EXPECT_LT(glm::length(agent.destination() - spot), 0.05f);
+  }
+}
+
+// With every post-workout room bought and open, a customer from the entrance reaches the spot in each
+// cabin and each place of each room's queue: the cabins' walls and the rooms' sides leave the way in free.
+TEST_F(ShippedGymNavMesh, EveryCabinAndQueuePlaceOfTheBoughtPostWorkoutRoomsCanBeReached) {
+  _game = std::make_unique<testing_support::GameHarness>();
+  for (const char* id : {"Area2", "Area3", "Room1", "Room2", "Room3"})
+    engine::PlayerPrefs::SetInt(std::string("IsPurchasedHotel2") + id, 1);
+  _game->Boot();
+  _game->RunSeconds(1.0f);
+  for (const char* id : {"Hotel2Room1", "Hotel2Room2", "Hotel2Room3"}) {
+    SCOPED_TRACE(id);
+    const auto* room = _game->NodeAt(std::string("Level/") + id).GetComponent<Game::ToiletView>();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->MeshesHolder()->activeInHierarchy()) << "bought";
+    std::vector<glm::vec3> spots;
+    for (const Game::ItemAimView* cabin : room->Items()) spots.push_back(cabin->CustomerPosition());
+    for (const engine::Node* place : room->Line()->Points()) spots.push_back(place->position());
+    for (glm::vec3 spot : spots) {
+      spot.y = 0.0f;
+      engine::NavMeshAgent& agent = WalkFromTheEntrance(spot);
+      EXPECT_EQ(agent.pathStatus(), engine::NavMeshPathStatus::PathComplete);
+      EXPECT_LT(glm::length(agent.destination() - spot), 0.05f) << spot.x << ", " << spot.z;
+    }
   }
 }
 

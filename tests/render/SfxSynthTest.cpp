@@ -31,6 +31,7 @@ TEST(SfxSynthTest, EveryEffectIsShortAudibleCleanAndItsOwn) {
   for (const std::string_view name : SfxSynth::kNames) {
     SCOPED_TRACE(std::string(name));
     std::vector<float> samples = SfxSynth::Make(name, kRate);
+    EXPECT_EQ(samples.size(), SfxSynth::SampleCount(name, kRate)) << "the length known before making it";
     const double seconds = static_cast<double>(samples.size()) / kRate;
     EXPECT_GE(seconds, 0.15);
     EXPECT_LE(seconds, 1.5);
@@ -53,6 +54,7 @@ TEST(SfxSynthTest, EveryEffectIsShortAudibleCleanAndItsOwn) {
 
   EXPECT_EQ(SfxSynth::Make(SfxSynth::kNames[0], kRate), made[0]) << "the same sound every start";
   EXPECT_TRUE(SfxSynth::Make("SFX_Unknown", kRate).empty());
+  EXPECT_EQ(SfxSynth::SampleCount("SFX_Unknown", kRate), 0u);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ void EditLoader(const ShellContent& content, const std::function<void(nlohmann::
   const auto file = content.root() / "scenes/loader.json";
   nlohmann::json scene = nlohmann::json::parse(std::ifstream(file));
   for (auto& node : scene["nodes"])
-    if (node["name"] == "Loader")
+    if (node.value("name", std::string()) == "Loader")
       for (auto& component : node["components"])
-        if (component["type"] == "Loader") edit(component);
+        if (component.value("type", std::string()) == "Loader") edit(component);
   std::ofstream(file) << scene.dump(2);
 }
 
@@ -56,9 +56,9 @@ TEST(Loader, TheLoadingMessageIsPickedFromTheListOfTheChosenLanguage) {
     ShellContent content(ShellBuild{"1.0.0", false, "", "gk"},
                          c.sprite + std::to_string(static_cast<int>(c.language)));
     EditLoader(content, [](nlohmann::json& loader) {
-      loader["_loadingMessageSprites"] = {"Star"};
-      loader["_loadingMessageSprites_jp"] = {"Lock"};
-      loader["_loadingMessageSprites_kr"] = {"Circle"};
+      loader["_loadingMessageSprites"] = nlohmann::json::array({"Star"});
+      loader["_loadingMessageSprites_jp"] = nlohmann::json::array({"Lock"});
+      loader["_loadingMessageSprites_kr"] = nlohmann::json::array({"Circle"});
     });
     GameHarness game(LoaderStart(content));
     engine::PlayerPrefs::SetInt("sa_l", static_cast<int>(c.language));

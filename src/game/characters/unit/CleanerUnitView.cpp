@@ -6,7 +6,7 @@
 namespace Game::Level::Unit {
 
 void CleanerUnitView::PlayUnitParticles() {
-  _particles->Play();
+  if (_particles != nullptr) _particles->Play();
 }
 
 void CleanerUnitView::Register() {

@@ -11,6 +11,7 @@ namespace Game::Level::Unit {
 // A hired cleaner: a character view with the sparkle it gives off while it works.
 class CleanerUnitView : public UnitView {
  public:
+  // The sparkle is optional: a cleaner without one is hired and upgraded all the same.
   void PlayUnitParticles();
 
   static void Register();

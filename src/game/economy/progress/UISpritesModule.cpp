@@ -1,6 +1,10 @@
 #include "game/economy/progress/UISpritesModule.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Camera.h"
 #include "game/characters/player/CameraController.h"
@@ -8,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/flow/Log.h"
 #include "game/flow/StateDump.h"
 #include "game/framework/Inject.h"
 #include "game/shell/BMUtils.h"
@@ -36,7 +41,21 @@ void UISpritesModule::Initialize() {
   _view->ON_ONE_FINISHED += Delegate<>::Of<&UISpritesModule::OnOneFinished>(this);
   _view->ON_ALL_FINISHED += Delegate<int>::Of<&UISpritesModule::OnAllFinished>(this);
   _gameManager->AddStateDumpSource(this);
-  for (int pending = _gameManager->Model.LoadPendingProgress(); pending > 0; --pending) CreditPoint();
+  CreditPendingAtStart();
+}
+
+// What was awarded but never landed counts now, all at once. A negative count (a damaged store) would
+// swallow later awards: it is logged and reset.
+void UISpritesModule::CreditPendingAtStart() {
+  const GameModel& model = _gameManager->Model;
+  const int pending = model.LoadPendingProgress();
+  if (pending > 0) {
+    CreditPoints(pending);
+  } else if (pending < 0) {
+    Log::Error("UISpritesModule: stored \"HotelProgressPending" + std::to_string(model.Hotel) + "\" is " +
+               std::to_string(pending) + ", not a count of points; it is reset to 0");
+    model.SavePendingProgress(0);
+  }
 }
 
 void UISpritesModule::Dispose() {
@@ -61,17 +80,17 @@ void UISpritesModule::AddGameProgress(glm::vec3 startPosition, int progressDelta
 }
 
 void UISpritesModule::OnOneFinished() {
-  CreditPoint();
+  CreditPoints(1);
 }
 
 // The progress is written before the pending count goes down: stopped in between, the game counts the
-// point twice rather than never.
-void UISpritesModule::CreditPoint() {
+// points twice rather than never. The progress stops at the largest int.
+void UISpritesModule::CreditPoints(int points) {
   GameModel& model = _gameManager->Model;
-  const int progress = model.LoadProgress() + 1;
+  const int64_t sum = int64_t{model.LoadProgress()} + points;
+  const int progress = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
   model.SaveProgress(progress);
-  const int pending = model.LoadPendingProgress();
-  if (pending > 0) model.SavePendingProgress(pending - 1);
+  model.SavePendingProgress(std::max(0, model.LoadPendingProgress() - points));
   _gameManager->FireProgressChanged(progress);
   CheckIfReachNewLvl(progress);
   model.Save();

@@ -37,8 +37,9 @@ class UISpritesModule : public Module<UISpritesModuleView>, public IStateDumpSou
   void AddStateEntries(StateDump& dump) const override;
 
  private:
-  // One point from pending into the progress, with the level check.
-  void CreditPoint();
+  // Points from pending into the progress, with the level check.
+  void CreditPoints(int points);
+  void CreditPendingAtStart();
   void SetJoystick(bool enabled) const;
 
   GameManager* _gameManager = nullptr;

@@ -22,16 +22,20 @@ namespace Game {
 
 namespace {
 
-Level::Unit::CleanerUnitView& RequireUnit(const CleanerView& view) {
-  if (view.UnitView() == nullptr)
-    throw std::logic_error("CleanerView at " + view.node().Path() + " has no _unitView");
-  return *view.UnitView();
+// A cleaner without its character or its spot is a content error, named where it stands.
+template <class T>
+T& Require(const CleanerView& view, T* part, const char* field) {
+  if (part == nullptr) throw std::logic_error("CleanerView at " + view.node().Path() + " has no " + field);
+  return *part;
 }
 
 }  // namespace
 
 CleanerController::CleanerController(CleanerView& view, Context& context)
-    : EntityController(view.node(), 0), PlaceController(context), _view(view), _unitView(&RequireUnit(view)) {
+    : EntityController(view.node(), 0),
+      PlaceController(context),
+      _view(view),
+      _unitView(&Require(view, view.UnitView(), "_unitView")) {
   _context.Install(this);
   GameManager& gameManager = *_context.Get<GameManager>();
   const GameConfig& config = *_context.Get<GameConfig>();
@@ -47,7 +51,7 @@ CleanerController::CleanerController(CleanerView& view, Context& context)
   else
     _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
   if (view.HudView() != nullptr) view.HudView()->SetModel(_model.get());
-  ItemView& spot = *view.ItemBuyUpdateView();
+  ItemView& spot = Require(view, view.ItemBuyUpdateView(), "_itemBuyUpdateView");
   _itemBuyUpdate = std::make_unique<ItemController>(&spot.node(), config.BuyUpdateRadius, spot.Type());
   _area = gameManager.FindArea(_model->Area);
   gameManager.AddStateDumpSource(this);

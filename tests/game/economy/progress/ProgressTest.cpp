@@ -198,6 +198,36 @@ TEST(Progress, PointsInFlightWhenTheGameStopsCountAtTheNextStart) {
   }
 }
 
+TEST(Progress, ADamagedPendingCountNeitherHangsTheStartNorSwallowsAwards) {
+  struct Case {
+    const char* name;
+    int pending;
+    int expectedProgress;
+    int expectedLvl;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"far more than any gym gives", 2147483000, 2147483647, 3, nullptr},
+      {"negative", -5, 1000, 1,
+       "UISpritesModule: stored \"HotelProgressPending2\" is -5, not a count of points; it is reset to 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgressGym gym;
+    PlayerPrefs::SetInt("HotelProgress2", 1000);
+    PlayerPrefs::SetInt("HotelProgressPending2", c.pending);
+    gym.Boot();
+    EXPECT_EQ(gym.Progress(), c.expectedProgress);
+    EXPECT_EQ(gym.Pending(), 0);
+    EXPECT_EQ(gym.Lvl(), c.expectedLvl);
+    if (c.error != nullptr) {
+      EXPECT_TRUE(gym.game.Logged(c.error));
+      gym.Award(3);
+      EXPECT_EQ(gym.Pending(), 3) << "a later award is kept whole";
+    }
+  }
+}
+
 TEST(Progress, LeavingTheGymMidFlightClosesItsScreensAndKeepsThePoints) {
   ProgressGym gym;
   gym.Boot({2, 50});

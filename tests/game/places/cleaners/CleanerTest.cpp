@@ -264,6 +264,13 @@ TEST(Cleaner, TwoCleanersNeverShareAMachineNorLoseOneWhenWorkTurnsUpMidSearch) {
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
+TEST(Cleaner, WithoutItsCharacterIsAContentErrorNamingTheCleaner) {
+  testing_support::GameHarness game(PlacesGym::Options("cleaner_without_unit.json"));
+  game.Boot();
+  game.RunFrames(3);
+  EXPECT_TRUE(game.Logged("std::logic_error: CleanerView at Level/Cleaner has no _unitView"));
+}
+
 // Gym 2 as shipped, with everything bought: each area's cleaner gets round every machine of its area
 // (machines stand inside obstacles, so it cleans from the nearest point of the floor) and back home.
 TEST(Cleaner, GymTwosCleanersCleanEveryMachineOfTheirAreaAndComeHome) {

@@ -77,6 +77,7 @@ class ToiletTest : public ::testing::Test {
     ASSERT_EQ(GameConfig::Load().ToiletVisitsCountMax, kVisitsMax);
     game.Boot();
     game.RunFrames(3);
+    for (const auto& line : game.LogLines(engine::LogType::Exception)) ADD_FAILURE() << line;
     ASSERT_EQ(Manager().Toilets.size(), 3u);
   }
   // A new visit of the gym from what is stored, as choosing the gym again does.
