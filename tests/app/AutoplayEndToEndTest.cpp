@@ -19,16 +19,22 @@ namespace {
 
 using testing_support::GameRun;
 using testing_support::ReadBytes;
+using testing_support::RunCommand;
 using testing_support::RunGame;
 
 constexpr int kMinutes = 90;
 
-// The area numbers of a shipped gym's scene: every AreaView's _config.Number.
+// The area numbers of a shipped gym's scene: every AreaView's _config.Number, whether the component is
+// written out or set through a template's overrides (".#AreaView").
 void CollectAreas(const nlohmann::json& node, std::vector<int>& areas) {
   if (node.is_object()) {
     if (node.value("type", "") == "AreaView" && node.contains("_config"))
       areas.push_back(node["_config"].value("Number", 0));
-    for (const auto& [key, value] : node.items()) CollectAreas(value, areas);
+    for (const auto& [key, value] : node.items()) {
+      if (key.ends_with("#AreaView") && value.is_object() && value.contains("_config"))
+        areas.push_back(value["_config"].value("Number", 0));
+      CollectAreas(value, areas);
+    }
   } else if (node.is_array()) {
     for (const auto& value : node) CollectAreas(value, areas);
   }
@@ -71,11 +77,18 @@ struct Played {
   std::filesystem::path timeline;
 };
 
+// Ninety minutes of play take the sanitizer build far too long, so this run uses the optimised game that
+// ./test builds beside it and names in GYMKEEPER_END_TO_END_BINARY.
+const char* EndToEndBinary() {
+  return std::getenv("GYMKEEPER_END_TO_END_BINARY");
+}
+
 Played Play(const std::filesystem::path& dir, int seed) {
   Played played{{}, dir / ("data" + std::to_string(seed)), dir / ("seed" + std::to_string(seed) + ".csv")};
-  played.run = RunGame("--headless --autoplay --dt 0.05 --seed " + std::to_string(seed) + " --seconds " +
-                       std::to_string(kMinutes * 60) + " --data-dir " + played.dataDir.string() +
-                       " --timeline " + played.timeline.string() + " > /dev/null");
+  played.run =
+      RunCommand(std::string(EndToEndBinary()) + " --headless --autoplay --dt 0.05 --seed " +
+                 std::to_string(seed) + " --seconds " + std::to_string(kMinutes * 60) + " --data-dir " +
+                 played.dataDir.string() + " --timeline " + played.timeline.string() + " > /dev/null");
   return played;
 }
 
@@ -106,11 +119,8 @@ TEST(AutoplayBinary, ARunRepeatsExactlyAndPlaysTheGym) {
 // From a fresh data dir the autoplay player finishes gym 2 (every area and the elevator bought), moves on
 // to gym 3 and reaches its level 2 within 90 simulated minutes, logging no error, for two seeds.
 TEST(AutoplayEndToEnd, FinishesGym2AndReachesLevel2OfGym3ForTwoSeeds) {
-  if (std::getenv("GYMKEEPER_END_TO_END") == nullptr)
-    GTEST_SKIP() << "gym 2 cannot be finished yet: in 90 minutes seeds 1 and 2 reach level 2 and buy area 2 "
-                    "(at about 60 minutes) and two of its rooms, not area 3 or the elevator; gym 2's tuning "
-                    "is not done "
-                    "(set GYMKEEPER_END_TO_END=1 to run it)";
+  if (EndToEndBinary() == nullptr)
+    GTEST_SKIP() << "needs the optimised game: ./test builds it and sets GYMKEEPER_END_TO_END_BINARY";
   engine::ScopedTempDir dir;
   // The two seeds play side by side.
   auto second = std::async(std::launch::async, [&] { return Play(dir.path(), 2); });
