@@ -281,12 +281,16 @@ void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
   SetRotation(LookRotation(worldTarget - position(), worldUp));
 }
 
+// A point goes up the chain one scale, rotation and offset at a time: the same transform as the world
+// matrix, without building and multiplying a 4x4 matrix per ancestor (positions are read every frame).
 glm::vec3 Node::TransformPoint(const glm::vec3& p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+  const glm::vec3 inParent = _localPosition + _localRotation * (_localScale * p);
+  return _parent ? _parent->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+  const glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(p) : p;
+  return (glm::inverse(_localRotation) * (inParent - _localPosition)) / _localScale;
 }
 
 glm::vec3 Node::TransformDirection(const glm::vec3& d) const {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/Component.h"
 #include "engine/Time.h"
 #include "support/TestWorld.h"
@@ -202,6 +204,43 @@ TEST(NodeLifecycle, ExceptionEscapingAHookIsCaughtLoggedAndTheFrameGoesOn) {
   world.engine.Frame(0.01f);
   EXPECT_EQ(world.engine.caughtExceptions(), 2);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "g.Update"), 2);
+}
+
+// Three nested nodes, each moved, turned and stretched unevenly: points go to the world as the world
+// matrix sends them, come back, and a world position set on the innermost node is where it reads back.
+TEST(NodeLifecycle, PointsCrossANestedChainAsTheWorldMatrixSendsThem) {
+  testing_support::TestWorld world;
+  auto& scene = world.LoadEmpty();
+  Node* outer = scene.CreateRoot("Outer");
+  outer->SetLocalPosition({4, -1, 2});
+  outer->SetLocalEulerAngles({0, 90, 0});
+  outer->SetLocalScale({2, 1, 0.5f});
+  Node* middle = scene.CreateRoot("Middle");
+  middle->SetParent(outer, false);
+  middle->SetLocalPosition({1, 2, 3});
+  middle->SetLocalEulerAngles({30, 0, 45});
+  middle->SetLocalScale({1, 3, 1});
+  Node* inner = scene.CreateRoot("Inner");
+  inner->SetParent(middle, false);
+  inner->SetLocalPosition({-2, 0.5f, 1});
+  inner->SetLocalEulerAngles({0, -60, 10});
+  const glm::mat4 toWorld = inner->localToWorldMatrix();
+  for (const glm::vec3& local :
+       {glm::vec3(0), glm::vec3(1, 0, 0), glm::vec3(-3, 2, 5), glm::vec3(0.25f, -7, 1)}) {
+    SCOPED_TRACE(local.x);
+    const glm::vec3 expected(toWorld * glm::vec4(local, 1.0f));
+    const glm::vec3 worldPoint = inner->TransformPoint(local);
+    const glm::vec3 back = inner->InverseTransformPoint(worldPoint);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(worldPoint[axis], expected[axis], 1e-4);
+      EXPECT_NEAR(back[axis], local[axis], 1e-4);
+    }
+  }
+  inner->SetPosition({5, 6, -7});
+  const glm::vec3 placed = inner->position();
+  EXPECT_NEAR(placed.x, 5, 1e-4);
+  EXPECT_NEAR(placed.y, 6, 1e-4);
+  EXPECT_NEAR(placed.z, -7, 1e-4);
 }
 
 }  // namespace
