@@ -67,7 +67,33 @@ void BM_PacedFrames540x960(benchmark::State& state) {
   }
 }
 
+// The limiter alone: 600 frames of 5.6 ms of busy work each (what a 540x960 frame of gym 2 costs on a
+// quiet machine), then the wait. On a busy machine, where the drawn frame above no longer fits in a period,
+// this still shows how evenly the wait ends the frames.
+void BM_PacedWaitAfterBusyWork(benchmark::State& state) {
+  std::string whyNot;
+  render::WindowBackend* backend = bench::Window(whyNot);
+  if (!backend) {
+    state.SkipWithError(("no display: " + whyNot).c_str());
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kWork = std::chrono::microseconds(5600);
+  for (auto _ : state) {
+    std::vector<double> deltas;
+    backend->WaitForNextFrame();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const Clock::time_point until = Clock::now() + kWork;
+      while (Clock::now() < until) {
+      }
+      deltas.push_back(static_cast<double>(backend->WaitForNextFrame()) * 1000.0);
+    }
+    Report(state, "frame_ms", deltas);
+  }
+}
+
 BENCHMARK(BM_PacedFrames540x960)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PacedWaitAfterBusyWork)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -107,8 +107,10 @@ TEST(AutoplayBinary, ARunRepeatsExactlyAndPlaysTheGym) {
 // to gym 3 and reaches its level 2 within 90 simulated minutes, logging no error, for two seeds.
 TEST(AutoplayEndToEnd, FinishesGym2AndReachesLevel2OfGym3ForTwoSeeds) {
   if (std::getenv("GYMKEEPER_END_TO_END") == nullptr)
-    GTEST_SKIP() << "gym 2 cannot be finished yet: at level 1 nothing can be bought until the first progress "
-                    "is earned, so no progress ever comes (set GYMKEEPER_END_TO_END=1 to run it)";
+    GTEST_SKIP() << "gym 2 cannot be finished yet: in 90 minutes seeds 1 and 2 reach level 2 and buy area 2 "
+                    "(at about 60 minutes) and two of its rooms, not area 3 or the elevator; gym 2's tuning "
+                    "is not done "
+                    "(set GYMKEEPER_END_TO_END=1 to run it)";
   engine::ScopedTempDir dir;
   // The two seeds play side by side.
   auto second = std::async(std::launch::async, [&] { return Play(dir.path(), 2); });

@@ -96,6 +96,27 @@ TEST(AutoplayPlayer, LetsGoOnArrivalAndLeavesTheWorkAlone) {
   for (double now = 1.05; now < 5.0; now += 0.05) EXPECT_TRUE(Frame(player, world, now).empty()) << now;
 }
 
+// Paused on the spot of a purchase just made, with the next upgrade affordable: a touch of the stick
+// wakes the player (a paused player works nothing), then it is let go to work the spot.
+TEST(AutoplayPlayer, WakesAPlayerPausedOnTheSpotItWants) {
+  testing_support::TestWorld engineWorld;
+  AutoplayPlayer player;
+  AutoplayWorld world = Gym();
+  world.cash = 200;
+  world.places.push_back(
+      {"Hotel2Cleaner1", "Cleaner", "CleanerIdleState", 120, 0, true, false, {0.2f, 0, 0}, std::nullopt});
+  world.items.push_back({"BuyUpdate", {0.2f, 0, 0}, 1.0f, 0.0f});
+  world.playerState = "PlayerPauseState";
+  const auto wake = Frame(player, world, 0.0);
+  ASSERT_EQ(wake.size(), 1u);
+  EXPECT_TRUE(IsPointer(wake[0], PointerPhase::Down));
+  Frame(player, world, 0.05);
+  world.playerState = "PlayerWalkState";
+  const auto letGo = Frame(player, world, 0.1);
+  ASSERT_EQ(letGo.size(), 1u);
+  EXPECT_TRUE(IsPointer(letGo[0], PointerPhase::Up));
+}
+
 // A stick press the game did not take (a screen covered it) is let go and pressed again.
 TEST(AutoplayPlayer, PressesAgainWhenThePlayerDoesNotWalk) {
   testing_support::TestWorld engineWorld;

@@ -140,6 +140,12 @@ void AutoplayPlayer::WalkTo(const AutoplayWorld& world, double now, std::vector<
   const float distance = FloorDistance(world.player, walk.goal.target);
   const bool noNearer = now - walk.closerAt > kNoNearer;
   if (distance < walk.goal.reach || (distance < walk.goal.radius * kWithinRadius && noNearer)) {
+    // A player paused where it stands (a purchase just completed there) works nothing until it walks:
+    // a touch of the stick wakes it, then it is let go.
+    if (world.playerState == "PlayerPauseState") {
+      _stick.Steer({0.0f, 1.0f}, events);
+      return;
+    }
     // There: let go, and the player works what holds it.
     _stick.Release(events);
     walk.closerAt = now;
@@ -154,10 +160,10 @@ void AutoplayPlayer::WalkTo(const AutoplayWorld& world, double now, std::vector<
     _stick.Release(events);
     return;
   }
-  // A press the stick did not take (it was switched off, or a screen had it) leaves the player standing:
-  // press again.
+  // A press the stick did not take, or lost (it was switched off a while, or a screen had it), leaves the
+  // player standing: press again.
   if (!_stick.held()) _pressedAt = now;
-  if (Free(world.playerState) && world.playerState != "PlayerWalkState" && now - _pressedAt > kPressTaken) {
+  if (world.playerState != "PlayerWalkState" && now - _pressedAt > kPressTaken) {
     _stick.Release(events);
     return;
   }

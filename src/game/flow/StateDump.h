@@ -47,9 +47,9 @@ class GameManager;
 // rest come from the IStateDumpSource objects registered with the game manager, in registration order:
 // "player" stays null, and the lists stay empty, until a source fills them; "pendingProgress" appears once
 // the progress module adds it. "price" is what is still to pay (the purchase while not bought, the next
-// upgrade after); "spot" is the buy/upgrade spot. Positions are world coordinates rounded to 1/10000. Members
-// are only ever added, never renamed.
-// A post-workout room (type "Room") adds "cabins":[{"id","kind":"WC"|"Shower"|"Dress","position":[x,y,z],
+// upgrade after, 0 once maxed); "spot" is the buy/upgrade spot. Positions are world coordinates rounded to
+// 1/10000. Members are only ever added, never renamed. A post-workout room (type "Room") adds
+// "cabins":[{"id","kind":"WC"|"Shower"|"Dress","position":[x,y,z],
 // "free","waitsForTowel","visits","visitsMax"}, ...] in cabin order and "queue" (customers waiting in it).
 // A cleaner adds a place ("type":"Cleaner", with its walking "speed"; "locked" while its area is not
 // bought) and a character ("kind":"cleaner", with the place's "id" and whether it is "hired").

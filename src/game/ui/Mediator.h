@@ -28,6 +28,9 @@ class Mediator<void> : public Injectable {
   virtual void Unmediate() = 0;
   virtual void InternalShow() = 0;
   virtual void InternalHide() = 0;
+  // Bound to its view and the view is active. A screen that closed itself (its own InternalHide) stays
+  // listed by the HUD manager until its type is hidden, but is no longer shown.
+  virtual bool IsShown() const = 0;
 };
 
 template <class TView>
@@ -45,6 +48,7 @@ class Mediator : public Mediator<> {
                              TypeName::Dotted(typeid(*view)));
   }
   void Unmediate() override { _view = nullptr; }
+  bool IsShown() const override { return _view != nullptr && _view->IsActive(); }
   void InternalShow() override {
     _view->SetIsActive(true);
     Show();

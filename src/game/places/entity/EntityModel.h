@@ -41,8 +41,12 @@ class EntityModel : public Observable {
   // at construction and after every upgrade; a maxed place stays maxed.
   virtual void UpdateModel();
 
-  // The price still to pay right now: the purchase while not bought, the next upgrade after.
-  int32_t RemainingPrice() const { return _isPurchased ? PriceNextLvl : PricePurchase; }
+  // The price still to pay right now: the purchase while not bought, the next upgrade after, and nothing
+  // once the place is maxed (its table's last price stays in PriceNextLvl but is never asked for).
+  int32_t RemainingPrice() const {
+    if (!_isPurchased) return PricePurchase;
+    return _isMaxed ? 0 : PriceNextLvl;
+  }
 
  protected:
   virtual void GetUpdatedValues() = 0;

@@ -1,4 +1,5 @@
 #include "game/ui/huds/LevelUpHudMediator.h"
+#include "game/ui/ScreenDumpEntry.h"
 
 #include "engine/ui/Button.h"
 #include "game/characters/player/CameraController.h"
@@ -19,6 +20,10 @@ const InjectionTable& LevelUpHudMediator::InjectionPoints() const {
       Inject::Private<&LevelUpHudMediator::_gameView>(), Inject::Private<&LevelUpHudMediator::_levelView>(),
       Inject::Private<&LevelUpHudMediator::_hudManager>());
   return table;
+}
+
+void LevelUpHudMediator::AddStateEntries(StateDump& dump) const {
+  ScreenDumpEntry::AddButton(ScreenDumpEntry::Add(dump, "LevelUpHud"), "Close", _view->CloseButton());
 }
 
 void LevelUpHudMediator::Show() {

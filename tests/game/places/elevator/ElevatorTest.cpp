@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
+#include "game/flow/StateDump.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/ui/HudManager.h"
@@ -106,10 +107,13 @@ TEST(Elevator, GymListMovesToTheOtherGymAndBackFindingTheFirstAsItWasLeft) {
   EXPECT_FALSE(Slot(*list, 2).Button()->node().activeSelf());
   EXPECT_FALSE(Slot(*list, 3).YouAreHereHolder()->activeSelf());
   ASSERT_TRUE(Slot(*list, 3).Button()->node().activeSelf());
+  EXPECT_EQ(Game::StateDump::OfLiveGame().root()["screens"][0]["screen"], "HotelsHud");
 
   gym.game.Click(Slot(*list, 3).Button()->node());
   gym.WaitForSplash();
   EXPECT_EQ(gym.Manager().Model.Hotel, 3);
+  EXPECT_FALSE(Game::StateDump::OfLiveGame().root().contains("screens"))
+      << "the list closed itself when the gym was chosen, though it stays listed";
   EXPECT_EQ(gym.Elevator().View().node().name(), "Hotel3Elevator4");
   EXPECT_EQ(PlacesGym::StateOf(gym.Elevator()), kHidden)
       << "the last gym's elevator waits for its area like any other";

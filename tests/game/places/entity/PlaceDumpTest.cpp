@@ -2,6 +2,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "game/flow/StateDump.h"
+#include "game/places/entity/EntityModel.h"
 #include "support/PlacesGymFixture.h"
 
 namespace {
@@ -24,6 +25,23 @@ TEST(PlaceDump, EveryPlaceListsItsStateAndWhatItStillCosts) {
   EXPECT_EQ(places[2]["state"], "Game.Level.Elevator.ElevatorState.ElevatorHiddenState");
   EXPECT_EQ(places[2]["area"], 2);
   EXPECT_EQ(places[2]["price"], 50);
+}
+
+// A bought place with nothing left to upgrade asks for nothing, whatever its table's last price was.
+TEST(PlaceDump, AMaxedPlaceStillCostsNothing) {
+  struct Place : Game::EntityModel {
+    Place() : EntityModel("Hotel2Reception0", 3, Game::EntityType::Reception) {}
+    int32_t GetLvlLength() const override { return 4; }
+    void GetUpdatedValues() override {}
+  };
+  Place place;
+  place.PricePurchase = 100;
+  place.PriceNextLvl = 900;
+  EXPECT_EQ(place.RemainingPrice(), 100) << "not bought: the purchase";
+  place.SetIsPurchased(true);
+  EXPECT_EQ(place.RemainingPrice(), 900) << "bought: the next upgrade";
+  place.SetIsMaxed(true);
+  EXPECT_EQ(place.RemainingPrice(), 0) << "maxed: nothing";
 }
 
 }  // namespace
