@@ -31,9 +31,10 @@ const Context* LiveGameContext() {
 }
 
 // The shown screens that show themselves in the dump: the single one, then the additional ones in the
-// order they opened.
+// order they opened. A screen that closed itself is still listed by the HUD manager but not shown.
 void AddScreenEntries(StateDump& dump, const HudManager& huds) {
   auto add = [&](const Mediator<>* mediator) {
+    if (mediator == nullptr || !mediator->IsShown()) return;
     if (const auto* source = dynamic_cast<const IStateDumpSource*>(mediator)) source->AddStateEntries(dump);
   };
   add(huds.OpenedHud());
