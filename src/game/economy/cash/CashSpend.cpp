@@ -49,4 +49,11 @@ int32_t CashSpend::RemainingPrice(const GameManager& gameManager, const EntityMo
   return price - std::clamp(gameManager.Model.LoadPlacePricePaid(place.ID), 0, std::max(price, 0));
 }
 
+void CashSpend::ResumePayment(const GameManager& gameManager, EntityModel& place) {
+  if (place.IsPurchased())
+    place.PriceNextLvl = RemainingPrice(gameManager, place, place.PriceNextLvl);
+  else
+    place.PricePurchase = RemainingPrice(gameManager, place, place.PricePurchase);
+}
+
 }  // namespace Game

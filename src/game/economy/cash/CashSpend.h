@@ -31,6 +31,9 @@ class CashSpend {
   // A configured price less what is already paid toward it (counted within 0 and the price), for a
   // place being built.
   static int32_t RemainingPrice(const GameManager& gameManager, const EntityModel& place, int32_t price);
+  // Lowers what a rebuilt place asks for (its purchase, or its next level once bought) by what is already
+  // paid toward it, so a payment left halfway goes on where it stopped instead of being asked again.
+  static void ResumePayment(const GameManager& gameManager, EntityModel& place);
 
  private:
   int32_t _minCashSpendRate;

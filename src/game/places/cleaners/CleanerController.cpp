@@ -45,11 +45,7 @@ CleanerController::CleanerController(CleanerView& view, Context& context)
   _model = std::make_unique<CleanerModel>(id, game.LoadPlaceLvl(id), view.Type(), view.Config());
   _model->SetIsPurchased(game.LoadPlaceIsPurchased(id));
   _model->Cash = game.LoadPlaceCash(id);
-  // A payment left halfway goes on where it stopped.
-  if (_model->IsPurchased())
-    _model->PriceNextLvl = CashSpend::RemainingPrice(gameManager, *_model, _model->PriceNextLvl);
-  else
-    _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
+  CashSpend::ResumePayment(gameManager, *_model);
   if (view.HudView() != nullptr) view.HudView()->SetModel(_model.get());
   ItemView& spot = Require(view, view.ItemBuyUpdateView(), "_itemBuyUpdateView");
   _itemBuyUpdate = std::make_unique<ItemController>(&spot.node(), config.BuyUpdateRadius, spot.Type());

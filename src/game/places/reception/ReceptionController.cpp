@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/economy/cash/CashPileView.h"
+#include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
@@ -34,6 +35,7 @@ ReceptionController::ReceptionController(ReceptionView* view, Context* context)
   _model = std::make_unique<ReceptionModel>(id, game.LoadPlaceLvl(id), view->Type(), view->Config());
   _model->SetIsPurchased(true);
   _model->Cash = game.LoadPlaceCash(id);
+  CashSpend::ResumePayment(*_gameManager, *_model);
   if (view->Hud() != nullptr) view->Hud()->SetModel(_model.get());
 
   for (ItemFillBarView* desk : view->Items())

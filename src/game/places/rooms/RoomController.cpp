@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "game/economy/cash/CashPileView.h"
+#include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
@@ -30,6 +31,7 @@ RoomController::RoomController(RoomView* view, Context* context)
                                        game.LoadPlaceVisualIndex(id));
   _model->SetIsPurchased(game.LoadPlaceIsPurchased(id));
   _model->Cash = game.LoadPlaceCash(id);
+  CashSpend::ResumePayment(*_gameManager, *_model);
   if (view->HudView() != nullptr) view->HudView()->SetModel(_model.get());
 
   for (ItemReusableView* machine : view->Items())
