@@ -161,4 +161,35 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedGymLevels,
                          testing::Values(ShippedGymCase{"Gym2", 2, 4}, ShippedGymCase{"Gym3", 3, 5}),
                          [](const testing::TestParamInfo<ShippedGymCase>& gym) { return gym.param.name; });
 
+// An area is bought from a spot the player can stand on while only the areas before it are open: the
+// separating wall stands between the two, so a spot drawn past it could never be reached.
+TEST_P(ShippedGymLevels, EachAreasSpotCanBeReachedFromTheAreasBefore) {
+  for (int next = 2;; ++next) {
+    testing_support::GameHarness gym;
+    PlayerPrefs::SetString("model", R"({"Cash":0,"Hotel":)" + std::to_string(GetParam().hotel) + "}");
+    PlayerPrefs::SetInt("HotelLvl" + std::to_string(GetParam().hotel), GetParam().maxLevels);
+    for (int bought = 2; bought < next; ++bought)
+      PlayerPrefs::SetInt(
+          "IsPurchasedHotel" + std::to_string(GetParam().hotel) + "Area" + std::to_string(bought), 1);
+    gym.Boot();
+    gym.RunSeconds(0.5f);
+    Game::GameManager& manager = *gym.RootContext().Get<Game::GameManager>();
+    ASSERT_EQ(manager.Model.Hotel, GetParam().hotel);
+    if (next > static_cast<int>(manager.Areas.size())) break;
+    Game::AreaController* area = manager.FindArea(next);
+    ASSERT_NE(area, nullptr) << "area " << next;
+    engine::Node* walker =
+        gym.engine().sceneManager().GetSceneByBuildIndex(GetParam().hotel).CreateRoot("Walker");
+    walker->SetPosition(gym.NodeAt("Level/UnitSpawnPoint").position());
+    auto* agent = walker->AddComponent<engine::NavMeshAgent>();
+    const Game::ItemController& spot = area->ItemBuyUpdate();
+    const glm::vec3 goal = spot.node().position();
+    ASSERT_TRUE(agent->SetDestination(goal)) << area->Model().ID;
+    EXPECT_LT(glm::length(agent->destination() - goal), spot.Radius())
+        << area->Model().ID << ": the nearest point the player can reach is "
+        << glm::length(agent->destination() - goal) << " from its spot";
+    gym.engine().Destroy(walker);
+  }
+}
+
 }  // namespace
