@@ -20,7 +20,7 @@ AreaController::AreaController(AreaView& view, Context& context)
   view.node().SetName(id);
   _model = std::make_unique<AreaModel>(id, gameModel.LoadPlaceLvl(id), view.Type(), view.Config());
   _model->SetIsPurchased(gameModel.LoadPlaceIsPurchased(id));
-  _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
+  CashSpend::ResumePayment(gameManager, *_model);
   view.HudView()->SetModel(_model.get());
   _context.Get<GameManager>()->AddStateDumpSource(this);
   ItemView& spot = *view.ItemBuyUpdateView();

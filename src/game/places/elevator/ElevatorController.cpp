@@ -31,7 +31,7 @@ ElevatorController::ElevatorController(ElevatorView& view, Context& context)
                                            nextHotel, levelView.MaxLevels());
   _model->SetIsPurchased(gameModel.LoadPlaceIsPurchased(id));
   _model->Cash = gameModel.LoadPlaceCash(id);
-  _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
+  CashSpend::ResumePayment(gameManager, *_model);
   view.HudView()->SetModel(_model.get());
   _context.Get<GameManager>()->AddStateDumpSource(this);
   ItemView& hudSpot = *view.ShowHudItemView();

@@ -44,7 +44,7 @@ ToiletController::ToiletController(ToiletView& view, Context& context)
                                          game.LoadPlaceVisualIndex(id));
   _model->SetIsPurchased(game.LoadPlaceIsPurchased(id));
   _model->Cash = game.LoadPlaceCash(id);
-  _model->PricePurchase = CashSpend::RemainingPrice(gameManager, *_model, _model->PricePurchase);
+  CashSpend::ResumePayment(gameManager, *_model);
   if (view.HudView() != nullptr) view.HudView()->SetModel(_model.get());
 
   const std::vector<ItemAimView*>& cabinViews = view.Items();
