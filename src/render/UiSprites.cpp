@@ -77,6 +77,23 @@ void GymIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, int number,
   }
 }
 
+// A room look's icon: the room seen from the front, its floor in the look's colour under a back wall, with
+// a bench on the floor. The colours follow the looks' floors in the room template.
+void RoomLookIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 floor, ImU32 tint) {
+  const float w = max.x - min.x;
+  const float h = max.y - min.y;
+  const float round = std::min(w, h) * 0.18f;
+  list.AddRectFilled(min, max, Tinted(floor, tint), round);
+  list.AddRectFilled(min, ImVec2(max.x, min.y + h * 0.38f), Tinted(IM_COL32(236, 232, 224, 255), tint), round,
+                     ImDrawFlags_RoundCornersTop);
+  const ImU32 metal = Tinted(IM_COL32(70, 74, 84, 255), tint);
+  list.AddRectFilled(ImVec2(min.x + w * 0.22f, min.y + h * 0.56f),
+                     ImVec2(max.x - w * 0.22f, min.y + h * 0.66f), metal, h * 0.03f);
+  for (const float x : {0.3f, 0.64f})
+    list.AddRectFilled(ImVec2(min.x + w * x, min.y + h * 0.66f),
+                       ImVec2(min.x + w * (x + 0.06f), min.y + h * 0.8f), metal);
+}
+
 }  // namespace
 
 void UiSprites::CashIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
@@ -108,6 +125,10 @@ bool UiSprites::Draw(ImDrawList& list, std::string_view name, int /*index*/, con
     Star(list, min, max, tint);
   } else if (name == "Lock" || name == "Padlock") {
     Padlock(list, min, max, tint);
+  } else if (name == "RoomLookA") {
+    RoomLookIcon(list, min, max, IM_COL32(158, 168, 184, 255), tint);
+  } else if (name == "RoomLookB") {
+    RoomLookIcon(list, min, max, IM_COL32(184, 153, 128, 255), tint);
   } else if (name == "Circle" || name == "Knob") {
     list.AddCircleFilled(Centre(min, max), Radius(min, max), tint, 48);
   } else if (name == "RoundedRect" || name == "Panel" || name == "Button") {
