@@ -15,11 +15,14 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/TrailRenderer.h"
+#include "render/RoundDetail.h"
 
 namespace render {
 
 namespace {
 
+// Lit per vertex: the gym is built of flat faces, whose light is the same at every pixel of a face, so
+// the pixels only interpolate colours (at a phone's 1080x1920 the fragment work is most of a frame).
 constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -27,41 +30,35 @@ layout(location = 2) in mat4 aModel;  // per instance, as are the two below
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-flat out vec4 vColor;
-void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = aNormalMatrix * aNormal;
-  vColor = aColor;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-flat in vec4 vColor;
 uniform vec3 uEye;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-  vec3 toEye = uEye - vWorld;
-  vec3 n = normalize(vNormal);
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vec3 toEye = uEye - world.xyz;
+  vec3 n = normalize(aNormalMatrix * aNormal);
   float facing = dot(n, toEye);
   // Flat shapes are seen from both sides: light the side that faces the eye.
   n = facing < 0.0 ? -n : n;
   // Wrapped a little past the terminator, so sides turned from the light keep some shape.
   float diffuse = max((dot(n, uLightDirection) + 0.4) * (1.0 / 1.4), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  // A faint rim where the surface turns away from the eye (cubed by hand: pow costs far more per pixel).
+  // A faint rim where the surface turns away from the eye.
   float edge = 1.0 - min(abs(facing) * inversesqrt(dot(toEye, toEye)), 1.0);
   float rim = edge * edge * edge * 0.08;
-  fragColor = vec4(vColor.rgb * (ambient + uLightColor * diffuse) + rim, vColor.a);
+  vColor = vec4(aColor.rgb * (ambient + uLightColor * diffuse) + rim, aColor.a);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
 }
 )";
 
@@ -184,16 +181,27 @@ float SceneRenderer::AutoShadowRadius(const engine::Node& node) const {
   return widest > 0.0f ? widest * 0.6f : 0.4f;
 }
 
+int SceneRenderer::DetailOf(const engine::MeshRenderer& mesh, const glm::mat4& world) const {
+  // Half the wider of the shape's two round axes, as the node's transform stretches them.
+  const float radius = 0.5f * std::max(glm::length(glm::vec3(world[0])) * std::abs(mesh.size.x),
+                                       glm::length(glm::vec3(world[2])) * std::abs(mesh.size.z));
+  const glm::vec4 clip = _viewProjection * world * glm::vec4(mesh.offset, 1.0f);
+  // At the eye or behind it there is no size on screen to go by.
+  if (clip.w <= 1e-3f) return RoundDetail::kFinest;
+  return RoundDetail::For(radius * _pixelsPerUnit / clip.w);
+}
+
 void SceneRenderer::Visit(const engine::Node& node) {
   for (const auto& component : node.components()) {
     if (!component->enabled()) continue;
     if (const auto* mesh = dynamic_cast<const engine::MeshRenderer*>(component.get())) {
       if (!mesh->visible || mesh->color.a <= 0.0f) continue;
+      const glm::mat4 world = node.localToWorldMatrix();
       glm::vec3 scale;
-      const GpuMesh& gpu = _meshes.For(*mesh, scale);
+      const GpuMesh& gpu = _meshes.For(*mesh, DetailOf(*mesh, world), scale);
       MeshInstance instance;
-      instance.model = node.localToWorldMatrix() * glm::translate(glm::mat4(1.0f), mesh->offset) *
-                       glm::scale(glm::mat4(1.0f), scale);
+      instance.model =
+          world * glm::translate(glm::mat4(1.0f), mesh->offset) * glm::scale(glm::mat4(1.0f), scale);
       instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(instance.model)));
       instance.color = mesh->color;
       _list.Add(&gpu, instance, mesh->color.a < 0.999f);
@@ -273,6 +281,7 @@ void SceneRenderer::Skip() {
 void SceneRenderer::Prepare(int width, int height, int bands, int bandHeight) {
   const View view = MakeView(width, height);
   _viewProjection = view.projection * view.view;
+  _pixelsPerUnit = view.projection[1][1] * static_cast<float>(height) * 0.5f;
   _eye = view.eye;
   _clear = view.clear;
   Collect(view.eye, view.right, view.up, view.forward);

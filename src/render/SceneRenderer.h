@@ -13,6 +13,7 @@
 #include "render/ShapeMeshes.h"
 
 namespace engine {
+class MeshRenderer;
 class Node;
 }  // namespace engine
 
@@ -53,6 +54,8 @@ class SceneRenderer {
   void Collect(const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up,
                const glm::vec3& viewForward);
   void Visit(const engine::Node& node);
+  // The RoundDetail level for a round mesh that `world` places, by its size on screen.
+  int DetailOf(const engine::MeshRenderer& mesh, const glm::mat4& world) const;
   float AutoShadowRadius(const engine::Node& node) const;
   // Points the lit shader's per-instance attributes at the instance buffer from instance `first` on.
   void PointInstanceAttributes(size_t first) const;
@@ -76,6 +79,7 @@ class SceneRenderer {
   EffectGeometry _effects;
   std::vector<Shadow> _shadows;
   glm::mat4 _viewProjection{1.0f};
+  float _pixelsPerUnit = 1.0f;  // on screen, one world unit across at a clip w of 1
   glm::vec3 _eye{0.0f};
   glm::vec4 _clear{0.0f};
   size_t _lastMeshCount = 0;
