@@ -32,7 +32,6 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int widt
   }
   backend->_scene = std::make_unique<SceneRenderer>();
   backend->_ui = std::make_unique<UiRenderer>();
-  backend->SyncScreenSize();
   backend->_pacer.Restart();
   return backend;
 }

@@ -28,7 +28,8 @@ class WindowBackend {
   static constexpr int kFrameRate = 60;
   static constexpr int kMultisamples = 4;
 
-  // Opens the window; nullptr with the reason when there is no display (or no OpenGL 3.3 on it).
+  // Opens the window; nullptr with the reason when there is no display (or no OpenGL 3.3 on it). Touches no
+  // engine state (the game's content may be loading on another thread meanwhile); Attach does that.
   static std::unique_ptr<WindowBackend> Open(std::string& whyNot, int width = kDefaultWidth,
                                              int height = kDefaultHeight);
   ~WindowBackend();
