@@ -119,7 +119,8 @@ bool WindowBackend::PumpEvents() {
 
 void WindowBackend::SetRenderSize(int width, int height, int samples) {
   _fixedRenderSize = true;
-  _target->Resize(width, height, samples);
+  _target->Resize(width, height,
+                  samples == kSamplesForSize ? RenderTarget::SamplesFor(width, height) : samples);
   SyncScreenSize();
 }
 
@@ -134,7 +135,7 @@ size_t WindowBackend::lastDrawCallCount() const {
 void WindowBackend::RenderFrame() {
   if (!_fixedRenderSize) {
     const glm::ivec2 size = _window.DrawableSize();
-    _target->Resize(size.x, size.y, kMultisamples);
+    _target->Resize(size.x, size.y, RenderTarget::SamplesFor(size.x, size.y));
   }
   const int width = _target->width();
   const int height = _target->height();
