@@ -74,6 +74,7 @@ class WindowBackend {
   std::unique_ptr<UiRenderer> _ui;
   bool _fixedRenderSize = false;
   bool _drewFrame = false;
+  bool _sceneShown = false;
   engine::FramePacer _pacer{kFrameRate};
   float _lastDelta = 0.0f;
 };
