@@ -181,6 +181,16 @@ TEST(NodeLifecycle, UpdatePassKeepsWakeUpOrderWhileComponentsComeAndGo) {
        nullptr,
        {"b.Update", "c.Update"},
        {"a.Update", "b.Update", "c.Update"}},
+      {"enabled in the pass behind it after a frame off waits for the next frame",
+       [](ThreeRecorders& w) {
+         w.recorders["a"]->SetEnabled(false);
+         w.Frame();
+       },
+       "c",
+       [](ThreeRecorders& w) { w.recorders["a"]->SetEnabled(true); },
+       nullptr,
+       {"b.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
       {"disabled and enabled again in the pass keeps its turn",
        nullptr,
        "a",
