@@ -1,8 +1,7 @@
 // The windowed game's frame loop as the game runs it (events, the frame with its drawing, showing it,
 // waiting for the next one) in gym 2, ten seconds of frames, at the game's 540x960 window and at a phone's
-// 1080x1920. Reports the
-// frame-time percentiles the game sees as its delta time, and the work of a frame without the wait. Needs
-// a display (run it under xvfb-run for Mesa's software renderer).
+// 1080x1920. Reports the frame-time percentiles the game sees as its delta time, and the work of a frame
+// without the wait. Needs a display (run it under xvfb-run for Mesa's software renderer).
 #ifdef GYMKEEPER_HAS_WINDOW
 
 #include <benchmark/benchmark.h>
