@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -180,37 +181,53 @@ int Run(const Options& options) {
     return 1;
   }
 
-  // Declared before the engine so it outlives it: the engine's services draw and play through it.
-  std::string whyHeadless;
-  std::unique_ptr<Backend> window = OpenWindow(options, whyHeadless);
-  if (!window && !options.screenshot.empty()) {
-    std::cerr << "gymkeeper: --screenshot needs a window: " << whyHeadless << "\n";
-    engine::EngineLog::CloseFile();
-    return 2;
-  }
-  if (!window && !options.headless) std::cout << "gymkeeper: " << whyHeadless << ", running headless\n";
-
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
 
+  // Declared before the engine so it outlives it: the engine's services draw and play through it.
+  std::unique_ptr<Backend> window;
+  std::string whyHeadless;
   int exitCode = 0;
   {
     engine::Engine engine;
-#ifdef GYMKEEPER_HAS_WINDOW
-    if (window) window->Attach(engine);
-#endif
-    // Both outlive the engine, which only points at them.
-    if (replay) engine::Input::SetSource(&*replay);
-    if (autoplayer) engine::Input::SetSource(&*autoplayer);
-    if (recorder) engine::Input::SetListener(&*recorder);
-    try {
+    // Opening the window is the longest step of a start (the GL driver's libraries are loaded then), so
+    // the content is read and checked, and the store opened, on a worker meanwhile. Until the worker is
+    // joined this thread touches nothing of the engine; the worker touches nothing of the window.
+    std::future<void> prepared = std::async(std::launch::async, [&engine, &dataDir] {
       // Content is checked before the store opens: refused content leaves every stored byte as it was.
       PrepareGame(engine, std::nullopt, ContentCheck::Level::Playable);
       engine::PlayerPrefs::Open(dataDir);
-      StartGame(engine, kLoaderSceneIndex);
+    });
+    window = OpenWindow(options, whyHeadless);
+    std::string contentError;
+    try {
+      prepared.get();
     } catch (const std::exception& e) {
-      std::cerr << "gymkeeper: " << e.what() << "\n";
+      contentError = e.what();
+    }
+    if (!window && !options.screenshot.empty()) {
+      std::cerr << "gymkeeper: --screenshot needs a window: " << whyHeadless << "\n";
+      exitCode = 2;
+    } else if (!contentError.empty()) {
+      std::cerr << "gymkeeper: " << contentError << "\n";
       exitCode = 1;
+    } else if (!window && !options.headless) {
+      std::cout << "gymkeeper: " << whyHeadless << ", running headless\n";
+    }
+    if (exitCode == 0) {
+#ifdef GYMKEEPER_HAS_WINDOW
+      if (window) window->Attach(engine);
+#endif
+      // Both outlive the engine, which only points at them.
+      if (replay) engine::Input::SetSource(&*replay);
+      if (autoplayer) engine::Input::SetSource(&*autoplayer);
+      if (recorder) engine::Input::SetListener(&*recorder);
+      try {
+        StartGame(engine, kLoaderSceneIndex);
+      } catch (const std::exception& e) {
+        std::cerr << "gymkeeper: " << e.what() << "\n";
+        exitCode = 1;
+      }
     }
     if (exitCode == 0) {
       std::optional<ProgressLine> progressLine;

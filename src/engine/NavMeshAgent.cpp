@@ -90,6 +90,7 @@ bool NavMeshAgent::Place(const glm::vec3& near) {
       !ref)
     return false;
   _corridor->reset(ref, Raw(nearest));
+  CorridorChanged();
   _onMesh = true;
   WriteNode(nearest);
   return true;
@@ -114,35 +115,40 @@ bool NavMeshAgent::Plan() {
   const bool partial = path[count - 1] != endRef;
   if (partial) query->closestPointOnPoly(path[count - 1], Raw(end), &end.x, nullptr);
   _corridor->setCorridor(Raw(end), path, count);
+  CorridorChanged();
   _destination = end;
   _status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
   _hasPath = true;
-  _remaining = FindCorners().length;
   return true;
 }
 
-NavMeshAgent::Corners NavMeshAgent::FindCorners() {
-  Corners corners;
+const NavMeshAgent::Corners& NavMeshAgent::CurrentCorners() const {
+  // After a rebuild the corridor's polygons may be gone until the agent's next refresh plans anew; until
+  // then the corners last found stand.
+  if (_cornersFresh || _world->version() != _meshVersion) return _corners;
+  Corners& corners = _corners;
   dtPolyRef polys[kMaxCorners];
   corners.count = _corridor->findCorners(corners.points, corners.flags, polys, kMaxCorners, _world->query(),
                                          &_world->filter());
+  corners.length = 0.0f;
   const float* from = _corridor->getPos();
   for (int i = 0; i < corners.count; ++i) {
     corners.length += dtVdist(from, &corners.points[3 * i]);
     from = &corners.points[3 * i];
   }
   corners.endInSight = corners.count == 0 || (corners.flags[corners.count - 1] & DT_STRAIGHTPATH_END);
+  _cornersFresh = true;
   return corners;
 }
 
 void NavMeshAgent::MoveCorridorTo(const glm::vec3& target) {
   _corridor->movePosition(Raw(target), _world->query(), &_world->filter());
+  CorridorChanged();
   glm::vec3 moved = Vec(_corridor->getPos());
   float floorHeight = 0.0f;
   if (dtStatusSucceed(_world->query()->getPolyHeight(_corridor->getFirstPoly(), Raw(moved), &floorHeight)))
     moved.y = floorHeight;
   WriteNode(moved);
-  if (_hasPath) _remaining = FindCorners().length;
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
@@ -157,9 +163,11 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
 void NavMeshAgent::ResetPath() {
   _hasPath = false;
   _velocity = glm::vec3(0.0f);
-  _remaining = 0.0f;
   _status = NavMeshPathStatus::PathComplete;
-  if (_onMesh) _corridor->reset(_corridor->getFirstPoly(), _corridor->getPos());
+  if (_onMesh) {
+    _corridor->reset(_corridor->getFirstPoly(), _corridor->getPos());
+    CorridorChanged();
+  }
 }
 
 void NavMeshAgent::Move(const glm::vec3& offset) {
@@ -172,7 +180,6 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
   Refresh();
   _hasPath = false;
   _velocity = glm::vec3(0.0f);
-  _remaining = 0.0f;
   _status = NavMeshPathStatus::PathComplete;
   _onMesh = Place(position);
   return _onMesh;
@@ -191,7 +198,7 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
   return _status;
 }
 float NavMeshAgent::remainingDistance() const {
-  return _hasPath ? _remaining : 0.0f;
+  return _hasPath ? CurrentCorners().length : 0.0f;
 }
 glm::vec3 NavMeshAgent::destination() const {
   return _destination;
@@ -211,7 +218,6 @@ void NavMeshAgent::OnDisable() {
   _onMesh = false;
   _hasPath = false;
   _velocity = glm::vec3(0.0f);
-  _remaining = 0.0f;
 }
 
 void NavMeshAgent::Update() {
@@ -226,10 +232,9 @@ void NavMeshAgent::Update() {
 // Heads for the next corner of the corridor, braking so as to stop at the end (or stoppingDistance short
 // of it), with the change of velocity limited by acceleration.
 void NavMeshAgent::Steer(float deltaTime) {
-  const Corners corners = FindCorners();
+  const Corners& corners = CurrentCorners();
   const glm::vec3 here = Vec(_corridor->getPos());
   const float toStop = corners.length - stoppingDistance;
-  _remaining = corners.length;
   if (corners.count == 0 || (corners.endInSight && toStop <= kArrived)) {
     _velocity = glm::vec3(0.0f);
     return;

@@ -82,7 +82,11 @@ class NavMeshAgent : public Component {
     float length = 0.0f;
     bool endInSight = true;
   };
-  Corners FindCorners();
+  // The corners are a function of the corridor and the mesh alone, so they are searched once per change
+  // of the corridor (a move, a new path, a new place) and kept until the next one: an agent pushed a few
+  // times in a frame searches once, when it next steers or is asked how far it has to go.
+  const Corners& CurrentCorners() const;
+  void CorridorChanged() { _cornersFresh = false; }
   // Slides the agent along the mesh toward target and puts its node on the floor there.
   void MoveCorridorTo(const glm::vec3& target);
   void WriteNode(const glm::vec3& position);
@@ -97,7 +101,8 @@ class NavMeshAgent : public Component {
   glm::vec3 _requested{0.0f};
   glm::vec3 _destination{0.0f};
   glm::vec3 _velocity{0.0f};
-  float _remaining = 0.0f;
+  mutable Corners _corners;
+  mutable bool _cornersFresh = false;
 };
 
 }  // namespace engine

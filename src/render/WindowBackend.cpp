@@ -32,7 +32,6 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int widt
   }
   backend->_scene = std::make_unique<SceneRenderer>();
   backend->_ui = std::make_unique<UiRenderer>();
-  backend->SyncScreenSize();
   backend->_pacer.Restart();
   return backend;
 }
@@ -134,15 +133,21 @@ size_t WindowBackend::lastDrawCallCount() const {
 }
 
 void WindowBackend::RenderFrame() {
-  if (!_fixedRenderSize) {
-    const glm::ivec2 size = _window.DrawableSize();
-    _target->Resize(size.x, size.y, RenderTarget::SamplesFor(size.x, size.y));
-  }
-  const int width = _target->width();
-  const int height = _target->height();
+  const glm::ivec2 size =
+      glm::max(_fixedRenderSize ? glm::ivec2(_target->width(), _target->height()) : _window.DrawableSize(),
+               glm::ivec2(1));
+  const int width = size.x;
+  const int height = size.y;
   // Behind a full-screen opaque panel (the splash) the scene cannot be seen: it is not drawn at all then,
   // and the panel overwrites every pixel of the last frame.
-  if (_ui->Build(width, height, _lastDelta)) {
+  const bool covered = _ui->Build(width, height, _lastDelta);
+  if (!_fixedRenderSize) {
+    // The multisampled buffers are made for the first frame that shows the scene, so the splash at the
+    // start does not wait for them; kept from then on, so later full-screen panels cost no reallocation.
+    _sceneShown = _sceneShown || !covered;
+    _target->Resize(width, height, _sceneShown ? RenderTarget::SamplesFor(width, height) : 1);
+  }
+  if (covered) {
     _scene->Skip();
   } else {
     _scene->Prepare(width, height, _target->bands(), _target->bandHeight());

@@ -29,7 +29,8 @@ class WindowBackend {
   // Asks SetRenderSize for the samples the game draws that size with (RenderTarget::SamplesFor).
   static constexpr int kSamplesForSize = 0;
 
-  // Opens the window; nullptr with the reason when there is no display (or no OpenGL 3.3 on it).
+  // Opens the window; nullptr with the reason when there is no display (or no OpenGL 3.3 on it). Touches no
+  // engine state (the game's content may be loading on another thread meanwhile); Attach does that.
   static std::unique_ptr<WindowBackend> Open(std::string& whyNot, int width = kDefaultWidth,
                                              int height = kDefaultHeight);
   ~WindowBackend();
@@ -73,6 +74,7 @@ class WindowBackend {
   std::unique_ptr<UiRenderer> _ui;
   bool _fixedRenderSize = false;
   bool _drewFrame = false;
+  bool _sceneShown = false;
   engine::FramePacer _pacer{kFrameRate};
   float _lastDelta = 0.0f;
 };

@@ -17,6 +17,7 @@ namespace {
 
 using nlohmann::json;
 using testing_support::ReadBytes;
+using testing_support::RunCommand;
 using testing_support::RunGame;
 
 // One way to break a copy of the shipped content; the game must refuse it at start-up.
@@ -72,36 +73,52 @@ class StartUpContentCheck : public testing::TestWithParam<Corruption> {
     return std::filesystem::temp_directory_path() / ("gymkeeper-content-check-" + std::to_string(getpid()));
   }
 
+  // Starts the game on the corrupted copy with the given extra arguments and environment; it must exit 1 with
+  // the one line and leave the store as it was.
+  void ExpectRefused(const std::string& environment, const std::string& arguments) {
+    const Corruption& corruption = GetParam();
+    const auto data = _dir.path() / "data";
+    const auto content = _dir.path() / "content";
+    std::filesystem::copy(StoreDir(), data, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(GYMKEEPER_SOURCE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const auto file = content / corruption.file;
+    std::string text = corruption.text;
+    if (corruption.change) {
+      json document = json::parse(ReadBytes(file));
+      corruption.change(document);
+      text = document.dump();
+    }
+    std::ofstream(file, std::ios::trunc) << text;
+    const std::string storeBefore = ReadBytes(data / "prefs.sqlite3");
+
+    const auto run = RunCommand(environment + " " + GYMKEEPER_BINARY + " " + arguments +
+                                " --frames 5 --data-dir " + data.string() + " --content " + content.string());
+
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    std::string expected = "gymkeeper: " + corruption.line + "\n";
+    if (const size_t star = expected.find('*'); star != std::string::npos)
+      expected.replace(star, 1, content.string());
+    EXPECT_EQ(run.output, expected);
+    EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), storeBefore) << "the store is byte for byte as it was";
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3-wal"));
+  }
+
   engine::ScopedTempDir _dir;
 };
 
 TEST_P(StartUpContentCheck, ExitsOneNamingTheFileAndStoresNothing) {
-  const Corruption& corruption = GetParam();
-  const auto data = _dir.path() / "data";
-  const auto content = _dir.path() / "content";
-  std::filesystem::copy(StoreDir(), data, std::filesystem::copy_options::recursive);
-  std::filesystem::copy(GYMKEEPER_SOURCE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-  const auto file = content / corruption.file;
-  std::string text = corruption.text;
-  if (corruption.change) {
-    json document = json::parse(ReadBytes(file));
-    corruption.change(document);
-    text = document.dump();
-  }
-  std::ofstream(file, std::ios::trunc) << text;
-  const std::string storeBefore = ReadBytes(data / "prefs.sqlite3");
-
-  const auto run =
-      RunGame("--headless --frames 5 --data-dir " + data.string() + " --content " + content.string());
-
-  EXPECT_EQ(run.exitCode, 1) << run.output;
-  std::string expected = "gymkeeper: " + corruption.line + "\n";
-  if (const size_t star = expected.find('*'); star != std::string::npos)
-    expected.replace(star, 1, content.string());
-  EXPECT_EQ(run.output, expected);
-  EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), storeBefore) << "the store is byte for byte as it was";
-  EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3-wal"));
+  ExpectRefused("", "--headless");
 }
+
+#ifdef GYMKEEPER_HAS_WINDOW
+// The content is read on a worker while the window opens: what the worker finds is reported the same way.
+// SDL's offscreen video driver gives a real GL context without a display; --screenshot makes sure the run
+// had its window (without one it would exit 2). The GL driver's own leaks are not the game's.
+TEST_P(StartUpContentCheck, AWindowedStartRefusesItTheSameWayWhileTheWindowOpens) {
+  ExpectRefused("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                "--screenshot " + (_dir.path() / "shot.png").string());
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Content, StartUpContentCheck,

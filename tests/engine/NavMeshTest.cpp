@@ -2,6 +2,7 @@
 
 #include <recastnavigation/DetourNavMesh.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -160,6 +161,70 @@ TEST_F(NavMeshTest, OpeningTheDoorRebuildsOnlyItsTilesAndOpensThePath) {
   _scene->Find("Room/Door")->SetActive(true);
   ASSERT_TRUE(agent.SetDestination({-3, 0, 0}));
   EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathPartial);
+}
+
+// What changes an agent's path mid-walk (a new destination, a push, a wall that shuts, a warp) counts at
+// once: the distance it reports is that of a path planned afresh from where it stands, and it ends where
+// the changed path ends.
+TEST_F(NavMeshTest, AChangeMidWalkCountsAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(NavMeshAgent&)> change;
+    glm::vec3 end;
+    NavMeshPathStatus status;
+  };
+  Node* door = _scene->Find("Room/Door");
+  const Case cases[] = {
+      {"a new destination",
+       [](NavMeshAgent& agent) {
+         agent.SetDestination({-6, 0, -3});
+       },
+       {-6, 0, -3},
+       NavMeshPathStatus::PathComplete},
+      {"a push aside",
+       [](NavMeshAgent& agent) {
+         agent.Move({0, 0, -0.5f});
+       },
+       {3, 0, -2.5f},
+       NavMeshPathStatus::PathComplete},
+      // The wall's west face keeps the agent's radius from it.
+      {"the door shut for a frame",
+       [&](NavMeshAgent&) {
+         door->SetActive(true);
+         _world.engine.Frame(kDt);
+       },
+       {-0.4f, 0, -2.5f},
+       NavMeshPathStatus::PathPartial},
+      {"a warp",
+       [](NavMeshAgent& agent) {
+         agent.Warp({-5, 0, -3});
+       },
+       {-5, 0, -3},
+       NavMeshPathStatus::PathComplete},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    door->SetActive(false);
+    NavMeshAgent& agent = AddAgent({-3, 0, -2.5f});
+    ASSERT_TRUE(agent.SetDestination({3, 0, -2.5f}));
+    for (int frame = 0; frame < 10; ++frame) _world.engine.Frame(kDt);
+    ASSERT_GT(agent.remainingDistance(), 1.0f);
+
+    c.change(agent);
+    float planned = 0.0f;
+    if (agent.hasPath()) {
+      const std::vector<glm::vec3> path = NavMeshPath::Corners(agent.position(), agent.destination());
+      ASSERT_FALSE(path.empty());
+      for (size_t i = 1; i < path.size(); ++i) planned += glm::distance(path[i - 1], path[i]);
+    }
+    EXPECT_NEAR(agent.remainingDistance(), planned, 0.01f);
+
+    WalkUntilStill(agent);
+    EXPECT_LT(glm::length(agent.position() - c.end), 0.06f);
+    EXPECT_EQ(agent.pathStatus(), c.status);
+    EXPECT_LT(agent.remainingDistance(), 0.01f);
+    agent.node().SetActive(false);
+  }
 }
 
 TEST_F(NavMeshTest, BakingTheSameRoomTwiceGivesTheSameTiles) {
