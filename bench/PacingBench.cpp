@@ -1,7 +1,7 @@
 // The windowed game's frame loop as the game runs it (events, the frame with its drawing, showing it,
-// waiting for the next one) in gym 2 at the game's 540x960 window, ten seconds of frames. Reports the
-// frame-time percentiles the game sees as its delta time, and the work of a frame without the wait. Needs
-// a display (run it under xvfb-run for Mesa's software renderer).
+// waiting for the next one) in gym 2, ten seconds of frames, at the game's 540x960 window and at a phone's
+// 1080x1920. Reports the frame-time percentiles the game sees as its delta time, and the work of a frame
+// without the wait. Needs a display (run it under xvfb-run for Mesa's software renderer).
 #ifdef GYMKEEPER_HAS_WINDOW
 
 #include <benchmark/benchmark.h>
@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 constexpr int kFrames = 600;
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -36,7 +34,9 @@ void Report(benchmark::State& state, const char* name, const std::vector<double>
   state.counters[std::string(name) + "_max"] = *std::max_element(ms.begin(), ms.end());
 }
 
-void BM_PacedFrames540x960(benchmark::State& state) {
+// The game drawn at width x height (with the samples the game takes for that size) and shown in the
+// benchmarks' 540x960 window.
+void PacedFrames(benchmark::State& state, int width, int height) {
   std::string whyNot;
   render::WindowBackend* backend = bench::Window(whyNot);
   if (!backend) {
@@ -44,7 +44,7 @@ void BM_PacedFrames540x960(benchmark::State& state) {
     return;
   }
   bench::BenchGame world;
-  backend->SetRenderSize(kWidth, kHeight);
+  backend->SetRenderSize(width, height);
   backend->Attach(world.engine());
   world.RunSeconds(2.0f);  // past the splash, into the gym
   using Clock = std::chrono::steady_clock;
@@ -65,6 +65,15 @@ void BM_PacedFrames540x960(benchmark::State& state) {
     Report(state, "frame_ms", deltas);
     Report(state, "work_ms", work);
   }
+}
+
+void BM_PacedFrames540x960(benchmark::State& state) {
+  PacedFrames(state, 540, 960);
+}
+
+// Four times the pixels, drawn with one sample each.
+void BM_PacedFrames1080x1920(benchmark::State& state) {
+  PacedFrames(state, 1080, 1920);
 }
 
 // The limiter alone: 600 frames of 5.6 ms of busy work each (what a 540x960 frame of gym 2 costs on a
@@ -93,6 +102,7 @@ void BM_PacedWaitAfterBusyWork(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PacedFrames540x960)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PacedFrames1080x1920)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PacedWaitAfterBusyWork)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
