@@ -131,6 +131,6 @@ void BM_Gym2FullFrame(benchmark::State& state) {
   if (game.engine().caughtExceptions() > 0) state.SkipWithError("the game threw during the timed frames");
   Game::Log::IsLogsEnabled = true;
 }
-BENCHMARK(BM_Gym2FullFrame)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Gym2FullFrame)->Arg(10)->Arg(22)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -216,10 +216,11 @@ void BM_RenderSplashFrame1080x1920(benchmark::State& state) {
   for (auto _ : state) DrawAndWait(*backend);
 }
 
-// The argument is the multisample count asked for: 4 as the game asks, 1 without antialiasing.
-BENCHMARK(BM_RenderGym2Frame1080x1920)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderSplashFrame1080x1920)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderSyntheticGym1080x1920)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
+// The argument is the multisample count asked for: 0 as the game chooses for the size (one sample at
+// 1080x1920), 4 for four.
+BENCHMARK(BM_RenderGym2Frame1080x1920)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderSplashFrame1080x1920)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderSyntheticGym1080x1920)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,35 @@
 #include "engine/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace engine {
+
+AnimationClip::Track::Track(int boneIndex, std::vector<float> keyTimes, std::vector<glm::quat> keyRotations,
+                            std::vector<glm::vec3> keyPositions)
+    : bone(boneIndex),
+      times(std::move(keyTimes)),
+      rotations(std::move(keyRotations)),
+      positions(std::move(keyPositions)) {
+  for (size_t key = 0; key + 1 < rotations.size(); ++key) {
+    Arc arc;
+    const glm::quat& from = rotations[key];
+    arc.to = rotations[key + 1];
+    float cosAngle = glm::dot(from, arc.to);
+    if (cosAngle < 0.0f) {
+      arc.to = -arc.to;
+      cosAngle = -cosAngle;
+    }
+    arc.straight = cosAngle > 1.0f - std::numeric_limits<float>::epsilon();
+    if (!arc.straight) {
+      arc.angle = std::acos(cosAngle);
+      arc.sinAngle = std::sin(arc.angle);
+    }
+    _arcs.push_back(arc);
+  }
+}
 
 size_t AnimationClip::Track::Segment(float seconds, float& blend) const {
   blend = 0.0f;
@@ -19,7 +46,12 @@ glm::quat AnimationClip::Track::RotationAt(float seconds) const {
   float blend = 0.0f;
   const size_t key = Segment(seconds, blend);
   if (blend <= 0.0f) return rotations[key];
-  return glm::slerp(rotations[key], rotations[key + 1], blend);
+  const glm::quat& from = rotations[key];
+  const Arc& arc = _arcs[key];
+  if (arc.straight)
+    return {glm::mix(from.w, arc.to.w, blend), glm::mix(from.x, arc.to.x, blend),
+            glm::mix(from.y, arc.to.y, blend), glm::mix(from.z, arc.to.z, blend)};
+  return (std::sin((1.0f - blend) * arc.angle) * from + std::sin(blend * arc.angle) * arc.to) / arc.sinAngle;
 }
 
 glm::vec3 AnimationClip::Track::PositionAt(float seconds) const {

@@ -128,12 +128,12 @@ class AnimatorController::Builder {
   }
 
   AnimationClip::Track ReadTrack(const BoneTrackAsset& asset, float length) {
-    AnimationClip::Track track;
+    int bone = -1;
     {
       BindContext::FieldScope field(_context, "bone");
       const auto found = std::find(_out._bones.begin(), _out._bones.end(), asset.bone);
       if (found == _out._bones.end()) _context.Fail("unknown bone \"" + asset.bone + "\" (not in \"bones\")");
-      track.bone = static_cast<int>(found - _out._bones.begin());
+      bone = static_cast<int>(found - _out._bones.begin());
     }
     {
       BindContext::FieldScope field(_context, "t");
@@ -147,10 +147,7 @@ class AnimatorController::Builder {
     if (asset.rot.empty() && asset.pos.empty()) _context.Fail("a track needs \"rot\" or \"pos\" keys");
     CheckChannel("rot", asset.rot.size(), asset.t.size());
     CheckChannel("pos", asset.pos.size(), asset.t.size());
-    track.times = asset.t;
-    track.rotations = asset.rot;
-    track.positions = asset.pos;
-    return track;
+    return AnimationClip::Track(bone, asset.t, asset.rot, asset.pos);
   }
 
   void CheckChannel(const char* name, size_t keys, size_t times) {

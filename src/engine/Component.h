@@ -12,6 +12,8 @@ class Engine;
 // Awake and OnEnable when the node first becomes active in a live scene, Start before the first Update
 // (a component added during a frame starts in the next one), then Update / LateUpdate / FixedUpdate each
 // frame while active and enabled, OnDisable when it stops being active, OnDestroy when it is destroyed.
+// The base Update, LateUpdate and FixedUpdate tell the engine that the component has nothing to do there,
+// so it is left out of that pass from then on: an override never calls them.
 class Component {
  public:
   Component() = default;
@@ -34,9 +36,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  virtual void Update() { _unusedHooks |= kUpdateHook; }
+  virtual void LateUpdate() { _unusedHooks |= kLateUpdateHook; }
+  virtual void FixedUpdate() { _unusedHooks |= kFixedUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -45,6 +47,14 @@ class Component {
   friend class Node;
   friend class Engine;
 
+  // One bit per frame pass, for the engine's pass lists.
+  enum HookBit : uint8_t {
+    kStartHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kFixedUpdateHook = 8,
+  };
+
   Node* _node = nullptr;
   bool _enabled = true;
   bool _awoken = false;
@@ -52,7 +62,10 @@ class Component {
   bool _started = false;
   bool _destroyPending = false;
   int64_t _addedFrame = 0;                      // frame count when it woke up; Start waits for a later frame
-  size_t _liveIndex = static_cast<size_t>(-1);  // slot in the engine's update list
+  size_t _liveIndex = static_cast<size_t>(-1);  // slot in the engine's list of awake components
+  uint64_t _wakeOrder = 0;                      // its place in wake-up order, which every pass follows
+  uint8_t _listedHooks = 0;                     // the pass lists it is in
+  uint8_t _unusedHooks = 0;                     // passes whose hook it does not override
 };
 
 }  // namespace engine

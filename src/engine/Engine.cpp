@@ -55,16 +55,16 @@ void Engine::Frame(float deltaTime) {
   RunPhase(FramePhase::Input);
   RunPhase(FramePhase::Pointer);
   StartPending();
-  RunUpdate();
+  RunPass(_updating, Component::kUpdateHook, [](Component& c) { c.Update(); });
   RunPhase(FramePhase::AfterUpdate);
-  RunLateUpdate();
+  RunPass(_lateUpdating, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
   RunFixedSteps();
   RunPhase(FramePhase::Render);
   RunPhase(FramePhase::EndOfFrame);
   FlushDestroyed();
   Guarded([&] { _sceneManager->ProcessPending(); });
   FlushDestroyed();
-  CompactLive();
+  CompactLists();
   _inFrame = false;
 }
 
@@ -80,33 +80,62 @@ void Engine::RunPhase(FramePhase phase) {
   }
 }
 
+void Engine::Enlist(Component& c) {
+  if (!c._awoken || c._destroyPending || !c.isActiveAndEnabled()) return;
+  if (!c._started) {
+    Enlist(c, Component::kStartHook, _starting);
+    return;
+  }
+  Enlist(c, Component::kUpdateHook, _updating);
+  Enlist(c, Component::kLateUpdateHook, _lateUpdating);
+  Enlist(c, Component::kFixedUpdateHook, _fixedUpdating);
+}
+
+void Engine::Enlist(Component& c, uint8_t hook, HookList& list) {
+  if ((c._listedHooks | c._unusedHooks) & hook) return;
+  c._listedHooks |= hook;
+  list.Insert(c, c._wakeOrder);
+}
+
+void Engine::Unlist(Component& c, uint8_t hook, HookList& list) {
+  if (!(c._listedHooks & hook)) return;
+  c._listedHooks &= static_cast<uint8_t>(~hook);
+  list.Remove(c, c._wakeOrder);
+}
+
+template <class Call>
+void Engine::RunPass(HookList& list, uint8_t hook, Call call) {
+  list.Begin();
+  while (Component* c = list.Next()) {
+    if (!c->_started || c->_destroyPending || !c->isActiveAndEnabled()) {
+      c->_listedHooks &= static_cast<uint8_t>(~hook);
+      list.RemoveCurrent();
+      continue;
+    }
+    Guarded([&] { call(*c); });
+    // An empty slot means the component was freed during its own hook.
+    if (list.Current() == c && (c->_unusedHooks & hook)) {
+      c->_listedHooks &= static_cast<uint8_t>(~hook);
+      list.RemoveCurrent();
+    }
+  }
+  list.End();
+}
+
 void Engine::StartPending() {
-  const size_t count = _live.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = _live[i];
-    if (!c || c->_started || c->_destroyPending || c->_addedFrame >= _clock.frameCount) continue;
-    if (!c->isActiveAndEnabled()) continue;
+  _starting.Begin();
+  while (Component* c = _starting.Next()) {
+    const bool waits = !c->_started && !c->_destroyPending && c->isActiveAndEnabled();
+    // Woken during the last frame's passes: it starts in this one, not before.
+    if (waits && c->_addedFrame >= _clock.frameCount) continue;
+    c->_listedHooks &= static_cast<uint8_t>(~Component::kStartHook);
+    _starting.RemoveCurrent();
+    if (!waits) continue;
     c->_started = true;
+    Enlist(*c);
     Guarded([&] { c->Start(); });
   }
-}
-
-void Engine::RunUpdate() {
-  const size_t count = _live.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = _live[i];
-    if (!c || !c->_started || c->_destroyPending || !c->isActiveAndEnabled()) continue;
-    Guarded([&] { c->Update(); });
-  }
-}
-
-void Engine::RunLateUpdate() {
-  const size_t count = _live.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = _live[i];
-    if (!c || !c->_started || c->_destroyPending || !c->isActiveAndEnabled()) continue;
-    Guarded([&] { c->LateUpdate(); });
-  }
+  _starting.End();
 }
 
 void Engine::RunFixedSteps() {
@@ -118,18 +147,14 @@ void Engine::RunFixedSteps() {
   while (_clock.fixedAccumulator + 1e-6f >= step && steps < kMaxFixedStepsPerFrame) {
     _clock.fixedAccumulator -= step;
     ++steps;
-    const size_t count = _live.size();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = _live[i];
-      if (!c || !c->_started || c->_destroyPending || !c->isActiveAndEnabled()) continue;
-      Guarded([&] { c->FixedUpdate(); });
-    }
+    RunPass(_fixedUpdating, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
     RunPhase(FramePhase::FixedStep);
   }
   if (steps == kMaxFixedStepsPerFrame) _clock.fixedAccumulator = 0.0f;
 }
 
-void Engine::CompactLive() {
+void Engine::CompactLists() {
+  for (HookList* list : {&_starting, &_updating, &_lateUpdating, &_fixedUpdating}) list->Compact();
   if (!_liveDirty) return;
   size_t out = 0;
   for (size_t i = 0; i < _live.size(); ++i) {
@@ -145,15 +170,18 @@ void Engine::Awaken(Component& c) {
   if (c._awoken) return;
   c._awoken = true;
   c._addedFrame = _clock.frameCount;
+  c._wakeOrder = ++_lastWakeOrder;
   c._liveIndex = _live.size();
   _live.push_back(&c);
   Guarded([&] { c.Awake(); });
 }
 
 void Engine::EnableHook(Component& c) {
-  if (c._enableHookCalled) return;
-  c._enableHookCalled = true;
-  Guarded([&] { c.OnEnable(); });
+  if (!c._enableHookCalled) {
+    c._enableHookCalled = true;
+    Guarded([&] { c.OnEnable(); });
+  }
+  Enlist(c);
 }
 
 void Engine::DisableHook(Component& c) {
@@ -176,6 +204,10 @@ void Engine::DestroyComponentNow(Component& c) {
     _live[c._liveIndex] = nullptr;
     _liveDirty = true;
   }
+  Unlist(c, Component::kStartHook, _starting);
+  Unlist(c, Component::kUpdateHook, _updating);
+  Unlist(c, Component::kLateUpdateHook, _lateUpdating);
+  Unlist(c, Component::kFixedUpdateHook, _fixedUpdating);
   c._liveIndex = static_cast<size_t>(-1);
   c._awoken = false;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/EngineService.h"
+#include "engine/HookList.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -119,12 +120,19 @@ class Engine {
   void DestroyHooks(Node& node);
   void DestroyComponentNow(Component& component);
 
+  // Pass lists: a component is in the Start list while it waits to start, and in the Update, LateUpdate
+  // and FixedUpdate lists once started, unless it turned out not to override that hook. Enlist puts an
+  // active and enabled component where it belongs; passes drop the ones that stopped qualifying.
+  void Enlist(Component& component);
+  void Enlist(Component& component, uint8_t hook, HookList& list);
+  void Unlist(Component& component, uint8_t hook, HookList& list);
+  template <class Call>
+  void RunPass(HookList& list, uint8_t hook, Call call);
+
   void StartPending();
-  void RunUpdate();
-  void RunLateUpdate();
   void RunFixedSteps();
   void RunPhase(FramePhase phase);
-  void CompactLive();
+  void CompactLists();
 
   Clock _clock;
   std::unique_ptr<SceneManager> _sceneManager;
@@ -132,6 +140,11 @@ class Engine {
   std::unordered_map<std::type_index, size_t> _serviceIndex;
   std::vector<Component*> _live;  // awake components in wake-up order; null slots are compacted
   bool _liveDirty = false;
+  uint64_t _lastWakeOrder = 0;
+  HookList _starting;
+  HookList _updating;
+  HookList _lateUpdating;
+  HookList _fixedUpdating;
   std::vector<Node*> _nodesToDestroy;
   std::vector<Component*> _componentsToDestroy;
   std::vector<std::unique_ptr<DeleteHolder>> _deleteLater;

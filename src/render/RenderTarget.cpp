@@ -33,6 +33,11 @@ GLuint MakeFramebuffer(GLuint color, GLuint depth) {
 
 }  // namespace
 
+int RenderTarget::SamplesFor(int width, int height) {
+  constexpr int kMostRowsAntialiased = 720;  // of the frame's shorter side
+  return std::min(width, height) > kMostRowsAntialiased ? 1 : 4;
+}
+
 RenderTarget::~RenderTarget() {
   Release();
 }

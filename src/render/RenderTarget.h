@@ -19,6 +19,11 @@ class RenderTarget {
   // band.
   static constexpr int64_t kSamplesPerBand = 1080 * 960 * 4;
 
+  // The samples the game draws a frame of that size with: 4 where a pixel is large enough for stepped
+  // edges to show (the game's own 540x960 window), 1 from a phone's full 1080x1920 on, whose pixels are too
+  // small for them, and where 4 samples would take 33 MB more and more than twice the frame time.
+  static int SamplesFor(int width, int height);
+
   RenderTarget() = default;
   ~RenderTarget();
   RenderTarget(const RenderTarget&) = delete;

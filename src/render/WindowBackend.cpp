@@ -123,7 +123,8 @@ bool WindowBackend::PumpEvents() {
 
 void WindowBackend::SetRenderSize(int width, int height, int samples) {
   _fixedRenderSize = true;
-  _target->Resize(width, height, samples);
+  _target->Resize(width, height,
+                  samples == kSamplesForSize ? RenderTarget::SamplesFor(width, height) : samples);
   SyncScreenSize();
 }
 
@@ -148,7 +149,7 @@ void WindowBackend::RenderFrame() {
     // The multisampled buffers are made for the first frame that shows the scene, so the splash at the
     // start does not wait for them; kept from then on, so later full-screen panels cost no reallocation.
     _sceneShown = _sceneShown || !covered;
-    _target->Resize(width, height, _sceneShown ? kMultisamples : 1);
+    _target->Resize(width, height, _sceneShown ? RenderTarget::SamplesFor(width, height) : 1);
   }
   if (covered) {
     _scene->Skip();

@@ -26,7 +26,8 @@ class WindowBackend {
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
   static constexpr int kFrameRate = 60;
-  static constexpr int kMultisamples = 4;
+  // Asks SetRenderSize for the samples the game draws that size with (RenderTarget::SamplesFor).
+  static constexpr int kSamplesForSize = 0;
 
   // Opens the window; nullptr with the reason when there is no display (or no OpenGL 3.3 on it). Touches no
   // engine state (the game's content may be loading on another thread meanwhile); Attach does that.
@@ -56,7 +57,7 @@ class WindowBackend {
   // does (benchmarks time this).
   void RenderFrame();
   // Sizes the offscreen target independently of the window (benchmarks render 1080x1920 in a small one).
-  void SetRenderSize(int width, int height, int samples = kMultisamples);
+  void SetRenderSize(int width, int height, int samples = kSamplesForSize);
   // Meshes the last frame drew.
   size_t lastMeshCount() const;
   // Draw calls of the last frame, scene and UI.

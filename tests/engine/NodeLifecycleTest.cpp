@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -86,6 +89,188 @@ TEST(NodeLifecycle, ComponentAddedDuringAFrameStartsInTheNextOne) {
   world.engine.Frame(0.01f);
   EXPECT_EQ(journal, (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate",
                                                "b.LateUpdate", "a.FixedUpdate", "b.FixedUpdate"}));
+}
+
+// Three started recorders a, b, c, each on a root node of its own name, woken in that order.
+struct ThreeRecorders {
+  ThreeRecorders() : scene(world.LoadEmpty()) {
+    for (const char* name : {"a", "b", "c"}) {
+      nodes[name] = scene.CreateRoot(name);
+      recorders[name] = nodes[name]->AddComponent<Recorder>(journal, name);
+    }
+    world.engine.Frame(0.01f);
+  }
+  // What one frame started and updated, in order.
+  std::vector<std::string> Frame() {
+    journal.clear();
+    world.engine.Frame(0.01f);
+    std::vector<std::string> passes;
+    for (const std::string& entry : journal)
+      if (entry.ends_with(".Update") || entry.ends_with(".Start")) passes.push_back(entry);
+    return passes;
+  }
+
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
+  testing_support::TestWorld world;
+  engine::Scene& scene;
+  std::map<std::string, Node*> nodes;
+  std::map<std::string, Recorder*> recorders;
+};
+
+// The Update pass keeps wake-up order whatever happens to the others while it runs: each case acts
+// inside one recorder's Update (after optional set-up), then changes things between two frames.
+TEST(NodeLifecycle, UpdatePassKeepsWakeUpOrderWhileComponentsComeAndGo) {
+  using Act = std::function<void(ThreeRecorders&)>;
+  using Passes = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    Act before;
+    const char* actor;
+    Act inPass;
+    Act between;
+    Passes frame;
+    Passes next;
+  };
+  const Case cases[] = {
+      {"a later one destroyed in the pass is skipped",
+       nullptr,
+       "a",
+       [](ThreeRecorders& w) { w.world.engine.Destroy(w.nodes["c"]); },
+       nullptr,
+       {"a.Update", "b.Update"},
+       {"a.Update", "b.Update"}},
+      {"an earlier one destroyed in the pass has had its turn",
+       nullptr,
+       "c",
+       [](ThreeRecorders& w) { w.world.engine.Destroy(w.recorders["a"]); },
+       nullptr,
+       {"a.Update", "b.Update", "c.Update"},
+       {"b.Update", "c.Update"}},
+      {"a detached node freed in the pass is not visited",
+       nullptr,
+       "a",
+       [](ThreeRecorders& w) { w.nodes["b"]->Detach(); },
+       nullptr,
+       {"a.Update", "c.Update"},
+       {"a.Update", "c.Update"}},
+      {"disabled in the pass, back between frames",
+       nullptr,
+       "a",
+       [](ThreeRecorders& w) { w.recorders["b"]->SetEnabled(false); },
+       [](ThreeRecorders& w) { w.recorders["b"]->SetEnabled(true); },
+       {"a.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
+      {"node deactivated in the pass, back between frames",
+       nullptr,
+       "a",
+       [](ThreeRecorders& w) { w.nodes["b"]->SetActive(false); },
+       [](ThreeRecorders& w) { w.nodes["b"]->SetActive(true); },
+       {"a.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
+      {"enabled in the pass ahead of it runs in it",
+       [](ThreeRecorders& w) { w.recorders["c"]->SetEnabled(false); },
+       "a",
+       [](ThreeRecorders& w) { w.recorders["c"]->SetEnabled(true); },
+       nullptr,
+       {"a.Update", "b.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
+      {"enabled in the pass behind it waits for the next frame",
+       [](ThreeRecorders& w) { w.recorders["a"]->SetEnabled(false); },
+       "c",
+       [](ThreeRecorders& w) { w.recorders["a"]->SetEnabled(true); },
+       nullptr,
+       {"b.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
+      {"disabled and enabled again in the pass keeps its turn",
+       nullptr,
+       "a",
+       [](ThreeRecorders& w) {
+         w.recorders["b"]->SetEnabled(false);
+         w.recorders["b"]->SetEnabled(true);
+       },
+       nullptr,
+       {"a.Update", "b.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
+      {"added in the pass on the first node starts next frame, after the others",
+       nullptr,
+       "a",
+       [](ThreeRecorders& w) { w.nodes["a"]->AddComponent<Recorder>(w.journal, "d"); },
+       nullptr,
+       {"a.Update", "b.Update", "c.Update"},
+       {"d.Start", "a.Update", "b.Update", "c.Update", "d.Update"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ThreeRecorders w;
+    if (test.before) test.before(w);
+    bool acted = false;
+    w.recorders[test.actor]->onUpdate = [&] {
+      if (!std::exchange(acted, true)) test.inPass(w);
+    };
+    EXPECT_EQ(w.Frame(), test.frame);
+    if (test.between) test.between(w);
+    EXPECT_EQ(w.Frame(), test.next);
+    EXPECT_EQ(w.world.engine.caughtExceptions(), 0);
+  }
+}
+
+class LateUpdateOnly : public engine::Component {
+ public:
+  explicit LateUpdateOnly(std::vector<std::string>& journal) : _journal(journal) {}
+  void LateUpdate() override { _journal.push_back("late.LateUpdate"); }
+
+ private:
+  std::vector<std::string>& _journal;
+};
+
+class FixedUpdateOnly : public engine::Component {
+ public:
+  explicit FixedUpdateOnly(std::vector<std::string>& journal) : _journal(journal) {}
+  void FixedUpdate() override { _journal.push_back("fixed.FixedUpdate"); }
+
+ private:
+  std::vector<std::string>& _journal;
+};
+
+// A component is left out of the passes whose hook it does not override, and only of those, also after
+// it was switched off and on again.
+TEST(NodeLifecycle, ComponentRunsTheHooksItOverridesInItsTurn) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
+  testing_support::TestWorld world;
+  auto& scene = world.LoadEmpty();
+  Node* node = scene.CreateRoot("A");
+  node->AddComponent<Recorder>(journal, "a");
+  auto* late = node->AddComponent<LateUpdateOnly>(journal);
+  node->AddComponent<engine::Component>();
+  auto* fixed = scene.CreateRoot("B")->AddComponent<FixedUpdateOnly>(journal);
+  node->AddComponent<Recorder>(journal, "b");
+  engine::Time::SetFixedDeltaTime(0.01f);  // one fixed step per frame
+  world.engine.Frame(0.01f);
+
+  const std::vector<std::string> everyone = {"a.Update",          "b.Update",     "a.LateUpdate",
+                                             "late.LateUpdate",   "b.LateUpdate", "a.FixedUpdate",
+                                             "fixed.FixedUpdate", "b.FixedUpdate"};
+  const std::vector<std::string> recordersOnly = {"a.Update",     "b.Update",      "a.LateUpdate",
+                                                  "b.LateUpdate", "a.FixedUpdate", "b.FixedUpdate"};
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const std::vector<std::string>& expected;
+  };
+  const Step steps[] = {
+      {"all running", [] {}, everyone},
+      {"switched off", [&] { late->SetEnabled(false), fixed->node().SetActive(false); }, recordersOnly},
+      {"switched on", [&] { late->SetEnabled(true), fixed->node().SetActive(true); }, everyone},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    journal.clear();
+    world.engine.Frame(0.01f);
+    std::erase_if(journal,
+                  [](const std::string& e) { return e.ends_with("Enable") || e.ends_with("Disable"); });
+    EXPECT_EQ(journal, step.expected);
+  }
 }
 
 TEST(NodeLifecycle, InactiveNodeWakesWhenFirstActivatedAndDisabledComponentWaitsToStart) {
