@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -24,22 +23,6 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
-// Glyphs are rasterised once at this size and scaled for every label size.
-constexpr float kFontAtlasSize = 64.0f;
-
-ImFont* LoadFont(const char* file) {
-  const std::string path = std::string(kFontDir) + file;
-  if (!std::filesystem::exists(path)) {
-    engine::EngineLog::Warning(std::string("ui: font ") + path + " is missing; labels use the built-in font");
-    return nullptr;
-  }
-  ImFontConfig config;
-  config.OversampleH = 2;
-  config.OversampleV = 1;
-  return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), kFontAtlasSize, &config);
-}
 
 ImU32 ToColor(const glm::vec4& c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
@@ -71,23 +54,22 @@ float ScaleUnder(const engine::ui::Canvas& canvas, const engine::Node& node) {
 
 }  // namespace
 
-UiRenderer::UiRenderer() {
+UiRenderer::UiRenderer(std::unique_ptr<UiFonts> fonts) : _fonts(std::move(fonts)) {
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  ImGui::CreateContext(&_fonts->atlas);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   ImGui_ImplOpenGL3_Init("#version 330 core");
-  // The backend's shader, made now while the atlas is still empty: the backend would give the glyphs four
-  // bytes a texel, where one does (see UploadFontAtlas).
+  // The backend's shader, made while an empty atlas stands in for the fonts: the backend would give the
+  // glyphs four bytes a texel, where one does (see UploadFontAtlas).
+  ImFontAtlas empty;
+  io.Fonts = &empty;
   ImGui_ImplOpenGL3_CreateDeviceObjects();
   ImGui_ImplOpenGL3_DestroyFontsTexture();
-  io.Fonts->Clear();
-  _regular = LoadFont("DejaVuSans.ttf");
-  _bold = LoadFont("DejaVuSans-Bold.ttf");
-  if (!_regular) _regular = io.Fonts->AddFontDefault();
+  io.Fonts = &_fonts->atlas;
   UploadFontAtlas();
-  _text = std::make_unique<UiTextDrawer>(_regular, _bold);
+  _text = std::make_unique<UiTextDrawer>(_fonts->regular, _fonts->bold);
 }
 
 void UiRenderer::UploadFontAtlas() {

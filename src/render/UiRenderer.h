@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include "render/UiCover.h"
+#include "render/UiFonts.h"
 #include "render/UiTextDrawer.h"
 
 namespace engine::ui {
@@ -21,7 +22,8 @@ namespace render {
 // Fonts are DejaVu Sans and Sans Bold; screen points become ImGui pixels (y down).
 class UiRenderer {
  public:
-  UiRenderer();
+  // Takes the fonts (made beforehand, on any thread) and uploads their atlas; needs the GL context current.
+  explicit UiRenderer(std::unique_ptr<UiFonts> fonts);
   ~UiRenderer();
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
@@ -41,9 +43,9 @@ class UiRenderer {
                  ImU32 color);
   void DrawGraphic(ImDrawList& list, const PlacedGraphic& placed);
 
+  // Outlives ImGui's context, which only borrows its atlas.
+  std::unique_ptr<UiFonts> _fonts;
   unsigned int _fontTexture = 0;
-  ImFont* _regular = nullptr;
-  ImFont* _bold = nullptr;
   std::unique_ptr<UiTextDrawer> _text;
   std::set<std::string> _unknownSprites;
   std::vector<PlacedGraphic> _placed;

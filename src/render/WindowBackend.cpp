@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -18,12 +19,15 @@
 #include "render/RenderHook.h"
 #include "render/SceneRenderer.h"
 #include "render/SfxSynth.h"
+#include "render/UiFonts.h"
 #include "render/UiRenderer.h"
 
 namespace render {
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int width, int height) {
   if (!GlWindow::InitVideo(whyNot)) return nullptr;
+  // The fonts are rasterised on a worker while the window and its GL context open.
+  std::future<std::unique_ptr<UiFonts>> fonts = std::async(std::launch::async, &UiFonts::Load);
   std::unique_ptr<WindowBackend> backend(new WindowBackend());
   if (!backend->_window.Open(engine::Application::ProductName(), width, height, whyNot)) {
     backend.reset();
@@ -31,7 +35,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int widt
     return nullptr;
   }
   backend->_scene = std::make_unique<SceneRenderer>();
-  backend->_ui = std::make_unique<UiRenderer>();
+  backend->_ui = std::make_unique<UiRenderer>(fonts.get());
   backend->_pacer.Restart();
   return backend;
 }

@@ -1,0 +1,43 @@
+#include "render/UiFonts.h"
+
+#include <filesystem>
+#include <string>
+
+#include "engine/EngineLog.h"
+
+namespace render {
+
+namespace {
+
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+// Glyphs are rasterised once at this size and scaled for every label size.
+constexpr float kFontAtlasSize = 64.0f;
+
+ImFont* LoadFont(ImFontAtlas& atlas, const char* file) {
+  const std::string path = std::string(kFontDir) + file;
+  if (!std::filesystem::exists(path)) {
+    engine::EngineLog::Warning(std::string("ui: font ") + path + " is missing; labels use the built-in font");
+    return nullptr;
+  }
+  ImFontConfig config;
+  config.OversampleH = 2;
+  config.OversampleV = 1;
+  return atlas.AddFontFromFileTTF(path.c_str(), kFontAtlasSize, &config);
+}
+
+}  // namespace
+
+std::unique_ptr<UiFonts> UiFonts::Load() {
+  auto fonts = std::make_unique<UiFonts>();
+  fonts->regular = LoadFont(fonts->atlas, "DejaVuSans.ttf");
+  fonts->bold = LoadFont(fonts->atlas, "DejaVuSans-Bold.ttf");
+  if (!fonts->regular) fonts->regular = fonts->atlas.AddFontDefault();
+  // Rasterises now, on the calling thread; one byte a texel is all the glyphs need.
+  unsigned char* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  fonts->atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+  return fonts;
+}
+
+}  // namespace render
