@@ -104,7 +104,9 @@ int CharacterCount() {
 
 // A frame of gym 2 with everything bought, its queue full and its rooms busy, topped up with walking
 // customers to the argument's number of characters. The timed frames start after a minute of play, when
-// the rooms have filled; the state log is off, as its lines would be most of the frame.
+// the rooms have filled; the state log is off, as its lines would be most of the frame. The play goes on
+// as the frames run, and a frame's cost with it, so every build times the same 2000 frames (half a minute
+// of play) rather than as many as its speed allows.
 void BM_Gym2FullFrame(benchmark::State& state) {
   const int wanted = static_cast<int>(state.range(0));
   bench::BenchGame game(SeedEverythingBought);
@@ -131,6 +133,12 @@ void BM_Gym2FullFrame(benchmark::State& state) {
   if (game.engine().caughtExceptions() > 0) state.SkipWithError("the game threw during the timed frames");
   Game::Log::IsLogsEnabled = true;
 }
-BENCHMARK(BM_Gym2FullFrame)->Arg(10)->Arg(22)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Gym2FullFrame)
+    ->Arg(10)
+    ->Arg(22)
+    ->Arg(40)
+    ->Arg(160)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
