@@ -142,13 +142,10 @@ const NavMeshAgent::Corners& NavMeshAgent::CurrentCorners() const {
 }
 
 void NavMeshAgent::MoveCorridorTo(const glm::vec3& target) {
+  // The corridor's move looks up the floor's height under its new position itself.
   _corridor->movePosition(Raw(target), _world->query(), &_world->filter());
   CorridorChanged();
-  glm::vec3 moved = Vec(_corridor->getPos());
-  float floorHeight = 0.0f;
-  if (dtStatusSucceed(_world->query()->getPolyHeight(_corridor->getFirstPoly(), Raw(moved), &floorHeight)))
-    moved.y = floorHeight;
-  WriteNode(moved);
+  WriteNode(Vec(_corridor->getPos()));
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
