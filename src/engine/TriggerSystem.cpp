@@ -90,10 +90,26 @@ void TriggerSystem::Step() {
   std::vector<Contact> ended;
   for (const Contact& contact : _contacts)
     if (!Touches(*contact.volume, *contact.body)) ended.push_back(contact);
+  // The same test as Touches, with each body's sphere worked out once and a sphere around each volume
+  // to pass over the pairs that are far apart.
+  _bodySpheres.clear();
+  for (CharacterCollider* body : _bodies) _bodySpheres.push_back({body->worldCenter(), body->worldRadius()});
   std::vector<Contact> began;
-  for (TriggerVolume* volume : _volumes)
-    for (CharacterCollider* body : _bodies)
-      if (Touches(*volume, *body) && !InContact(*volume, *body)) began.push_back({volume, body});
+  for (TriggerVolume* volume : _volumes) {
+    const glm::vec3 around = volume->worldCenter();
+    const float reach = volume->BoundingRadius();
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+      CharacterCollider* body = _bodies[i];
+      const Sphere& sphere = _bodySpheres[i];
+      if (&volume->node() == &body->node() || !volume->layers.Contains(body->layer())) continue;
+      // The slack covers rounding: this test must never turn away a pair that touches.
+      const float limit = (reach + sphere.radius) * 1.001f + 1e-3f;
+      const glm::vec3 apart = sphere.center - around;
+      if (glm::dot(apart, apart) > limit * limit) continue;
+      if (volume->Overlaps(sphere.center, sphere.radius) && !InContact(*volume, *body))
+        began.push_back({volume, body});
+    }
+  }
 
   for (const Contact& contact : ended) {
     auto it = std::find(_contacts.begin(), _contacts.end(), contact);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/EngineService.h"
 
 namespace engine {
@@ -43,9 +45,15 @@ class TriggerSystem : public EngineService {
   bool IsRegistered(const Contact& contact) const;
   static void Notify(const Contact& contact, bool enter);
 
+  struct Sphere {
+    glm::vec3 center;
+    float radius;
+  };
+
   std::vector<TriggerVolume*> _volumes;
   std::vector<CharacterCollider*> _bodies;
   std::vector<Contact> _contacts;
+  std::vector<Sphere> _bodySpheres;  // each body's world sphere during a step
 };
 
 }  // namespace engine

@@ -24,6 +24,15 @@ float LargestAxis(const glm::vec3& scale) {
 }
 }  // namespace
 
+float TriggerVolume::BoundingRadius() const {
+  // Turning keeps lengths and each scale stretches them by at most its largest axis, so the chain of
+  // nodes stretches the volume by at most the product of those.
+  float stretch = 1.0f;
+  for (const Node* n = &node(); n != nullptr; n = n->parent()) stretch *= LargestAxis(n->localScale());
+  const float extent = shape == Shape::Sphere ? radius : glm::length(size * 0.5f);
+  return extent * stretch;
+}
+
 bool TriggerVolume::Overlaps(const glm::vec3& sphereCenter, float sphereRadius) const {
   if (shape == Shape::Sphere) {
     const float reach = radius * LargestAxis(node().lossyScale()) + sphereRadius;

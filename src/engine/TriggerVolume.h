@@ -25,6 +25,9 @@ class TriggerVolume : public Collider {
 
   // Whether a sphere of that world centre and radius touches the volume.
   bool Overlaps(const glm::vec3& sphereCenter, float sphereRadius) const;
+  // The radius of a sphere around worldCenter() that holds the whole volume, for turning far spheres
+  // away before the exact test. It may be larger than needed, never smaller.
+  float BoundingRadius() const;
 
  protected:
   bool isTrigger() const override { return true; }

@@ -127,6 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
                       g.Step();
                     },
                     kEnter},
+        // The far corner of a box stretched and turned under a parent stretched along another axis: a
+        // body just beyond the corner, along the line from the box's centre, still touches it.
+        TriggerCase{"CornerOfABoxUnderAStretchedParent",
+                    [](Gym& g) {
+                      Node* frame = g.gate->scene()->CreateRoot("Frame");
+                      frame->SetLocalScale({1, 3, 1});
+                      frame->SetLocalEulerAngles({0, 30, 0});
+                      g.gate->SetParent(frame, false);
+                      g.gate->SetLocalScale({4, 1, 2});
+                      g.gate->SetLocalEulerAngles({0, 0, 45});
+                      const glm::vec3 middle = g.gate->position();
+                      const glm::vec3 corner = g.gate->TransformPoint({1, 1, 1});
+                      g.body->SetLocalPosition(corner + glm::normalize(corner - middle) * 0.2f);
+                      g.Step();
+                    },
+                    kEnter},
         TriggerCase{"Sphere",
                     [](Gym& g) {
                       g.volume->shape = TriggerVolume::Shape::Sphere;
