@@ -64,10 +64,12 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
     const glm::vec3 p = child->_localPosition;
     const glm::quat r = child->_localRotation;
     child->_parent = this;
+    child->ForgetWorldTransform();
     child->SetPosition(p);
     child->SetRotation(r);
   }
   child->_parent = this;
+  child->ForgetWorldTransform();
   Node* raw = child.get();
   _children.push_back(std::move(child));
   raw->SetSceneRecursive(_scene);
@@ -91,6 +93,7 @@ std::unique_ptr<Node> Node::Detach() {
     _parent = nullptr;
     _localPosition = p;
     _localRotation = r;
+    ForgetWorldTransform();
   } else if (_scene) {
     self = _scene->TakeRoot(this);
   } else {
@@ -123,6 +126,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     self = _scene->TakeRoot(this);
   }
   _parent = parent;
+  ForgetWorldTransform();
   if (parent)
     parent->_children.push_back(std::move(self));
   else
@@ -132,7 +136,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
-    _localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+    SetLocalScale(worldScale / glm::max(parentScale, glm::vec3(1e-6f)));
   }
   RefreshActive();
 }
@@ -222,17 +226,34 @@ bool Node::VisitDepthFirst(bool includeInactive, const std::function<bool(const 
 
 // ---- transform ----
 
+void Node::ForgetWorldTransformBelow() {
+  _worldForgotten = true;
+  _worldKept = 0;
+  for (auto& child : _children) child->ForgetWorldTransform();
+}
+
+void Node::KeepWorldValue(WorldValue value) const {
+  _worldKept |= value;
+  for (const Node* n = this; n && n->_worldForgotten; n = n->_parent) n->_worldForgotten = false;
+}
+
 glm::vec3 Node::localEulerAngles() const {
   return QuatToEuler(_localRotation);
 }
 void Node::SetLocalEulerAngles(const glm::vec3& degrees) {
-  _localRotation = EulerToQuat(degrees);
+  SetLocalRotation(EulerToQuat(degrees));
 }
 
+// Each kept value is worked out exactly as it would be from scratch (the parent's kept value is the
+// one the parent would compute), so keeping them never changes a result.
 glm::mat4 Node::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                    glm::scale(glm::mat4(1.0f), _localScale);
-  return _parent ? _parent->localToWorldMatrix() * local : local;
+  if (!(_worldKept & kWorldMatrix)) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1.0f), _localScale);
+    _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
+    KeepWorldValue(kWorldMatrix);
+  }
+  return _worldMatrix;
 }
 
 glm::mat4 Node::worldToLocalMatrix() const {
@@ -240,20 +261,32 @@ glm::mat4 Node::worldToLocalMatrix() const {
 }
 
 glm::vec3 Node::position() const {
-  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+  if (!_parent) return _localPosition;
+  if (!(_worldKept & kWorldPosition)) {
+    _worldPosition = _parent->TransformPoint(_localPosition);
+    KeepWorldValue(kWorldPosition);
+  }
+  return _worldPosition;
 }
 
+// The position read back afterwards is worked out again from the new local one: it can differ from
+// the one asked for in the last bit, and reads must not depend on whether the node was set or built.
 void Node::SetPosition(const glm::vec3& worldPosition) {
-  _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 glm::quat Node::rotation() const {
-  return _parent ? _parent->rotation() * _localRotation : _localRotation;
+  if (!_parent) return _localRotation;
+  if (!(_worldKept & kWorldRotation)) {
+    _worldRotation = _parent->rotation() * _localRotation;
+    KeepWorldValue(kWorldRotation);
+  }
+  return _worldRotation;
 }
 
 void Node::SetRotation(const glm::quat& worldRotation) {
-  _localRotation =
-      _parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation) : worldRotation;
+  SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation)
+                           : worldRotation);
 }
 
 glm::vec3 Node::eulerAngles() const {
@@ -264,7 +297,12 @@ void Node::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Node::lossyScale() const {
-  return _parent ? _parent->lossyScale() * _localScale : _localScale;
+  if (!_parent) return _localScale;
+  if (!(_worldKept & kWorldScale)) {
+    _worldScale = _parent->lossyScale() * _localScale;
+    KeepWorldValue(kWorldScale);
+  }
+  return _worldScale;
 }
 
 glm::vec3 Node::forward() const {

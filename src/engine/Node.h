@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,13 +56,24 @@ class Node {
   std::string Path() const;
   bool IsChildOf(const Node* ancestor) const;
 
-  // Transform: local values are stored, world values are derived through the parents.
+  // Transform: local values are stored, world values are derived through the parents. The world
+  // position, rotation, scale and matrix are kept once worked out, until this node's or an ancestor's
+  // local transform or parent changes.
   const glm::vec3& localPosition() const { return _localPosition; }
-  void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    _localPosition = p;
+    ForgetWorldTransform();
+  }
   const glm::quat& localRotation() const { return _localRotation; }
-  void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
+  void SetLocalRotation(const glm::quat& r) {
+    _localRotation = r;
+    ForgetWorldTransform();
+  }
   const glm::vec3& localScale() const { return _localScale; }
-  void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    _localScale = s;
+    ForgetWorldTransform();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -147,6 +159,18 @@ class Node {
   void RefreshActive();
   void RefreshActiveRecursive(bool parentActive);
 
+  // World values kept between reads; each bit says one of them is up to date.
+  enum WorldValue : uint8_t { kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4, kWorldMatrix = 8 };
+  // Called after every change of a local value or of the parent. A node whose kept values are already
+  // forgotten has no kept values below it either, so the walk stops there: a node set every frame but
+  // not read in between costs one test.
+  void ForgetWorldTransform() {
+    if (!_worldForgotten) ForgetWorldTransformBelow();
+  }
+  void ForgetWorldTransformBelow();
+  // Records that a world value of this node is up to date again, so a later change above reaches it.
+  void KeepWorldValue(WorldValue value) const;
+
   std::string _name;
   int32_t _layer = 0;
   bool _activeSelf = true;
@@ -159,6 +183,13 @@ class Node {
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
+  mutable glm::vec3 _worldPosition{0.0f};
+  mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 _worldScale{1.0f};
+  mutable glm::mat4 _worldMatrix{1.0f};
+  mutable uint8_t _worldKept = 0;
+  // True when no kept world value is up to date in this node or anywhere below it.
+  mutable bool _worldForgotten = true;
 };
 
 }  // namespace engine

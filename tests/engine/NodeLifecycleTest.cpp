@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/Component.h"
 #include "engine/Time.h"
@@ -436,6 +438,116 @@ TEST(NodeLifecycle, PointsCrossANestedChainAsTheWorldMatrixSendsThem) {
   EXPECT_NEAR(placed.x, 5, 1e-4);
   EXPECT_NEAR(placed.y, 6, 1e-4);
   EXPECT_NEAR(placed.z, -7, 1e-4);
+}
+
+// A copy of a detached tree's local values: its world values are worked out from scratch.
+std::unique_ptr<Node> CopyLocals(const Node& from) {
+  auto copy = std::make_unique<Node>(from.name());
+  copy->SetLocalPosition(from.localPosition());
+  copy->SetLocalRotation(from.localRotation());
+  copy->SetLocalScale(from.localScale());
+  for (const auto& child : from.children()) copy->AddChild(CopyLocals(*child));
+  return copy;
+}
+
+void ReadWorld(const Node& node) {
+  (void)node.position();
+  (void)node.rotation();
+  (void)node.lossyScale();
+  (void)node.localToWorldMatrix();
+  for (const auto& child : node.children()) ReadWorld(*child);
+}
+
+// Bit for bit: a world value read after changes is the one a freshly built tree gives.
+void ExpectSameWorld(const Node& read, const Node& fresh) {
+  SCOPED_TRACE(read.Path());
+  EXPECT_EQ(read.position(), fresh.position());
+  EXPECT_EQ(read.rotation(), fresh.rotation());
+  EXPECT_EQ(read.lossyScale(), fresh.lossyScale());
+  EXPECT_EQ(read.localToWorldMatrix(), fresh.localToWorldMatrix());
+  ASSERT_EQ(read.childCount(), fresh.childCount());
+  for (size_t i = 0; i < read.childCount(); ++i) ExpectSameWorld(*read.GetChild(i), *fresh.GetChild(i));
+}
+
+// A deep chain and a separate root, every node moved, turned and stretched its own way. Every world value
+// is read first, then the case changes the trees (reading some values in between), and every world value
+// read afterwards must be the one a tree built from scratch with the final local values gives.
+TEST(NodeLifecycle, WorldTransformReadAfterChangesIsTheOneWorkedOutFromScratch) {
+  struct Trees {
+    std::vector<Node*> chain;
+    Node* other;
+  };
+  const glm::quat turn = glm::quat(glm::radians(glm::vec3(15, -40, 70)));
+  const struct {
+    const char* name;
+    std::function<void(Trees&)> change;
+  } cases[] = {
+      {"root moved",
+       [](Trees& t) {
+         t.chain[0]->SetLocalPosition({-3, 8, 1});
+       }},
+      {"middle turned", [&](Trees& t) { t.chain[4]->SetLocalRotation(turn); }},
+      {"middle scaled",
+       [](Trees& t) {
+         t.chain[5]->SetLocalScale({0.5f, 2, 3});
+       }},
+      {"middle turned to a world rotation", [&](Trees& t) { t.chain[3]->SetRotation(turn); }},
+      {"leaf moved between two reads",
+       [](Trees& t) {
+         t.chain.back()->SetPosition({1, 2, 3});
+         ReadWorld(*t.chain.back());
+         t.chain.back()->SetPosition({-4, 0.5f, 9});
+       }},
+      {"leaf position read between two moves of its ancestors",
+       [&](Trees& t) {
+         t.chain[1]->SetLocalPosition({2, 2, 2});
+         (void)t.chain.back()->position();  // works out no value of the nodes above
+         t.chain[6]->SetLocalRotation(turn);
+       }},
+      {"ancestor changed after its subtree was read",
+       [&](Trees& t) {
+         t.chain[7]->SetLocalScale({3, 1, 1});
+         ReadWorld(*t.chain[0]);
+         t.chain[2]->SetLocalEulerAngles({0, 0, 90});
+       }},
+      {"moved under the other root keeping its world place",
+       [](Trees& t) { t.chain[4]->SetParent(t.other, true); }},
+      {"moved under the other root keeping its local values",
+       [](Trees& t) { t.chain[4]->SetParent(t.other, false); }},
+      {"made a root keeping its world place", [](Trees& t) { t.chain[6]->SetParent(nullptr, true); }},
+      {"detached and added to the other root",
+       [](Trees& t) {
+         auto detached = t.chain[5]->Detach();
+         ReadWorld(*detached);
+         t.other->AddChild(std::move(detached), true);
+       }},
+      {"other root moved after a node moved under it",
+       [](Trees& t) {
+         t.chain[8]->SetParent(t.other, false);
+         ReadWorld(*t.chain.back());
+         t.other->SetLocalPosition({0, -6, 2});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestWorld world;
+    auto& scene = world.LoadEmpty();
+    Trees trees{{scene.CreateRoot("N0")}, scene.CreateRoot("Other")};
+    for (int i = 1; i < 12; ++i)
+      trees.chain.push_back(trees.chain.back()->CreateChild("N" + std::to_string(i)));
+    for (size_t i = 0; i < trees.chain.size(); ++i) {
+      const float f = static_cast<float>(i);
+      trees.chain[i]->SetLocalPosition({f + 1, -0.5f * f, 2 - f});
+      trees.chain[i]->SetLocalEulerAngles({10 * f, 25 - 7 * f, 3 * f});
+      trees.chain[i]->SetLocalScale({1 + 0.1f * f, 1, 0.9f});
+    }
+    trees.other->SetLocalPosition({7, 1, -2});
+    trees.other->SetLocalEulerAngles({0, 120, 20});
+    trees.other->SetLocalScale({2, 0.5f, 1});
+    for (Node* root : scene.GetRootNodes()) ReadWorld(*root);
+    c.change(trees);
+    for (Node* root : scene.GetRootNodes()) ExpectSameWorld(*root, *CopyLocals(*root));
+  }
 }
 
 }  // namespace
