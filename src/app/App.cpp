@@ -217,6 +217,7 @@ int Run(const Options& options) {
     if (exitCode == 0) {
 #ifdef GYMKEEPER_HAS_WINDOW
       if (window) window->Attach(engine);
+      if (window && !options.screenshot.empty()) window->KeepShownFrames();
 #endif
       // Both outlive the engine, which only points at them.
       if (replay) engine::Input::SetSource(&*replay);

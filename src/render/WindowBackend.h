@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/FramePacer.h"
 #include "render/GlWindow.h"
@@ -50,6 +51,9 @@ class WindowBackend {
   // Off, frames follow each other without waiting (to measure the frame work).
   void SetFrameLimited(bool limited) { _pacer.SetLimited(limited); }
 
+  // Keeps a copy of every frame as it is shown, for SaveScreenshot: a frame drawn straight into the window
+  // is gone from its back buffer once shown. Costs a read of the frame each time, so only when asked.
+  void KeepShownFrames() { _keepShownFrames = true; }
   // The last frame drawn, as a PNG of the window's size. False with the reason when it cannot be written.
   bool SaveScreenshot(const std::filesystem::path& file, std::string& whyNot) const;
 
@@ -58,6 +62,9 @@ class WindowBackend {
   void RenderFrame();
   // Sizes the offscreen target independently of the window (benchmarks render 1080x1920 in a small one).
   void SetRenderSize(int width, int height, int samples = kSamplesForSize);
+  // Resizes the window and draws at the window's size again, as the game does (benchmarks run the game
+  // in a phone-sized window). False when the display did not give the window that size.
+  bool SetWindowSize(int width, int height);
   // Meshes the last frame drew.
   size_t lastMeshCount() const;
   // Draw calls of the last frame, scene and UI.
@@ -66,6 +73,8 @@ class WindowBackend {
  private:
   WindowBackend() = default;
   void SyncScreenSize();
+  // RGBA rows of the last frame drawn, top row first; empty when none was drawn.
+  std::vector<uint8_t> LastFramePixels() const;
 
   GlWindow _window;
   std::unique_ptr<RenderTarget> _target = std::make_unique<RenderTarget>();
@@ -75,6 +84,10 @@ class WindowBackend {
   bool _fixedRenderSize = false;
   bool _drewFrame = false;
   bool _sceneShown = false;
+  bool _frameShown = false;  // Present has shown the frame drawn last
+  bool _keepShownFrames = false;
+  // The last frame shown, when it was drawn into the window and KeepShownFrames asked for it.
+  std::vector<uint8_t> _shownFrame;
   engine::FramePacer _pacer{kFrameRate};
   float _lastDelta = 0.0f;
 };
