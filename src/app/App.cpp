@@ -247,6 +247,10 @@ int Run(const Options& options) {
       });
       if (progressLine) progressLine->Finish();
     }
+#ifdef GYMKEEPER_HAS_WINDOW
+    // Nothing is heard after the last frame: the audio device closes while the rest of the exit goes on.
+    if (window) window->CloseAudio(engine);
+#endif
     // After the last frame, however the run ended (frame budget, window closed, stop signal).
     if (exitCode == 0 && !options.dumpState.empty()) exitCode = WriteStateDump(options.dumpState);
 #ifdef GYMKEEPER_HAS_WINDOW
@@ -257,8 +261,6 @@ int Run(const Options& options) {
         exitCode = 1;
       }
     }
-    // Nothing is heard after the last frame: the audio device closes while the rest of the exit goes on.
-    if (window) window->CloseAudio(engine);
 #endif
   }
   if (recorder) {
