@@ -20,8 +20,10 @@ namespace {
 constexpr int kMaxPathPolys = 256;
 // How far around its node an agent looks for the mesh when it is placed (enabled, warped, moved).
 constexpr float kPlaceReach = 2.0f;
-// How far around a destination the mesh is searched: a target well off the floor still finds it.
+// How far around a destination the mesh is searched: a target well off the floor still finds it. The
+// search looks in a small box first, which is all an ordinary target on the floor needs.
 constexpr float kDestinationReach = 50.0f;
+constexpr float kDestinationNearReach = 2.0f;
 constexpr float kArrived = 0.001f;
 
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxRadians) {
@@ -33,6 +35,22 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxRad
 
 const float* Raw(const glm::vec3& v) {
   return &v.x;
+}
+
+// The polygon nearest the target within kDestinationReach, as one wide query finds it. A polygon the
+// small box misses lies at least the box's half-size away from the target, or the climb less straight
+// above or below it, by the query's measure: a polygon found in the small box nearer than that (with
+// room for rounding) is the nearest of the wide box too.
+bool FindDestinationPoly(dtNavMeshQuery& query, const dtQueryFilter& filter, const glm::vec3& target,
+                         float climb, dtPolyRef& ref, glm::vec3& nearest) {
+  const glm::vec3 near(kDestinationNearReach);
+  if (dtStatusSucceed(query.findNearestPoly(Raw(target), Raw(near), &filter, &ref, &nearest.x)) && ref) {
+    const float sure = kDestinationNearReach - climb - 0.01f;
+    if (sure > 0.0f && glm::dot(nearest - target, nearest - target) < sure * sure) return true;
+  }
+  const glm::vec3 wide(kDestinationReach);
+  ref = 0;
+  return dtStatusSucceed(query.findNearestPoly(Raw(target), Raw(wide), &filter, &ref, &nearest.x)) && ref;
 }
 glm::vec3 Vec(const float* v) {
   return {v[0], v[1], v[2]};
@@ -101,10 +119,9 @@ bool NavMeshAgent::Place(const glm::vec3& near) {
 bool NavMeshAgent::Plan() {
   dtNavMeshQuery* query = _world->query();
   const dtQueryFilter* filter = &_world->filter();
-  const glm::vec3 reach(kDestinationReach, kDestinationReach, kDestinationReach);
   dtPolyRef endRef = 0;
   glm::vec3 end;
-  if (dtStatusFailed(query->findNearestPoly(Raw(_requested), Raw(reach), filter, &endRef, &end.x)) || !endRef)
+  if (!FindDestinationPoly(*query, *filter, _requested, _world->settings().agentClimb, endRef, end))
     return false;
   dtPolyRef path[kMaxPathPolys];
   int count = 0;

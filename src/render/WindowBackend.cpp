@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioClipLibrary.h"
+#include "engine/AudioRecorder.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -46,6 +47,7 @@ WindowBackend::~WindowBackend() {
   _scene.reset();
   _target.reset();
   _window.Close();
+  if (_audioClosed.valid()) _audioClosed.wait();
   SDL_Quit();
 }
 
@@ -84,6 +86,14 @@ void WindowBackend::Attach(engine::Engine& engine) {
     }
   });
   engine.Service<engine::AudioSystem>().SetOutput(std::move(audio));
+}
+
+void WindowBackend::CloseAudio(engine::Engine& engine) {
+  auto& audio = engine.Service<engine::AudioSystem>();
+  if (!dynamic_cast<MixerAudioOutput*>(&audio.output()) || _audioClosed.valid()) return;
+  std::unique_ptr<engine::AudioOutput> output = audio.SetOutput(std::make_unique<engine::AudioRecorder>());
+  _audioClosed = MixerAudioOutput::CloseOnWorker(
+      std::unique_ptr<MixerAudioOutput>(static_cast<MixerAudioOutput*>(output.release())));
 }
 
 void WindowBackend::SyncScreenSize() {

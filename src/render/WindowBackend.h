@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ class WindowBackend {
   // Hooks into the engine: draws in its render phase, sets the screen size, plays sound through the mixer
   // (or leaves the headless recorder when there is no audio device). The backend must outlive the engine.
   void Attach(engine::Engine& engine);
+
+  // Takes the mixer out of the engine (which goes on into the silent recorder) and closes it on a worker,
+  // so the end of a run does not wait for the audio device; the destructor joins that worker before SDL
+  // quits. Called once the last frame is shown and nothing more will be heard.
+  void CloseAudio(engine::Engine& engine);
 
   // Hands the window's events to the engine's input. False once the window was closed.
   bool PumpEvents();
@@ -90,6 +96,7 @@ class WindowBackend {
   std::vector<uint8_t> _shownFrame;
   engine::FramePacer _pacer{kFrameRate};
   float _lastDelta = 0.0f;
+  std::future<void> _audioClosed;  // valid while the mixer is being closed on a worker
 };
 
 }  // namespace render
