@@ -34,8 +34,8 @@ void Report(benchmark::State& state, const char* name, const std::vector<double>
   state.counters[std::string(name) + "_max"] = *std::max_element(ms.begin(), ms.end());
 }
 
-// The game drawn at width x height (with the samples the game takes for that size) and shown in the
-// benchmarks' 540x960 window.
+// The game in a window of width x height, drawn at its size with the samples the game takes for it (at
+// 1080x1920 straight into the window). The display must be that large (xvfb-run's -screen).
 void PacedFrames(benchmark::State& state, int width, int height) {
   std::string whyNot;
   render::WindowBackend* backend = bench::Window(whyNot);
@@ -43,8 +43,11 @@ void PacedFrames(benchmark::State& state, int width, int height) {
     state.SkipWithError(("no display: " + whyNot).c_str());
     return;
   }
+  if (!backend->SetWindowSize(width, height)) {
+    state.SkipWithError("the display is too small for the window");
+    return;
+  }
   bench::BenchGame world;
-  backend->SetRenderSize(width, height);
   backend->Attach(world.engine());
   world.RunSeconds(2.0f);  // past the splash, into the gym
   using Clock = std::chrono::steady_clock;

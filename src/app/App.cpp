@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/GameBoot.h"
+#include "app/ProcessAge.h"
 #include "app/ProgressLine.h"
 #include "app/Timeline.h"
 #include "app/autoplay/AutoplayPlayer.h"
@@ -89,6 +90,13 @@ std::unique_ptr<Backend> OpenWindow(const Options& options, std::string& whyNot)
   return nullptr;
 }
 
+// The start-up figure anyone can read off a windowed run's log.
+void LogFirstFrameShown() {
+  if (const std::optional<double> age = ProcessAge::MillisecondsNow())
+    engine::EngineLog::Info("first frame shown " + std::to_string(std::lround(*age)) +
+                            " ms after the process started");
+}
+
 // Hears the simulated time after every frame (the timeline, the progress line).
 using AfterFrame = std::function<void(double seconds)>;
 
@@ -118,6 +126,7 @@ void RunLoop(engine::Engine& engine, Backend* window, const Options& options, co
     elapsed += static_cast<double>(dt);
     afterFrame(elapsed);
     window->Present();
+    if (frame == 0) LogFirstFrameShown();
     const float measured = window->WaitForNextFrame();
     if (!options.dt) dt = std::min(measured, kLongestFrameTime);
   }
@@ -217,6 +226,7 @@ int Run(const Options& options) {
     if (exitCode == 0) {
 #ifdef GYMKEEPER_HAS_WINDOW
       if (window) window->Attach(engine);
+      if (window && !options.screenshot.empty()) window->KeepShownFrames();
 #endif
       // Both outlive the engine, which only points at them.
       if (replay) engine::Input::SetSource(&*replay);
@@ -238,6 +248,10 @@ int Run(const Options& options) {
       });
       if (progressLine) progressLine->Finish();
     }
+#ifdef GYMKEEPER_HAS_WINDOW
+    // Nothing is heard after the last frame: the audio device closes while the rest of the exit goes on.
+    if (window) window->CloseAudio(engine);
+#endif
     // After the last frame, however the run ended (frame budget, window closed, stop signal).
     if (exitCode == 0 && !options.dumpState.empty()) exitCode = WriteStateDump(options.dumpState);
 #ifdef GYMKEEPER_HAS_WINDOW

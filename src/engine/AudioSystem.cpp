@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/AudioListener.h"
 #include "engine/AudioRecorder.h"
@@ -21,9 +22,10 @@ double AudioSystem::Now() {
   return Engine::Current().clock().elapsed;
 }
 
-void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
+std::unique_ptr<AudioOutput> AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
   if (!output) throw std::invalid_argument("AudioSystem::SetOutput: null output");
-  _output = std::move(output);
+  std::swap(_output, output);
+  return output;
 }
 
 AudioRecorder* AudioSystem::recorder() {

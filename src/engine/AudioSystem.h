@@ -24,7 +24,8 @@ class AudioSystem : public EngineService {
 
   AudioOutput& output() { return *_output; }
   // Replaces the output; set it before anything plays (sounds already playing are not handed over).
-  void SetOutput(std::unique_ptr<AudioOutput> output);
+  // Returns the previous output, so its owner can close it where it chooses.
+  std::unique_ptr<AudioOutput> SetOutput(std::unique_ptr<AudioOutput> output);
   // The headless recorder while it is the output, else nullptr.
   AudioRecorder* recorder();
 

@@ -48,8 +48,10 @@ bool GlWindow::Open(const std::string& title, int width, int height, std::string
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // The scene is drawn into an offscreen target; the window's own buffer only receives the result.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A frame of one sample a pixel at the window's size is drawn straight into the window, so its buffer
+  // needs depth. Asked for always, as the window is opened before the first frame's samples are known;
+  // a multisampled frame is drawn offscreen and copied here, and leaves this depth unused.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   _window =
@@ -76,6 +78,10 @@ bool GlWindow::Open(const std::string& title, int width, int height, std::string
 void GlWindow::ToggleFullscreen() {
   _fullscreen = !_fullscreen;
   SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GlWindow::SetSize(int width, int height) {
+  SDL_SetWindowSize(_window, width, height);
 }
 
 glm::ivec2 GlWindow::DrawableSize() const {

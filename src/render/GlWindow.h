@@ -27,6 +27,9 @@ class GlWindow {
   SDL_Window* sdlWindow() const { return _window; }
 
   void ToggleFullscreen();
+  // Asks for a new size of the drawable area in window coordinates; DrawableSize follows once the display
+  // has applied it.
+  void SetSize(int width, int height);
   // Size of the drawable area in pixels (what GL renders to).
   glm::ivec2 DrawableSize() const;
   // Size in window coordinates (what mouse events are in).

@@ -22,7 +22,7 @@ namespace render {
 
 namespace {
 constexpr int kRequestedRate = 44100;
-constexpr int kChunkSize = 1024;
+constexpr int kChunkSize = 512;
 constexpr int kInitialChannels = 16;
 }  // namespace
 
@@ -57,7 +57,12 @@ MixerAudioOutput::~MixerAudioOutput() {
   for (auto& [name, sound] : _sounds) Mix_FreeChunk(sound.chunk);
   _sounds.clear();
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (_endsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::future<void> MixerAudioOutput::CloseOnWorker(std::unique_ptr<MixerAudioOutput> output) {
+  output->_endsAudioSubsystem = false;
+  return std::async(std::launch::async, [closing = std::move(output)]() mutable { closing.reset(); });
 }
 
 std::vector<MixerAudioOutput::MadeEffect> MixerAudioOutput::MakeEffects(int rate, int outputChannels) {

@@ -24,6 +24,11 @@ class MixerAudioOutput : public engine::AudioOutput {
   // Opens the audio device; nullptr (with the reason) when there is none.
   static std::unique_ptr<MixerAudioOutput> Open(std::string& whyNot);
   ~MixerAudioOutput() override;
+  // Closes the output on a worker and returns at once. Closing waits until the device has played out
+  // about two buffers, which at the end of a run no one hears; on a worker that wait overlaps the rest of
+  // the exit. Only the mixer and its device are closed there: the caller ends SDL's audio subsystem
+  // (SDL_Quit) on its own thread, after the returned future.
+  static std::future<void> CloseOnWorker(std::unique_ptr<MixerAudioOutput> output);
 
   void Play(const engine::AudioSource& source, const engine::AudioClip& clip, double delay) override;
   void PlayOneShot(const engine::AudioSource& source, const engine::AudioClip& clip,
@@ -64,6 +69,7 @@ class MixerAudioOutput : public engine::AudioOutput {
   static float Gain(const engine::AudioSource& source);
 
   int _rate;
+  bool _endsAudioSubsystem = true;
   int _outputChannels;
   std::future<std::vector<MadeEffect>> _making;  // valid until the made effects are taken
   std::map<std::string, Sound, std::less<>> _sounds;

@@ -48,6 +48,20 @@ void RenderTarget::Release() {
   glDeleteFramebuffers(2, fbos);
   glDeleteRenderbuffers(4, buffers);
   _drawFbo = _resolveFbo = _drawColor = _drawDepth = _resolveColor = _resolveDepth = 0;
+  _intoWindow = false;
+}
+
+void RenderTarget::UseWindow(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (_intoWindow && width == _width && height == _height) return;
+  Release();
+  _width = width;
+  _height = height;
+  _samples = 1;
+  _bands = 1;
+  _bandHeight = height;
+  _intoWindow = true;  // _resolveFbo stays 0: the window's framebuffer
 }
 
 void RenderTarget::Resize(int width, int height, int samples) {
@@ -104,6 +118,7 @@ void RenderTarget::BindResolved() const {
 }
 
 void RenderTarget::BlitToWindow(int windowWidth, int windowHeight) const {
+  if (_intoWindow) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, _width, _height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
@@ -113,6 +128,7 @@ void RenderTarget::BlitToWindow(int windowWidth, int windowHeight) const {
 std::vector<uint8_t> RenderTarget::ReadPixels() const {
   std::vector<uint8_t> pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
+  if (_intoWindow) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

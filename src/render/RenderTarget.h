@@ -12,7 +12,9 @@ namespace render {
 // of rows, one after the other, through one band-sized buffer: the samples of a whole 1080x1920 frame at 4x
 // take 66 MB for the same picture that two bands draw in 33. (More bands would save more, but Mesa's
 // software renderer then stalls between them and the frame costs twice the time.) Without multisampling
-// the scene is drawn straight into the single-sampled buffer, in one band.
+// the scene is drawn straight into the single-sampled buffer, in one band; and when that buffer would be
+// the window's own size, there is none: the frame is drawn straight into the window's back buffer, which
+// saves the 16 MB of a 1080x1920 colour + depth buffer and the copy of every frame to the window.
 class RenderTarget {
  public:
   // The most samples one band holds: half of a 1080x1920 frame at 4x; the game's own 540x960 window is one
@@ -31,6 +33,10 @@ class RenderTarget {
 
   // (Re)allocates for the size; samples is clamped to what the driver offers (1 turns MSAA off).
   void Resize(int width, int height, int samples);
+  // Frees the buffers: from now on the frame is the window's back buffer, one sample a pixel, of that size.
+  void UseWindow(int width, int height);
+  // Whether the frame is drawn into the window's back buffer (not copied there).
+  bool drawsIntoWindow() const { return _intoWindow; }
   int width() const { return _width; }
   int height() const { return _height; }
   int samples() const { return _samples; }
@@ -44,9 +50,11 @@ class RenderTarget {
   void ResolveBand(int band) const;
   // Binds the single-sampled frame, whole, to draw over what the bands resolved into it.
   void BindResolved() const;
-  // Copies the resolved frame to the window's framebuffer (letterboxing is not needed: same size).
+  // Copies the resolved frame to the window's framebuffer (letterboxing is not needed: same size); nothing
+  // to do when the frame is drawn there.
   void BlitToWindow(int windowWidth, int windowHeight) const;
-  // RGBA rows of the resolved frame, top row first (the way image files store them).
+  // RGBA rows of the resolved frame, top row first (the way image files store them). Drawing into the
+  // window, these are its back buffer's: read them before the frame is shown, after which it is undefined.
   std::vector<uint8_t> ReadPixels() const;
 
  private:
@@ -57,6 +65,7 @@ class RenderTarget {
   int _samples = 1;
   int _bands = 1;
   int _bandHeight = 0;
+  bool _intoWindow = false;
   GLuint _drawFbo = 0;
   GLuint _drawColor = 0;
   GLuint _drawDepth = 0;

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioClipLibrary.h"
+#include "engine/AudioRecorder.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -46,6 +47,7 @@ WindowBackend::~WindowBackend() {
   _scene.reset();
   _target.reset();
   _window.Close();
+  if (_audioClosed.valid()) _audioClosed.wait();
   SDL_Quit();
 }
 
@@ -57,8 +59,8 @@ void WindowBackend::Attach(engine::Engine& engine) {
   engine.Service<RenderHook>().render = [this] { RenderFrame(); };
   // Error reports capture the screen: the frame drawn last, as RGB.
   engine.Service<engine::ScreenCapture>().SetReader([this]() -> std::optional<engine::RgbImage> {
-    if (!_drewFrame) return std::nullopt;
-    const std::vector<uint8_t> rgba = _target->ReadPixels();
+    const std::vector<uint8_t> rgba = LastFramePixels();
+    if (rgba.empty()) return std::nullopt;
     engine::RgbImage image{_target->width(), _target->height(), {}};
     image.pixels.reserve(rgba.size() / 4 * 3);
     for (size_t i = 0; i + 3 < rgba.size(); i += 4)
@@ -84,6 +86,14 @@ void WindowBackend::Attach(engine::Engine& engine) {
     }
   });
   engine.Service<engine::AudioSystem>().SetOutput(std::move(audio));
+}
+
+void WindowBackend::CloseAudio(engine::Engine& engine) {
+  auto& audio = engine.Service<engine::AudioSystem>();
+  if (!dynamic_cast<MixerAudioOutput*>(&audio.output()) || _audioClosed.valid()) return;
+  std::unique_ptr<engine::AudioOutput> output = audio.SetOutput(std::make_unique<engine::AudioRecorder>());
+  _audioClosed = MixerAudioOutput::CloseOnWorker(
+      std::unique_ptr<MixerAudioOutput>(static_cast<MixerAudioOutput*>(output.release())));
 }
 
 void WindowBackend::SyncScreenSize() {
@@ -128,6 +138,18 @@ void WindowBackend::SetRenderSize(int width, int height, int samples) {
   SyncScreenSize();
 }
 
+bool WindowBackend::SetWindowSize(int width, int height) {
+  _fixedRenderSize = false;
+  _window.SetSize(width, height);
+  // The display applies the size asynchronously; a second is plenty for a virtual one.
+  for (int attempt = 0; attempt < 100 && _window.DrawableSize() != glm::ivec2(width, height); ++attempt) {
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
+  SyncScreenSize();
+  return _window.DrawableSize() == glm::ivec2(width, height);
+}
+
 size_t WindowBackend::lastMeshCount() const {
   return _scene->lastMeshCount();
 }
@@ -149,7 +171,12 @@ void WindowBackend::RenderFrame() {
     // The multisampled buffers are made for the first frame that shows the scene, so the splash at the
     // start does not wait for them; kept from then on, so later full-screen panels cost no reallocation.
     _sceneShown = _sceneShown || !covered;
-    _target->Resize(width, height, _sceneShown ? RenderTarget::SamplesFor(width, height) : 1);
+    const int samples = _sceneShown ? RenderTarget::SamplesFor(width, height) : 1;
+    // One sample a pixel at the window's size needs no buffer of its own: the frame is the window's.
+    if (samples == 1)
+      _target->UseWindow(width, height);
+    else
+      _target->Resize(width, height, samples);
   }
   if (covered) {
     _scene->Skip();
@@ -165,14 +192,20 @@ void WindowBackend::RenderFrame() {
   _target->BindResolved();
   _ui->Render();
   _drewFrame = true;
+  _frameShown = false;
 }
 
 void WindowBackend::Present() {
   if (_drewFrame) {
+    if (_keepShownFrames && _target->drawsIntoWindow())
+      _shownFrame = _target->ReadPixels();
+    else if (!_shownFrame.empty())
+      _shownFrame = {};
     const glm::ivec2 size = _window.DrawableSize();
     _target->BlitToWindow(size.x, size.y);
   }
   _window.Swap();
+  _frameShown = true;
 }
 
 float WindowBackend::WaitForNextFrame() {
@@ -180,12 +213,20 @@ float WindowBackend::WaitForNextFrame() {
   return _lastDelta;
 }
 
+std::vector<uint8_t> WindowBackend::LastFramePixels() const {
+  if (!_drewFrame) return {};
+  // Drawn into the window, the frame is in its back buffer until it is shown (error reports capture it
+  // at the end of the frame, before that), and only in the copy kept then (when asked) after.
+  if (!_target->drawsIntoWindow() || !_frameShown) return _target->ReadPixels();
+  return _shownFrame;
+}
+
 bool WindowBackend::SaveScreenshot(const std::filesystem::path& file, std::string& whyNot) const {
-  if (!_drewFrame) {
-    whyNot = "no frame was drawn";
+  std::vector<uint8_t> pixels = LastFramePixels();
+  if (pixels.empty()) {
+    whyNot = _drewFrame ? "the frame shown was not kept" : "no frame was drawn";
     return false;
   }
-  std::vector<uint8_t> pixels = _target->ReadPixels();
   // The picture is opaque whatever alpha blending left in the buffer.
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   if (!PngWriter::Write(file, _target->width(), _target->height(), pixels)) {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/FramePacer.h"
 #include "render/GlWindow.h"
@@ -41,6 +43,11 @@ class WindowBackend {
   // (or leaves the headless recorder when there is no audio device). The backend must outlive the engine.
   void Attach(engine::Engine& engine);
 
+  // Takes the mixer out of the engine (which goes on into the silent recorder) and closes it on a worker,
+  // so the end of a run does not wait for the audio device; the destructor joins that worker before SDL
+  // quits. Called once the last frame is shown and nothing more will be heard.
+  void CloseAudio(engine::Engine& engine);
+
   // Hands the window's events to the engine's input. False once the window was closed.
   bool PumpEvents();
   // Shows the frame drawn in the render phase.
@@ -50,6 +57,9 @@ class WindowBackend {
   // Off, frames follow each other without waiting (to measure the frame work).
   void SetFrameLimited(bool limited) { _pacer.SetLimited(limited); }
 
+  // Keeps a copy of every frame as it is shown, for SaveScreenshot: a frame drawn straight into the window
+  // is gone from its back buffer once shown. Costs a read of the frame each time, so only when asked.
+  void KeepShownFrames() { _keepShownFrames = true; }
   // The last frame drawn, as a PNG of the window's size. False with the reason when it cannot be written.
   bool SaveScreenshot(const std::filesystem::path& file, std::string& whyNot) const;
 
@@ -58,6 +68,9 @@ class WindowBackend {
   void RenderFrame();
   // Sizes the offscreen target independently of the window (benchmarks render 1080x1920 in a small one).
   void SetRenderSize(int width, int height, int samples = kSamplesForSize);
+  // Resizes the window and draws at the window's size again, as the game does (benchmarks run the game
+  // in a phone-sized window). False when the display did not give the window that size.
+  bool SetWindowSize(int width, int height);
   // Meshes the last frame drew.
   size_t lastMeshCount() const;
   // Draw calls of the last frame, scene and UI.
@@ -66,6 +79,8 @@ class WindowBackend {
  private:
   WindowBackend() = default;
   void SyncScreenSize();
+  // RGBA rows of the last frame drawn, top row first; empty when none was drawn.
+  std::vector<uint8_t> LastFramePixels() const;
 
   GlWindow _window;
   std::unique_ptr<RenderTarget> _target = std::make_unique<RenderTarget>();
@@ -75,8 +90,13 @@ class WindowBackend {
   bool _fixedRenderSize = false;
   bool _drewFrame = false;
   bool _sceneShown = false;
+  bool _frameShown = false;  // Present has shown the frame drawn last
+  bool _keepShownFrames = false;
+  // The last frame shown, when it was drawn into the window and KeepShownFrames asked for it.
+  std::vector<uint8_t> _shownFrame;
   engine::FramePacer _pacer{kFrameRate};
   float _lastDelta = 0.0f;
+  std::future<void> _audioClosed;  // valid while the mixer is being closed on a worker
 };
 
 }  // namespace render
