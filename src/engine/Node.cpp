@@ -322,13 +322,26 @@ void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 // A point goes up the chain one scale, rotation and offset at a time: the same transform as the world
 // matrix, without building and multiplying a 4x4 matrix per ancestor (positions are read every frame).
 glm::vec3 Node::TransformPoint(const glm::vec3& p) const {
-  const glm::vec3 inParent = _localPosition + _localRotation * (_localScale * p);
-  return _parent ? _parent->TransformPoint(inParent) : inParent;
+  glm::vec3 point = p;
+  for (const Node* n = this; n; n = n->_parent)
+    point = n->_localPosition + n->_localRotation * (n->_localScale * point);
+  return point;
 }
 
+// The reverse goes down from the root; the nodes on the way are gathered first, so a usual chain needs
+// no call per ancestor. An unusually deep chain hands the part above to a call of its own.
 glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
-  const glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(p) : p;
-  return (glm::inverse(_localRotation) * (inParent - _localPosition)) / _localScale;
+  constexpr size_t kGathered = 16;
+  const Node* chain[kGathered];
+  size_t depth = 0;
+  for (const Node* n = this; n && depth < kGathered; n = n->_parent) chain[depth++] = n;
+  const Node* above = chain[depth - 1]->_parent;
+  glm::vec3 point = above ? above->InverseTransformPoint(p) : p;
+  while (depth > 0) {
+    const Node* n = chain[--depth];
+    point = (glm::inverse(n->_localRotation) * (point - n->_localPosition)) / n->_localScale;
+  }
+  return point;
 }
 
 glm::vec3 Node::TransformDirection(const glm::vec3& d) const {

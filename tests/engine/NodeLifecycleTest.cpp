@@ -469,9 +469,10 @@ void ExpectSameWorld(const Node& read, const Node& fresh) {
   for (size_t i = 0; i < read.childCount(); ++i) ExpectSameWorld(*read.GetChild(i), *fresh.GetChild(i));
 }
 
-// A deep chain and a separate root, every node moved, turned and stretched its own way. Every world value
-// is read first, then the case changes the trees (reading some values in between), and every world value
-// read afterwards must be the one a tree built from scratch with the final local values gives.
+// A chain deeper than the nodes InverseTransformPoint gathers at once, and a separate root, every
+// node moved, turned and stretched its own way. Every world value is read first, then the case changes the
+// trees (reading some values in between), and every world value read afterwards must be the one a tree built
+// from scratch with the final local values gives.
 TEST(NodeLifecycle, WorldTransformReadAfterChangesIsTheOneWorkedOutFromScratch) {
   struct Trees {
     std::vector<Node*> chain;
@@ -497,6 +498,8 @@ TEST(NodeLifecycle, WorldTransformReadAfterChangesIsTheOneWorkedOutFromScratch) 
          t.chain.back()->SetPosition({1, 2, 3});
          ReadWorld(*t.chain.back());
          t.chain.back()->SetPosition({-4, 0.5f, 9});
+         const glm::vec3 placed = t.chain.back()->position();
+         for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(placed[axis], glm::vec3(-4, 0.5f, 9)[axis], 1e-3);
        }},
       {"leaf position read between two moves of its ancestors",
        [&](Trees& t) {
@@ -533,13 +536,13 @@ TEST(NodeLifecycle, WorldTransformReadAfterChangesIsTheOneWorkedOutFromScratch) 
     testing_support::TestWorld world;
     auto& scene = world.LoadEmpty();
     Trees trees{{scene.CreateRoot("N0")}, scene.CreateRoot("Other")};
-    for (int i = 1; i < 12; ++i)
+    for (int i = 1; i < 20; ++i)
       trees.chain.push_back(trees.chain.back()->CreateChild("N" + std::to_string(i)));
     for (size_t i = 0; i < trees.chain.size(); ++i) {
       const float f = static_cast<float>(i);
       trees.chain[i]->SetLocalPosition({f + 1, -0.5f * f, 2 - f});
       trees.chain[i]->SetLocalEulerAngles({10 * f, 25 - 7 * f, 3 * f});
-      trees.chain[i]->SetLocalScale({1 + 0.1f * f, 1, 0.9f});
+      trees.chain[i]->SetLocalScale({1 + 0.01f * f, 1, 0.98f});
     }
     trees.other->SetLocalPosition({7, 1, -2});
     trees.other->SetLocalEulerAngles({0, 120, 20});
