@@ -9,10 +9,12 @@
 
 namespace bench {
 
-// One window for the whole benchmark run, at the game's own window size: SDL and the GL context are set up
-// once, and ImGui's context lives in it. Null (with the reason) when there is no display.
+// One window for the whole benchmark run: SDL and the GL context are set up once, and ImGui's context lives
+// in it. Opened at a phone's 1080x1920, so it has the depth to draw that size straight into the window;
+// benchmarks resize it or draw offscreen at a size of their own. Null (with the reason) when there is no
+// display.
 inline render::WindowBackend* Window(std::string& whyNot) {
-  static std::unique_ptr<render::WindowBackend> backend = render::WindowBackend::Open(whyNot);
+  static std::unique_ptr<render::WindowBackend> backend = render::WindowBackend::Open(whyNot, 1080, 1920);
   return backend.get();
 }
 

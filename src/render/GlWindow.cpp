@@ -43,15 +43,12 @@ bool GlWindow::InitVideo(std::string& whyNot) {
   return true;
 }
 
-bool GlWindow::Open(const std::string& title, int width, int height, std::string& whyNot) {
+bool GlWindow::Open(const std::string& title, int width, int height, bool depth, std::string& whyNot) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // A frame of one sample a pixel at the window's size is drawn straight into the window, so its buffer
-  // needs depth. Asked for always, as the window is opened before the first frame's samples are known;
-  // a multisampled frame is drawn offscreen and copied here, and leaves this depth unused.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   _window =
@@ -71,6 +68,9 @@ bool GlWindow::Open(const std::string& title, int width, int height, std::string
     Close();
     return false;
   }
+  int depthBits = 0;
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
+  _hasDepth = depthBits > 0;
   SDL_GL_SetSwapInterval(0);
   return true;
 }

@@ -21,9 +21,11 @@ class GlWindow {
   static bool InitVideo(std::string& whyNot);
 
   // Opens the window and its context; false with a reason when the driver cannot give OpenGL 3.3 core.
-  bool Open(const std::string& title, int width, int height, std::string& whyNot);
+  // `depth` gives the window's own buffer a depth buffer, to draw the scene straight into it.
+  bool Open(const std::string& title, int width, int height, bool depth, std::string& whyNot);
   void Close();
   bool isOpen() const { return _window != nullptr; }
+  bool hasDepth() const { return _hasDepth; }
   SDL_Window* sdlWindow() const { return _window; }
 
   void ToggleFullscreen();
@@ -40,6 +42,7 @@ class GlWindow {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _fullscreen = false;
+  bool _hasDepth = false;
 };
 
 }  // namespace render

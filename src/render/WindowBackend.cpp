@@ -30,7 +30,11 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int widt
   // The fonts are rasterised on a worker while the window and its GL context open.
   std::future<std::unique_ptr<UiFonts>> fonts = std::async(std::launch::async, &UiFonts::Load);
   std::unique_ptr<WindowBackend> backend(new WindowBackend());
-  if (!backend->_window.Open(engine::Application::ProductName(), width, height, whyNot)) {
+  // A window opened at a size drawn with one sample a pixel gets a depth buffer, to draw the gym straight
+  // into it; at a multisampled size the gym is drawn offscreen and the 2 MB of a 540x960 depth would go
+  // unused (the splash before it draws no depth either way).
+  const bool depth = RenderTarget::SamplesFor(width, height) == 1;
+  if (!backend->_window.Open(engine::Application::ProductName(), width, height, depth, whyNot)) {
     backend.reset();
     SDL_Quit();
     return nullptr;
@@ -172,8 +176,9 @@ void WindowBackend::RenderFrame() {
     // start does not wait for them; kept from then on, so later full-screen panels cost no reallocation.
     _sceneShown = _sceneShown || !covered;
     const int samples = _sceneShown ? RenderTarget::SamplesFor(width, height) : 1;
-    // One sample a pixel at the window's size needs no buffer of its own: the frame is the window's.
-    if (samples == 1)
+    // One sample a pixel at the window's size needs no buffer of its own: the frame is the window's, where
+    // the window has the depth the gym needs (a window resized from a multisampled size has none).
+    if (samples == 1 && (!_sceneShown || _window.hasDepth()))
       _target->UseWindow(width, height);
     else
       _target->Resize(width, height, samples);

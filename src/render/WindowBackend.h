@@ -79,7 +79,8 @@ class WindowBackend {
  private:
   WindowBackend() = default;
   void SyncScreenSize();
-  // RGBA rows of the last frame drawn, top row first; empty when none was drawn.
+  // RGBA rows of the last frame drawn, top row first; empty when none was drawn, or when it was drawn into
+  // the window, has been shown and was not kept.
   std::vector<uint8_t> LastFramePixels() const;
 
   GlWindow _window;
