@@ -12,12 +12,13 @@
 namespace engine {
 
 namespace {
-Engine* gCurrent = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-Engine::Engine() : _previous(gCurrent) {
-  gCurrent = this;
+Engine* Engine::_current = nullptr;
+
+Engine::Engine() : _previous(_current) {
+  _current = this;
   _clock.realStartMs = static_cast<int64_t>(Time::SystemTickCount());
   _sceneManager = std::make_unique<SceneManager>(*this);
 }
@@ -28,16 +29,17 @@ Engine::~Engine() {
   _sceneManager.reset();
   _deleteLater.clear();
   _services.clear();
-  gCurrent = _previous;
+  _serviceSlots.clear();
+  _current = _previous;
 }
 
-Engine& Engine::Current() {
-  if (!gCurrent) throw std::logic_error("no engine is running");
-  return *gCurrent;
+void Engine::ThrowNoEngine() {
+  throw std::logic_error("no engine is running");
 }
 
-bool Engine::HasCurrent() {
-  return gCurrent != nullptr;
+size_t Engine::NewServiceTypeId() {
+  static size_t next = 0;
+  return next++;
 }
 
 void Engine::ReportException(const std::exception& e) {
@@ -94,7 +96,7 @@ void Engine::Enlist(Component& c) {
 void Engine::Enlist(Component& c, uint8_t hook, HookList& list) {
   if ((c._listedHooks | c._unusedHooks) & hook) return;
   c._listedHooks |= hook;
-  list.Insert(c, c._wakeOrder);
+  list.Insert(c, *c._node, c._wakeOrder);
 }
 
 void Engine::Unlist(Component& c, uint8_t hook, HookList& list) {

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/EngineService.h"
@@ -27,8 +25,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
-  static bool HasCurrent();
+  // Inline: facades (Time, Input, Camera::main) ask for the engine many times per frame.
+  static Engine& Current() {
+    if (!_current) ThrowNoEngine();
+    return *_current;
+  }
+  static bool HasCurrent() { return _current != nullptr; }
 
   // One frame with the given frame time, in the frame order of EngineService.h. Exceptions that escape a
   // component hook or a service are written to the engine log as exceptions and the frame goes on.
@@ -41,18 +43,22 @@ class Engine {
   // The service of type T, created on first use.
   template <class T>
   T& Service() {
-    auto it = _serviceIndex.find(std::type_index(typeid(T)));
-    if (it != _serviceIndex.end()) return static_cast<T&>(*_services[it->second]);
+    const size_t type = ServiceTypeId<T>();
+    if (type < _serviceSlots.size() && _serviceSlots[type] != 0)
+      return static_cast<T&>(*_services[_serviceSlots[type] - 1]);
     auto service = std::make_unique<T>();
     T& ref = *service;
-    _serviceIndex.emplace(std::type_index(typeid(T)), _services.size());
+    // Only now: the new service may have made services of its own while it was built.
+    if (type >= _serviceSlots.size()) _serviceSlots.resize(type + 1, 0);
+    _serviceSlots[type] = _services.size() + 1;
     _services.push_back(std::move(service));
     return ref;
   }
   template <class T>
   T* FindService() {
-    auto it = _serviceIndex.find(std::type_index(typeid(T)));
-    return it == _serviceIndex.end() ? nullptr : static_cast<T*>(_services[it->second].get());
+    const size_t type = ServiceTypeId<T>();
+    if (type >= _serviceSlots.size() || _serviceSlots[type] == 0) return nullptr;
+    return static_cast<T*>(_services[_serviceSlots[type] - 1].get());
   }
 
   // Marks a node (and its subtree) or a component for destruction at the end of the frame.
@@ -104,6 +110,16 @@ class Engine {
   friend class Node;
   friend class Component;
 
+  [[noreturn]] static void ThrowNoEngine();
+  // Each service class gets a small number of its own on first use, the same in every engine, so that
+  // finding a service is an array read rather than a hash lookup.
+  static size_t NewServiceTypeId();
+  template <class T>
+  static size_t ServiceTypeId() {
+    static const size_t id = NewServiceTypeId();
+    return id;
+  }
+
   struct DeleteHolder {
     virtual ~DeleteHolder() = default;
   };
@@ -137,8 +153,8 @@ class Engine {
   Clock _clock;
   std::unique_ptr<SceneManager> _sceneManager;
   std::vector<std::unique_ptr<EngineService>> _services;
-  std::unordered_map<std::type_index, size_t> _serviceIndex;
-  std::vector<Component*> _live;  // awake components in wake-up order; null slots are compacted
+  std::vector<size_t> _serviceSlots;  // by service type number: 1 + its index in _services, 0 when not made
+  std::vector<Component*> _live;      // awake components in wake-up order; null slots are compacted
   bool _liveDirty = false;
   uint64_t _lastWakeOrder = 0;
   HookList _starting;
@@ -152,6 +168,7 @@ class Engine {
   bool _inFrame = false;
   bool _quitRequested = false;
   Engine* _previous = nullptr;
+  static Engine* _current;
 };
 
 }  // namespace engine

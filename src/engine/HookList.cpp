@@ -9,7 +9,7 @@ namespace {
 constexpr auto kByWakeOrder = [](const auto& entry, uint64_t order) { return entry.wakeOrder < order; };
 }  // namespace
 
-void HookList::Insert(Component& component, uint64_t wakeOrder) {
+void HookList::Insert(Component& component, const Node& node, uint64_t wakeOrder) {
   // Wake-up order only grows, so a newcomer usually goes at the end.
   auto at = _entries.end();
   if (!_entries.empty() && _entries.back().wakeOrder > wakeOrder)
@@ -17,10 +17,11 @@ void HookList::Insert(Component& component, uint64_t wakeOrder) {
   if (at != _entries.end() && at->wakeOrder == wakeOrder) {
     if (at->component) throw std::logic_error("HookList: a component is listed twice");
     at->component = &component;  // its old slot is still there
+    at->node = &node;
     return;
   }
   const auto index = static_cast<size_t>(at - _entries.begin());
-  _entries.insert(at, {&component, wakeOrder});
+  _entries.insert(at, {&component, &node, wakeOrder});
   if (_inPass && index < _next) ++_next;
 }
 
@@ -34,14 +35,6 @@ void HookList::Remove(const Component& component, uint64_t wakeOrder) {
 void HookList::Begin() {
   _inPass = true;
   _next = 0;
-}
-
-Component* HookList::Next() {
-  while (_next < _entries.size()) {
-    Component* component = _entries[_next++].component;
-    if (component) return component;
-  }
-  return nullptr;
 }
 
 void HookList::RemoveCurrent() {
