@@ -101,7 +101,8 @@ class StateManager : public Injectable, public IDisposable {
   void Enter(TState* state) {
     if (_state != nullptr) _state->Dispose();
     SetCurrent(state);
-    Log::Info("Change state " + TypeName::Dotted(typeid(*state)));
+    // The name is only worked out for a line that is written: a full gym switches states every frame.
+    if (Log::IsLogsEnabled) Log::Info("Change state " + TypeName::Dotted(typeid(*state)));
     state->Initialize();
     // Initialize may have switched again: the listeners hear whichever state is current now.
     _onChangeState.Invoke(Current());
