@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/AnimatorController.h"
 #include "engine/BindContext.h"
@@ -66,6 +67,10 @@ void Animator::Bind() {
   for (size_t i = 0; i < _layers.size(); ++i) {
     _layers[i].state = asset.layers()[i].defaultState;
     _layers[i].weight = i == 0 ? 1.0f : asset.layers()[i].weight;
+    size_t tracks = 0;
+    for (const AnimatorController::State& state : asset.layers()[i].states)
+      tracks = std::max(tracks, state.clip->tracks.size());
+    _layers[i].cursors.assign(tracks, 0);
   }
 }
 
@@ -143,22 +148,13 @@ void Animator::Evaluate(float deltaTime) {
     const float weight = layer == 0 ? 1.0f : std::clamp(_layers[layer].weight, 0.0f, 1.0f);
     if (layer == 0) _pose = _rest;
     if (weight <= 0.0f) continue;
-    const LayerState& current = _layers[layer];
+    LayerState& current = _layers[layer];
     const auto& state = _asset->layers()[layer].states[static_cast<size_t>(current.state)];
     const float phase =
         state.loop ? current.time - std::floor(current.time) : std::clamp(current.time, 0.0f, 1.0f);
     const float seconds = phase * state.clip->length;
-    for (const AnimationClip::Track& track : state.clip->tracks) {
-      const auto bone = static_cast<size_t>(track.bone);
-      if (!track.rotations.empty()) {
-        const glm::quat target = track.RotationAt(seconds);
-        _pose.rotations[bone] = weight >= 1.0f ? target : glm::slerp(_pose.rotations[bone], target, weight);
-      }
-      if (!track.positions.empty()) {
-        const glm::vec3 target = track.PositionAt(seconds);
-        _pose.positions[bone] = glm::mix(_pose.positions[bone], target, weight);
-      }
-    }
+    state.clip->BlendPose(seconds, weight, std::span(current.cursors).first(state.clip->tracks.size()),
+                          _pose.rotations, _pose.positions);
   }
   if (_fadeLeft > 0.0f) {
     _fadeLeft = std::max(_fadeLeft - deltaTime * speed, 0.0f);
