@@ -44,29 +44,20 @@ AnimationClip::Track::Point AnimationClip::Track::Find(float seconds, uint32_t& 
   return {key, span > 0.0f ? (seconds - times[key]) / span : 1.0f};
 }
 
-glm::quat AnimationClip::Track::RotationAt(Point point) const {
-  if (point.blend <= 0.0f) return rotations[point.key];
-  const float blend = point.blend;
-  const glm::quat& from = rotations[point.key];
-  const Arc& arc = _arcs[point.key];
-  if (arc.straight)
-    return {glm::mix(from.w, arc.to.w, blend), glm::mix(from.x, arc.to.x, blend),
-            glm::mix(from.y, arc.to.y, blend), glm::mix(from.z, arc.to.z, blend)};
-  return (std::sin((1.0f - blend) * arc.angle) * from + std::sin(blend * arc.angle) * arc.to) / arc.sinAngle;
-}
-
-glm::vec3 AnimationClip::Track::PositionAt(Point point) const {
-  if (point.blend <= 0.0f) return positions[point.key];
-  return glm::mix(positions[point.key], positions[point.key + 1], point.blend);
+AnimationClip::AnimationClip(std::string clipName, float clipLength, std::vector<Track> clipTracks)
+    : _name(std::move(clipName)), _length(clipLength), _tracks(std::move(clipTracks)) {
+  _timesOfPrevious.resize(_tracks.size());
+  for (size_t i = 1; i < _tracks.size(); ++i) _timesOfPrevious[i] = _tracks[i].times == _tracks[i - 1].times;
 }
 
 void AnimationClip::BlendPose(float seconds, float weight, std::span<uint32_t> cursors,
                               std::span<glm::quat> rotations, std::span<glm::vec3> positions) const {
-  for (size_t i = 0; i < tracks.size(); ++i) {
-    const Track& track = tracks[i];
+  Track::Point point;
+  for (size_t i = 0; i < _tracks.size(); ++i) {
+    const Track& track = _tracks[i];
     const auto bone = static_cast<size_t>(track.bone);
-    // Both channels of a track share its key times, so one search serves them.
-    const Track::Point point = track.Find(seconds, cursors[i]);
+    // A clip's tracks mostly share their key times; both channels of a track always do.
+    if (!_timesOfPrevious[i]) point = track.Find(seconds, cursors[i]);
     if (!track.rotations.empty()) {
       const glm::quat target = track.RotationAt(point);
       rotations[bone] = weight >= 1.0f ? target : glm::slerp(rotations[bone], target, weight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -50,15 +51,41 @@ class AnimationClip {
     std::vector<Arc> _arcs;  // one per pair of neighbouring rotation keys
   };
 
+  AnimationClip(std::string clipName, float clipLength, std::vector<Track> clipTracks);
+
+  const std::string& name() const { return _name; }
+  float length() const { return _length; }
+  const std::vector<Track>& tracks() const { return _tracks; }
+
   // Blends the clip's pose at seconds over the pose held in rotations and positions (one per bone) by
   // weight: at 1 a keyed rotation replaces the held one. Channels no track keys keep their value. cursors
   // holds one search cursor per track (see Track::Find).
   void BlendPose(float seconds, float weight, std::span<uint32_t> cursors, std::span<glm::quat> rotations,
                  std::span<glm::vec3> positions) const;
 
-  std::string name;
-  float length = 0.0f;
-  std::vector<Track> tracks;
+ private:
+  std::string _name;
+  float _length = 0.0f;
+  std::vector<Track> _tracks;
+  // Per track: keyed at the same times as the track before it, so the key found for that one serves.
+  std::vector<bool> _timesOfPrevious;
 };
+
+// Defined here so that the loop over a clip's tracks takes the pose in registers, not through the stack.
+inline glm::quat AnimationClip::Track::RotationAt(Point point) const {
+  if (point.blend <= 0.0f) return rotations[point.key];
+  const float blend = point.blend;
+  const glm::quat& from = rotations[point.key];
+  const Arc& arc = _arcs[point.key];
+  if (arc.straight)
+    return {glm::mix(from.w, arc.to.w, blend), glm::mix(from.x, arc.to.x, blend),
+            glm::mix(from.y, arc.to.y, blend), glm::mix(from.z, arc.to.z, blend)};
+  return (std::sin((1.0f - blend) * arc.angle) * from + std::sin(blend * arc.angle) * arc.to) / arc.sinAngle;
+}
+
+inline glm::vec3 AnimationClip::Track::PositionAt(Point point) const {
+  if (point.blend <= 0.0f) return positions[point.key];
+  return glm::mix(positions[point.key], positions[point.key + 1], point.blend);
+}
 
 }  // namespace engine

@@ -69,7 +69,7 @@ void Animator::Bind() {
     _layers[i].weight = i == 0 ? 1.0f : asset.layers()[i].weight;
     size_t tracks = 0;
     for (const AnimatorController::State& state : asset.layers()[i].states)
-      tracks = std::max(tracks, state.clip->tracks.size());
+      tracks = std::max(tracks, state.clip->tracks().size());
     _layers[i].cursors.assign(tracks, 0);
   }
 }
@@ -135,12 +135,12 @@ void Animator::Advance(size_t layer, float deltaTime) {
   const auto& states = _asset->layers()[layer].states;
   const auto& state = states[static_cast<size_t>(current.state)];
   const float seconds = deltaTime * speed * state.speed;
-  current.time += seconds / state.clip->length;
+  current.time += seconds / state.clip->length();
   if (state.loop || state.next < 0 || current.time < 1.0f) return;
   // The time past the end carries into the next state, in that state's own pace.
-  const float overflowSeconds = (current.time - 1.0f) * state.clip->length / std::max(state.speed, 1e-6f);
+  const float overflowSeconds = (current.time - 1.0f) * state.clip->length() / std::max(state.speed, 1e-6f);
   const auto& next = states[static_cast<size_t>(state.next)];
-  Enter(layer, state.next, overflowSeconds * next.speed / next.clip->length);
+  Enter(layer, state.next, overflowSeconds * next.speed / next.clip->length());
 }
 
 void Animator::Evaluate(float deltaTime) {
@@ -152,8 +152,8 @@ void Animator::Evaluate(float deltaTime) {
     const auto& state = _asset->layers()[layer].states[static_cast<size_t>(current.state)];
     const float phase =
         state.loop ? current.time - std::floor(current.time) : std::clamp(current.time, 0.0f, 1.0f);
-    const float seconds = phase * state.clip->length;
-    state.clip->BlendPose(seconds, weight, std::span(current.cursors).first(state.clip->tracks.size()),
+    const float seconds = phase * state.clip->length();
+    state.clip->BlendPose(seconds, weight, std::span(current.cursors).first(state.clip->tracks().size()),
                           _pose.rotations, _pose.positions);
   }
   if (_fadeLeft > 0.0f) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/AnimationClip.h"
@@ -70,6 +73,33 @@ TEST(AnimationClipTest, ACarriedCursorFindsTheKeyOfEverySample) {
   uint32_t foreign = 7;
   EXPECT_EQ(track.Find(2.125f, foreign).key, 3u);
   EXPECT_EQ(track.PositionAt(track.Find(2.125f, foreign)).y, 3.25f);
+}
+
+// Tracks keyed at the same times as the track before them share its key search; a track keyed at other
+// times, even right after such a run, must search on its own.
+TEST(AnimationClipTest, EachTrackOfAClipIsPosedAtItsOwnKeyTimes) {
+  using Track = AnimationClip::Track;
+  std::vector<Track> tracks;
+  tracks.emplace_back(0, std::vector<float>{0, 1, 2}, std::vector<glm::quat>{},
+                      std::vector<glm::vec3>{{0, 0, 0}, {0, 1, 0}, {0, 2, 0}});
+  tracks.emplace_back(1, std::vector<float>{0, 1, 2}, std::vector<glm::quat>{},
+                      std::vector<glm::vec3>{{0, 10, 0}, {0, 20, 0}, {0, 30, 0}});
+  tracks.emplace_back(2, std::vector<float>{0, 0.5f, 1}, std::vector<glm::quat>{},
+                      std::vector<glm::vec3>{{0, 5, 0}, {0, 7, 0}, {0, 9, 0}});
+  tracks.emplace_back(3, std::vector<float>{0, 2, 4}, std::vector<glm::quat>{},
+                      std::vector<glm::vec3>{{0, 0, 0}, {0, 4, 0}, {0, 8, 0}});
+  tracks.emplace_back(4, std::vector<float>{0, 2, 4}, std::vector<glm::quat>{},
+                      std::vector<glm::vec3>{{0, 1, 0}, {0, 2, 0}, {0, 3, 0}});
+  const AnimationClip clip("Mixed", 4.0f, std::move(tracks));
+  std::vector<uint32_t> cursors(5, 0);
+  std::vector<glm::quat> rotations(5, glm::quat(1, 0, 0, 0));
+  std::vector<glm::vec3> positions(5, glm::vec3(0));
+  for (const auto& [seconds, expected] : {std::pair{1.5f, std::vector<float>{1.5f, 25, 9, 3, 1.75f}},
+                                          {0.25f, {0.25f, 12.5f, 6, 0.5f, 1.125f}}}) {
+    clip.BlendPose(seconds, 1.0f, cursors, rotations, positions);
+    for (size_t bone = 0; bone < 5; ++bone)
+      EXPECT_EQ(positions[bone].y, expected[bone]) << seconds << " " << bone;
+  }
 }
 
 }  // namespace
