@@ -47,7 +47,8 @@ AnimationClip::Track::Point AnimationClip::Track::Find(float seconds, uint32_t& 
 AnimationClip::AnimationClip(std::string clipName, float clipLength, std::vector<Track> clipTracks)
     : _name(std::move(clipName)), _length(clipLength), _tracks(std::move(clipTracks)) {
   _timesOfPrevious.resize(_tracks.size());
-  for (size_t i = 1; i < _tracks.size(); ++i) _timesOfPrevious[i] = _tracks[i].times == _tracks[i - 1].times;
+  for (size_t i = 1; i < _tracks.size(); ++i)
+    _timesOfPrevious[i] = _tracks[i].times == _tracks[i - 1].times ? 1 : 0;
 }
 
 void AnimationClip::BlendPose(float seconds, float weight, std::span<uint32_t> cursors,
