@@ -46,9 +46,9 @@ AnimationClip::Track::Point AnimationClip::Track::Find(float seconds, uint32_t& 
 
 AnimationClip::AnimationClip(std::string clipName, float clipLength, std::vector<Track> clipTracks)
     : _name(std::move(clipName)), _length(clipLength), _tracks(std::move(clipTracks)) {
-  _timesOfPrevious.resize(_tracks.size());
+  _sharesPreviousTimes.resize(_tracks.size());
   for (size_t i = 1; i < _tracks.size(); ++i)
-    _timesOfPrevious[i] = _tracks[i].times == _tracks[i - 1].times ? 1 : 0;
+    _sharesPreviousTimes[i] = _tracks[i].times == _tracks[i - 1].times ? 1 : 0;
 }
 
 void AnimationClip::BlendPose(float seconds, float weight, std::span<uint32_t> cursors,
@@ -58,7 +58,7 @@ void AnimationClip::BlendPose(float seconds, float weight, std::span<uint32_t> c
     const Track& track = _tracks[i];
     const auto bone = static_cast<size_t>(track.bone);
     // A clip's tracks mostly share their key times; both channels of a track always do.
-    if (!_timesOfPrevious[i]) point = track.Find(seconds, cursors[i]);
+    if (!_sharesPreviousTimes[i]) point = track.Find(seconds, cursors[i]);
     if (!track.rotations.empty()) {
       const glm::quat target = track.RotationAt(point);
       rotations[bone] = weight >= 1.0f ? target : glm::slerp(rotations[bone], target, weight);

@@ -68,7 +68,7 @@ class AnimationClip {
   float _length = 0.0f;
   std::vector<Track> _tracks;
   // Per track: keyed at the same times as the track before it, so the key found for that one serves.
-  std::vector<uint8_t> _timesOfPrevious;
+  std::vector<uint8_t> _sharesPreviousTimes;
 };
 
 // Defined here so that the loop over a clip's tracks takes the pose in registers, not through the stack.
