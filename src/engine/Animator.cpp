@@ -164,9 +164,14 @@ void Animator::Evaluate(float deltaTime) {
       _pose.positions[i] = glm::mix(_pose.positions[i], _fadeFrom.positions[i], from);
     }
   }
-  for (size_t i = 0; i < _bones.size(); ++i) {
-    _bones[i]->SetLocalPosition(_pose.positions[i]);
-    _bones[i]->SetLocalRotation(_pose.rotations[i]);
+  // Held in locals: a write to a bone could otherwise be taken to change the vectors themselves, and their
+  // starts would be read again for every bone.
+  const std::span<Node* const> bones(_bones);
+  const std::span<const glm::vec3> positions(_pose.positions);
+  const std::span<const glm::quat> rotations(_pose.rotations);
+  for (size_t i = 0; i < bones.size(); ++i) {
+    bones[i]->SetLocalPosition(positions[i]);
+    bones[i]->SetLocalRotation(rotations[i]);
   }
 }
 
