@@ -16,7 +16,7 @@ namespace engine {
 // ReferenceAvoidancePass. Agents are binned once per pass where they stand; a cell is as wide as the
 // avoidance distance plus the margin of one frame's push, so however the agents move during the pass the
 // neighbours of an agent's live position lie in the 3 x 3 cells around it. Each agent sums those of the
-// candidates that push it in list order from their live positions, through the same AddAvoidancePush
+// candidates that push it in list order from their live positions, through the same AddAvoidanceTerm
 // (a candidate out of reach would add nothing, so only the few that push are put in order). An agent that
 // moves farther than the margin (a mesh that put it somewhere else, an agent listed twice) is binned again
 // where it now stands, so the guarantee never rests on how far a move goes.
@@ -46,7 +46,8 @@ class AvoidanceGrid {
       const glm::vec3 p = _live[i];
       GatherPushers(p, settings);
       glm::vec3 sum(0.0f);
-      for (uint32_t j : _pushers) AddAvoidancePush(p, _live[j], settings, sum);
+      for (const Pusher& pusher : _pushers)
+        AddAvoidanceTerm(p - _live[pusher.entry], pusher.ratio, settings, sum);
       if (!agent->isOnNavMesh()) continue;
       // In a settled crowd nearly every step is zero; the agent's own update keeps it on the mesh.
       const glm::vec3 step = AvoidanceStep(sum, settings);
@@ -152,23 +153,14 @@ class AvoidanceGrid {
   }
 
   // The entries that push an agent at p, in list order: of the 3 x 3 cells' entries around p and the
-  // moved entries near p, those within the avoidance distance (the rest would add nothing), sorted.
+  // moved entries near p, those within the avoidance distance (the rest would add nothing), sorted. Each
+  // keeps the ratio it was picked by, which is the one its push is summed with.
   void GatherPushers(const glm::vec3& p, const AvoidanceSettings& settings) {
-    GatherCandidates(p);
     _pushers.clear();
-    for (uint32_t j : _candidates)
-      if (AvoidanceRatio(p - _live[j], settings) <= 1.0f) _pushers.push_back(j);
-    for (size_t i = 1; i < _pushers.size(); ++i) {
-      const uint32_t entry = _pushers[i];
-      size_t j = i;
-      for (; j > 0 && _pushers[j - 1] > entry; --j) _pushers[j] = _pushers[j - 1];
-      _pushers[j] = entry;
-    }
-  }
-
-  // The entries of the 3 x 3 cells around p and the moved entries near p, in no particular order.
-  void GatherCandidates(const glm::vec3& p) {
-    _candidates.clear();
+    const auto consider = [&](uint32_t entry) {
+      const float ratio = AvoidanceRatio(p - _live[entry], settings);
+      if (ratio <= 1.0f) _pushers.push_back({entry, ratio});
+    };
     const int cx = Axis(p.x, _origin.x, _nx);
     const int cz = Axis(p.z, _origin.y, _nz);
     const int x0 = std::max(0, cx - 1), x1 = std::min(_nx - 1, cx + 1);
@@ -177,14 +169,25 @@ class AvoidanceGrid {
       const uint32_t from = _cellStart[static_cast<size_t>(z * _nx + x0)];
       const uint32_t to = _cellStart[static_cast<size_t>(z * _nx + x1 + 1)];
       for (uint32_t k = from; k < to; ++k)
-        if (!_moved[_cellEntries[k]]) _candidates.push_back(_cellEntries[k]);
+        if (!_moved[_cellEntries[k]]) consider(_cellEntries[k]);
     }
     for (uint32_t entry : _movedEntries) {
       const int ex = static_cast<int>(_cellOf[entry] % static_cast<uint32_t>(_nx));
       const int ez = static_cast<int>(_cellOf[entry] / static_cast<uint32_t>(_nx));
-      if (std::abs(ex - cx) <= 1 && std::abs(ez - cz) <= 1) _candidates.push_back(entry);
+      if (std::abs(ex - cx) <= 1 && std::abs(ez - cz) <= 1) consider(entry);
+    }
+    for (size_t i = 1; i < _pushers.size(); ++i) {
+      const Pusher pusher = _pushers[i];
+      size_t j = i;
+      for (; j > 0 && _pushers[j - 1].entry > pusher.entry; --j) _pushers[j] = _pushers[j - 1];
+      _pushers[j] = pusher;
     }
   }
+
+  struct Pusher {
+    uint32_t entry;
+    float ratio;
+  };
 
   std::vector<Agent*> _lastList;
   std::vector<uint32_t> _twin;
@@ -196,8 +199,7 @@ class AvoidanceGrid {
   std::vector<uint32_t> _fill;
   std::vector<uint8_t> _moved;  // binned again during this pass; found through _movedEntries instead
   std::vector<uint32_t> _movedEntries;
-  std::vector<uint32_t> _candidates;
-  std::vector<uint32_t> _pushers;
+  std::vector<Pusher> _pushers;
   glm::vec2 _origin{0.0f};
   float _cellSize = 1.0f;
   int _nx = 1;

@@ -20,17 +20,22 @@ inline float AvoidanceRatio(const glm::vec3& d, const AvoidanceSettings& setting
   return (d.x * d.x + d.y * d.y + d.z * d.z) / settings.sqrMaxAvoidanceDistance;
 }
 
-// Adds the push of a neighbour at q on an agent at p: neighbours nearer than the avoidance distance
-// push along the floor, harder the nearer they are. Every pass adds its terms through this one function,
-// in list order, so passes that pick their neighbours differently still agree to the last bit.
-inline void AddAvoidancePush(const glm::vec3& p, const glm::vec3& q, const AvoidanceSettings& settings,
+// Adds the push of a neighbour at offset d = p - q, whose AvoidanceRatio is ratio, on an agent at p:
+// neighbours nearer than the avoidance distance push along the floor, harder the nearer they are.
+inline void AddAvoidanceTerm(const glm::vec3& d, float ratio, const AvoidanceSettings& settings,
                              glm::vec3& sum) {
-  const glm::vec3 d = p - q;
-  const float ratio = AvoidanceRatio(d, settings);
   if (ratio <= 1.0f) {
     sum.x += d.x * settings.strength * (1.0f - ratio);
     sum.z += d.z * settings.strength * (1.0f - ratio);
   }
+}
+
+// Adds the push of a neighbour at q on an agent at p. Every pass adds its terms through AddAvoidanceTerm,
+// in list order, so passes that pick their neighbours differently still agree to the last bit.
+inline void AddAvoidancePush(const glm::vec3& p, const glm::vec3& q, const AvoidanceSettings& settings,
+                             glm::vec3& sum) {
+  const glm::vec3 d = p - q;
+  AddAvoidanceTerm(d, AvoidanceRatio(d, settings), settings, sum);
 }
 
 // The step an agent takes for its summed push: the push's direction at the push speed for one frame.
