@@ -1,6 +1,8 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -91,9 +93,8 @@ std::unique_ptr<Node> Node::Detach() {
     const glm::vec3 p = position();
     const glm::quat r = rotation();
     _parent = nullptr;
-    _localPosition = p;
-    _localRotation = r;
-    ForgetWorldTransform();
+    SetLocalPosition(p);
+    SetLocalRotation(r);
   } else if (_scene) {
     self = _scene->TakeRoot(this);
   } else {
@@ -285,8 +286,15 @@ glm::quat Node::rotation() const {
 }
 
 void Node::SetRotation(const glm::quat& worldRotation) {
-  SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation)
-                           : worldRotation);
+  SetLocalRotation(_parent ? glm::normalize(_parent->inverseRotation() * worldRotation) : worldRotation);
+}
+
+const glm::quat& Node::inverseRotation() const {
+  if (!(_worldKept & kWorldInverseRotation)) {
+    _worldInverseRotation = glm::inverse(rotation());
+    KeepWorldValue(kWorldInverseRotation);
+  }
+  return _worldInverseRotation;
 }
 
 glm::vec3 Node::eulerAngles() const {
@@ -319,12 +327,33 @@ void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
   SetRotation(LookRotation(worldTarget - position(), worldUp));
 }
 
+namespace {
+bool IsFinite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool IsNegativeZero(float f) {
+  return std::bit_cast<uint32_t>(f) == 0x80000000u;
+}
+}  // namespace
+
+bool Node::WorkOutShiftOnly() const {
+  const glm::vec3& p = _localPosition;
+  const glm::quat& r = _localRotation;
+  return r.w == 1.0f && r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && _localScale == glm::vec3(1.0f) &&
+         !IsNegativeZero(p.x) && !IsNegativeZero(p.y) && !IsNegativeZero(p.z);
+}
+
 // A point goes up the chain one scale, rotation and offset at a time: the same transform as the world
 // matrix, without building and multiplying a 4x4 matrix per ancestor (positions are read every frame).
+// A shift-only node only adds its offset, which is the full step's result to the bit (see isShiftOnly).
 glm::vec3 Node::TransformPoint(const glm::vec3& p) const {
   glm::vec3 point = p;
-  for (const Node* n = this; n; n = n->_parent)
-    point = n->_localPosition + n->_localRotation * (n->_localScale * point);
+  for (const Node* n = this; n; n = n->_parent) {
+    if (n->isShiftOnly() && IsFinite(point))
+      point = n->_localPosition + point;
+    else
+      point = n->_localPosition + n->_localRotation * (n->_localScale * point);
+  }
   return point;
 }
 
@@ -339,7 +368,11 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
   glm::vec3 point = above ? above->InverseTransformPoint(p) : p;
   while (depth > 0) {
     const Node* n = chain[--depth];
-    point = (glm::inverse(n->_localRotation) * (point - n->_localPosition)) / n->_localScale;
+    const glm::vec3 offset = point - n->_localPosition;
+    if (n->isShiftOnly() && IsFinite(offset))
+      point = offset + glm::vec3(0.0f);
+    else
+      point = (glm::inverse(n->_localRotation) * offset) / n->_localScale;
   }
   return point;
 }

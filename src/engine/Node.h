@@ -62,16 +62,19 @@ class Node {
   const glm::vec3& localPosition() const { return _localPosition; }
   void SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;
+    _shiftOnly = ShiftOnly::Unknown;
     ForgetWorldTransform();
   }
   const glm::quat& localRotation() const { return _localRotation; }
   void SetLocalRotation(const glm::quat& r) {
     _localRotation = r;
+    _shiftOnly = ShiftOnly::Unknown;
     ForgetWorldTransform();
   }
   const glm::vec3& localScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& s) {
     _localScale = s;
+    _shiftOnly = ShiftOnly::Unknown;
     ForgetWorldTransform();
   }
   glm::vec3 localEulerAngles() const;
@@ -160,7 +163,30 @@ class Node {
   void RefreshActiveRecursive(bool parentActive);
 
   // World values kept between reads; each bit says one of them is up to date.
-  enum WorldValue : uint8_t { kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4, kWorldMatrix = 8 };
+  enum WorldValue : uint8_t {
+    kWorldPosition = 1,
+    kWorldRotation = 2,
+    kWorldScale = 4,
+    kWorldMatrix = 8,
+    kWorldInverseRotation = 16
+  };
+  // The inverse of the world rotation, which setting a child's world rotation needs.
+  const glm::quat& inverseRotation() const;
+
+  // Most nodes above a character or a place only hold their children: no turn, unit scale and often a
+  // zero offset. Such a "shift-only" node moves a finite point by its offset, and the full step (scale,
+  // turn, offset) gives exactly that sum: every product with the turn's zero axis is a zero, which
+  // leaves each non-zero component as it was, and adding the offset then gives the sum's bits, even for a
+  // zero's sign (-0 + +0 is +0 both ways). The way back is the same: (point - offset) + 0. An offset
+  // with a negative zero (-0 + -0 stays -0 where the full step gives +0), or a point that is not finite
+  // (0 * inf is NaN in the full step), takes the full step. Worked out when first asked after a change,
+  // as bones are set every frame and seldom read.
+  enum class ShiftOnly : uint8_t { No, Yes, Unknown };
+  bool isShiftOnly() const {
+    if (_shiftOnly == ShiftOnly::Unknown) _shiftOnly = WorkOutShiftOnly() ? ShiftOnly::Yes : ShiftOnly::No;
+    return _shiftOnly == ShiftOnly::Yes;
+  }
+  bool WorkOutShiftOnly() const;
   // Called after every change of a local value or of the parent. A node whose kept values are already
   // forgotten has no kept values below it either, so the walk stops there: a node set every frame but
   // not read in between costs one test.
@@ -183,10 +209,12 @@ class Node {
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
+  mutable ShiftOnly _shiftOnly = ShiftOnly::Yes;
   mutable glm::vec3 _worldPosition{0.0f};
   mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 _worldScale{1.0f};
   mutable glm::mat4 _worldMatrix{1.0f};
+  mutable glm::quat _worldInverseRotation{1.0f, -0.0f, -0.0f, -0.0f};
   mutable uint8_t _worldKept = 0;
   // True when no kept world value is up to date in this node or anywhere below it.
   mutable bool _worldForgotten = true;
