@@ -139,13 +139,25 @@ bool NavMeshAgent::Plan() {
   return true;
 }
 
-const NavMeshAgent::Corners& NavMeshAgent::CurrentCorners() const {
+const NavMeshAgent::Corners& NavMeshAgent::CornersAhead() const {
   // After a rebuild the corridor's polygons may be gone until the agent's next refresh plans anew; until
   // then the corners last found stand.
   if (_cornersFresh || _world->version() != _meshVersion) return _corners;
+  return SearchCorners(kCornersAhead);
+}
+
+const NavMeshAgent::Corners& NavMeshAgent::AllCorners() const {
+  if ((_cornersFresh && _corners.whole) || _world->version() != _meshVersion) return _corners;
+  return SearchCorners(kMaxCorners);
+}
+
+// A search that stops early finds the same first corners as a longer one: the string-pulling adds its
+// corners one at a time in path order and only stops when the list is full (the gym's mesh has no
+// off-mesh links, whose flags could otherwise change a corner already listed).
+const NavMeshAgent::Corners& NavMeshAgent::SearchCorners(int maxCorners) const {
   Corners& corners = _corners;
   dtPolyRef polys[kMaxCorners];
-  corners.count = _corridor->findCorners(corners.points, corners.flags, polys, kMaxCorners, _world->query(),
+  corners.count = _corridor->findCorners(corners.points, corners.flags, polys, maxCorners, _world->query(),
                                          &_world->filter());
   corners.length = 0.0f;
   const float* from = _corridor->getPos();
@@ -153,7 +165,9 @@ const NavMeshAgent::Corners& NavMeshAgent::CurrentCorners() const {
     corners.length += dtVdist(from, &corners.points[3 * i]);
     from = &corners.points[3 * i];
   }
-  corners.endInSight = corners.count == 0 || (corners.flags[corners.count - 1] & DT_STRAIGHTPATH_END);
+  const bool endFound = corners.count > 0 && (corners.flags[corners.count - 1] & DT_STRAIGHTPATH_END);
+  corners.endInSight = corners.count == 0 || endFound;
+  corners.whole = maxCorners == kMaxCorners || endFound;
   _cornersFresh = true;
   return corners;
 }
@@ -212,7 +226,7 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
   return _status;
 }
 float NavMeshAgent::remainingDistance() const {
-  return _hasPath ? CurrentCorners().length : 0.0f;
+  return _hasPath ? AllCorners().length : 0.0f;
 }
 glm::vec3 NavMeshAgent::destination() const {
   return _destination;
@@ -243,26 +257,50 @@ void NavMeshAgent::Update() {
   Steer(Time::deltaTime());
 }
 
+glm::vec3 NavMeshAgent::NextVelocity(const glm::vec3& heading, float desiredSpeed, float deltaTime) const {
+  glm::vec3 change = heading * desiredSpeed - _velocity;
+  const float maxChange = acceleration * deltaTime;
+  if (glm::length(change) > maxChange) change = glm::normalize(change) * maxChange;
+  return _velocity + change;
+}
+
+// Whether this step goes exactly as it would with the whole path known. Its first corners are the
+// path's, so its length so far is at most the whole length: when even that leaves the agent short of
+// the stop point, not braking and not landing on it, the rest of the path cannot change the step.
+bool NavMeshAgent::StaysShortOfStop(const Corners& ahead, const glm::vec3& heading, float deltaTime) const {
+  if (ahead.whole) return true;
+  if (ahead.count == 0) return false;
+  const float toStop = ahead.length - stoppingDistance;
+  if (toStop <= kArrived || std::min(speed, std::sqrt(2.0f * acceleration * toStop)) != speed) return false;
+  return glm::length(NextVelocity(heading, speed, deltaTime) * deltaTime) < toStop;
+}
+
 // Heads for the next corner of the corridor, braking so as to stop at the end (or stoppingDistance short
 // of it), with the change of velocity limited by acceleration.
 void NavMeshAgent::Steer(float deltaTime) {
-  const Corners& corners = CurrentCorners();
   const glm::vec3 here = Vec(_corridor->getPos());
+  const auto headingTo = [&here](const Corners& corners) {
+    glm::vec3 heading = Vec(&corners.points[0]) - here;
+    heading.y = 0.0f;
+    const float headingLength = glm::length(heading);
+    if (headingLength > 1e-6f) heading /= headingLength;
+    return heading;
+  };
+  const Corners* ahead = &CornersAhead();
+  glm::vec3 heading = ahead->count > 0 ? headingTo(*ahead) : glm::vec3(0.0f);
+  if (!StaysShortOfStop(*ahead, heading, deltaTime)) {
+    ahead = &AllCorners();
+    if (ahead->count > 0) heading = headingTo(*ahead);
+  }
+  const Corners& corners = *ahead;
   const float toStop = corners.length - stoppingDistance;
   if (corners.count == 0 || (corners.endInSight && toStop <= kArrived)) {
     _velocity = glm::vec3(0.0f);
     return;
   }
-  glm::vec3 heading = Vec(&corners.points[0]) - here;
-  heading.y = 0.0f;
-  const float headingLength = glm::length(heading);
-  if (headingLength > 1e-6f) heading /= headingLength;
   float desiredSpeed = speed;
   if (corners.endInSight) desiredSpeed = std::min(speed, std::sqrt(2.0f * acceleration * toStop));
-  glm::vec3 change = heading * desiredSpeed - _velocity;
-  const float maxChange = acceleration * deltaTime;
-  if (glm::length(change) > maxChange) change = glm::normalize(change) * maxChange;
-  _velocity += change;
+  _velocity = NextVelocity(heading, desiredSpeed, deltaTime);
 
   glm::vec3 step = _velocity * deltaTime;
   const float stepLength = glm::length(step);

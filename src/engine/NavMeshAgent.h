@@ -75,18 +75,27 @@ class NavMeshAgent : public Component {
   void Steer(float deltaTime);
   // The straight path ahead along the corridor (its first corners on a very long path).
   static constexpr int kMaxCorners = 32;
+  // A step needs only the next corner, and the path's length only when it may have to brake: the
+  // first search of a step stops at the next corner (the agent's own position is the search's first).
+  static constexpr int kCornersAhead = 2;
   struct Corners {
     float points[3 * kMaxCorners];
     unsigned char flags[kMaxCorners];
     int count = 0;
     float length = 0.0f;
     bool endInSight = true;
+    // The search went to the path's end or as far as a long one goes: what the full search gives.
+    bool whole = true;
   };
   // The corners are a function of the corridor and the mesh alone, so they are searched once per change
   // of the corridor (a move, a new path, a new place) and kept until the next one: an agent pushed a few
   // times in a frame searches once, when it next steers or is asked how far it has to go.
-  const Corners& CurrentCorners() const;
+  const Corners& CornersAhead() const;
+  const Corners& AllCorners() const;
+  const Corners& SearchCorners(int maxCorners) const;
   void CorridorChanged() { _cornersFresh = false; }
+  glm::vec3 NextVelocity(const glm::vec3& heading, float desiredSpeed, float deltaTime) const;
+  bool StaysShortOfStop(const Corners& ahead, const glm::vec3& heading, float deltaTime) const;
   // Slides the agent along the mesh toward target and puts its node on the floor there.
   void MoveCorridorTo(const glm::vec3& target);
   void WriteNode(const glm::vec3& position);
