@@ -334,22 +334,46 @@ bool IsFinite(const glm::vec3& v) {
 bool IsNegativeZero(float f) {
   return std::bit_cast<uint32_t>(f) == 0x80000000u;
 }
+bool IsPositiveZero(const glm::vec3& v) {
+  return (std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) == 0u;
+}
 }  // namespace
 
-bool Node::WorkOutShiftOnly() const {
+uint8_t Node::WorkOutLocalKind() const {
   const glm::vec3& p = _localPosition;
   const glm::quat& r = _localRotation;
-  return r.w == 1.0f && r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && _localScale == glm::vec3(1.0f) &&
-         !IsNegativeZero(p.x) && !IsNegativeZero(p.y) && !IsNegativeZero(p.z);
+  const bool plainOffset = !IsNegativeZero(p.x) && !IsNegativeZero(p.y) && !IsNegativeZero(p.z);
+  uint8_t kind = kLocalKnown;
+  if (plainOffset && IsFinite(_localScale) && std::isfinite(r.w) && IsFinite(glm::vec3(r.x, r.y, r.z)))
+    kind |= kKeepsOrigin;
+  if (plainOffset && r.w == 1.0f && r.x == 0.0f && r.y == 0.0f && r.z == 0.0f &&
+      _localScale == glm::vec3(1.0f)) {
+    kind |= kShiftOnly;
+    if (IsPositiveZero(p)) kind |= kIdentity;
+  }
+  return kind;
+}
+
+bool Node::isIdentityChain() const {
+  if (!(_worldKept & kWorldIdentityChain)) {
+    _identityChain = (localKind() & kIdentity) && (!_parent || _parent->isIdentityChain());
+    KeepWorldValue(kWorldIdentityChain);
+  }
+  return _identityChain;
 }
 
 // A point goes up the chain one scale, rotation and offset at a time: the same transform as the world
 // matrix, without building and multiplying a 4x4 matrix per ancestor (positions are read every frame).
-// A shift-only node only adds its offset, which is the full step's result to the bit (see isShiftOnly).
+// Shift-only nodes, chains of identity nodes and a node's own origin take the shortcuts that give the
+// full steps' bits (see LocalKind).
 glm::vec3 Node::TransformPoint(const glm::vec3& p) const {
+  if (IsFinite(p)) {
+    if (IsPositiveZero(p) && (localKind() & kKeepsOrigin)) return position();
+    if (isIdentityChain()) return p + glm::vec3(0.0f);
+  }
   glm::vec3 point = p;
   for (const Node* n = this; n; n = n->_parent) {
-    if (n->isShiftOnly() && IsFinite(point))
+    if ((n->localKind() & kShiftOnly) && IsFinite(point))
       point = n->_localPosition + point;
     else
       point = n->_localPosition + n->_localRotation * (n->_localScale * point);
@@ -360,6 +384,7 @@ glm::vec3 Node::TransformPoint(const glm::vec3& p) const {
 // The reverse goes down from the root; the nodes on the way are gathered first, so a usual chain needs
 // no call per ancestor. An unusually deep chain hands the part above to a call of its own.
 glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
+  if (IsFinite(p) && isIdentityChain()) return p + glm::vec3(0.0f);
   constexpr size_t kGathered = 16;
   const Node* chain[kGathered];
   size_t depth = 0;
@@ -369,7 +394,7 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
   while (depth > 0) {
     const Node* n = chain[--depth];
     const glm::vec3 offset = point - n->_localPosition;
-    if (n->isShiftOnly() && IsFinite(offset))
+    if ((n->localKind() & kShiftOnly) && IsFinite(offset))
       point = offset + glm::vec3(0.0f);
     else
       point = (glm::inverse(n->_localRotation) * offset) / n->_localScale;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -37,9 +38,12 @@ glm::quat FullRotation(const Node& node) {
   return node.parent() ? FullRotation(*node.parent()) * node.localRotation() : node.localRotation();
 }
 
+// The bits of each component; a NaN only as "nan", as which operand's NaN a sum or product passes on
+// depends on how the compiler orders the operands, not on the arithmetic.
 std::string Bits(const glm::vec3& v) {
   std::string out;
-  for (int i = 0; i < 3; ++i) out += std::to_string(std::bit_cast<uint32_t>(v[i])) + " ";
+  for (int i = 0; i < 3; ++i)
+    out += (std::isnan(v[i]) ? "nan" : std::to_string(std::bit_cast<uint32_t>(v[i]))) + " ";
   return out;
 }
 std::string Bits(const glm::quat& q) {
@@ -77,6 +81,7 @@ const Local kMirrored{{}, {1.0f, 0.0f, 0.0f, 0.0f}, {-1.0f, 1.0f, 1.0f}};
 const Local kNegativeZeroOffset{{-0.0f, 0.0f, 3.0f}};
 const Local kNegativeZeroAxis{{}, {1.0f, -0.0f, 0.0f, -0.0f}};
 const Local kHugeOffset{{-3e38f, 3e38f, 0.0f}};
+const Local kInfiniteScale{{1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {kInf, 1.0f, 1.0f}};
 
 // Chains from the root down; the last node is the one the points cross.
 const struct {
@@ -93,6 +98,7 @@ const struct {
     {"turn with a negative zero axis under a holder", {kHolder, kNegativeZeroAxis}},
     {"turn with a negative zero axis alone", {kNegativeZeroAxis}},
     {"offset whose sum overflows", {kHugeOffset, kHolder, kHugeOffset}},
+    {"infinite scale", {kShifted, kInfiniteScale}},
     {"deep chain",
      {kHolder,   kShifted, kTurned, kHolder, kHolder, kShifted, kScaled,  kHolder, kNegativeZeroOffset,
       kHolder,   kShifted, kHolder, kHolder, kTurned, kHolder,  kShifted, kHolder, kHolder,
