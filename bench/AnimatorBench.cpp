@@ -7,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/Template.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // One frame of 40 gym characters (the humanoid template, each skin posed by its animator): walkers,
 // idlers and people on machines, half of them carrying.
 void BM_AnimatorUpdate40(benchmark::State& state) {
+  engine::Resources::SetContentRoot(GYMKEEPER_SOURCE_CONTENT_DIR);
   engine::RegisterEngineComponents();
   const engine::Template humanoid = engine::Template::Load("templates/characters/humanoid.json");
   const char* const states[] = {"Walk",     "Idle",      "BenchPress", "RunLoop",

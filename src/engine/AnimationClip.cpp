@@ -1,6 +1,5 @@
 #include "engine/AnimationClip.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -31,34 +30,42 @@ AnimationClip::Track::Track(int boneIndex, std::vector<float> keyTimes, std::vec
   }
 }
 
-size_t AnimationClip::Track::Segment(float seconds, float& blend) const {
-  blend = 0.0f;
-  if (times.size() < 2 || seconds <= times.front()) return 0;
-  if (seconds >= times.back()) return times.size() - 1;
-  const size_t next =
-      static_cast<size_t>(std::upper_bound(times.begin(), times.end(), seconds) - times.begin());
-  const float span = times[next] - times[next - 1];
-  blend = span > 0.0f ? (seconds - times[next - 1]) / span : 1.0f;
-  return next - 1;
+AnimationClip::Track::Point AnimationClip::Track::Find(float seconds, uint32_t& cursor) const {
+  const size_t count = times.size();
+  if (count < 2 || seconds <= times.front()) return {0, 0.0f};
+  if (seconds >= times.back()) return {count - 1, 0.0f};
+  // Key times rise strictly, so the key is the last one at or before seconds; seconds lies before the last
+  // key, which ends the walk.
+  size_t key = cursor;
+  if (key + 1 >= count || !(times[key] <= seconds)) key = 0;
+  while (times[key + 1] <= seconds) ++key;
+  cursor = static_cast<uint32_t>(key);
+  const float span = times[key + 1] - times[key];
+  return {key, span > 0.0f ? (seconds - times[key]) / span : 1.0f};
 }
 
-glm::quat AnimationClip::Track::RotationAt(float seconds) const {
-  float blend = 0.0f;
-  const size_t key = Segment(seconds, blend);
-  if (blend <= 0.0f) return rotations[key];
-  const glm::quat& from = rotations[key];
-  const Arc& arc = _arcs[key];
-  if (arc.straight)
-    return {glm::mix(from.w, arc.to.w, blend), glm::mix(from.x, arc.to.x, blend),
-            glm::mix(from.y, arc.to.y, blend), glm::mix(from.z, arc.to.z, blend)};
-  return (std::sin((1.0f - blend) * arc.angle) * from + std::sin(blend * arc.angle) * arc.to) / arc.sinAngle;
+AnimationClip::AnimationClip(std::string clipName, float clipLength, std::vector<Track> clipTracks)
+    : _name(std::move(clipName)), _length(clipLength), _tracks(std::move(clipTracks)) {
+  _sharesPreviousTimes.resize(_tracks.size());
+  for (size_t i = 1; i < _tracks.size(); ++i)
+    _sharesPreviousTimes[i] = _tracks[i].times == _tracks[i - 1].times ? 1 : 0;
 }
 
-glm::vec3 AnimationClip::Track::PositionAt(float seconds) const {
-  float blend = 0.0f;
-  const size_t key = Segment(seconds, blend);
-  if (blend <= 0.0f) return positions[key];
-  return glm::mix(positions[key], positions[key + 1], blend);
+void AnimationClip::BlendPose(float seconds, float weight, std::span<uint32_t> cursors,
+                              std::span<glm::quat> rotations, std::span<glm::vec3> positions) const {
+  Track::Point point;
+  for (size_t i = 0; i < _tracks.size(); ++i) {
+    const Track& track = _tracks[i];
+    const auto bone = static_cast<size_t>(track.bone);
+    // A clip's tracks mostly share their key times; both channels of a track always do.
+    if (!_sharesPreviousTimes[i]) point = track.Find(seconds, cursors[i]);
+    if (!track.rotations.empty()) {
+      const glm::quat target = track.RotationAt(point);
+      rotations[bone] = weight >= 1.0f ? target : glm::slerp(rotations[bone], target, weight);
+    }
+    if (!track.positions.empty())
+      positions[bone] = glm::mix(positions[bone], track.PositionAt(point), weight);
+  }
 }
 
 }  // namespace engine

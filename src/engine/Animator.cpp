@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/AnimatorController.h"
 #include "engine/BindContext.h"
@@ -66,6 +67,10 @@ void Animator::Bind() {
   for (size_t i = 0; i < _layers.size(); ++i) {
     _layers[i].state = asset.layers()[i].defaultState;
     _layers[i].weight = i == 0 ? 1.0f : asset.layers()[i].weight;
+    size_t tracks = 0;
+    for (const AnimatorController::State& state : asset.layers()[i].states)
+      tracks = std::max(tracks, state.clip->tracks().size());
+    _layers[i].cursors.assign(tracks, 0);
   }
 }
 
@@ -130,12 +135,12 @@ void Animator::Advance(size_t layer, float deltaTime) {
   const auto& states = _asset->layers()[layer].states;
   const auto& state = states[static_cast<size_t>(current.state)];
   const float seconds = deltaTime * speed * state.speed;
-  current.time += seconds / state.clip->length;
+  current.time += seconds / state.clip->length();
   if (state.loop || state.next < 0 || current.time < 1.0f) return;
   // The time past the end carries into the next state, in that state's own pace.
-  const float overflowSeconds = (current.time - 1.0f) * state.clip->length / std::max(state.speed, 1e-6f);
+  const float overflowSeconds = (current.time - 1.0f) * state.clip->length() / std::max(state.speed, 1e-6f);
   const auto& next = states[static_cast<size_t>(state.next)];
-  Enter(layer, state.next, overflowSeconds * next.speed / next.clip->length);
+  Enter(layer, state.next, overflowSeconds * next.speed / next.clip->length());
 }
 
 void Animator::Evaluate(float deltaTime) {
@@ -143,22 +148,13 @@ void Animator::Evaluate(float deltaTime) {
     const float weight = layer == 0 ? 1.0f : std::clamp(_layers[layer].weight, 0.0f, 1.0f);
     if (layer == 0) _pose = _rest;
     if (weight <= 0.0f) continue;
-    const LayerState& current = _layers[layer];
+    LayerState& current = _layers[layer];
     const auto& state = _asset->layers()[layer].states[static_cast<size_t>(current.state)];
     const float phase =
         state.loop ? current.time - std::floor(current.time) : std::clamp(current.time, 0.0f, 1.0f);
-    const float seconds = phase * state.clip->length;
-    for (const AnimationClip::Track& track : state.clip->tracks) {
-      const auto bone = static_cast<size_t>(track.bone);
-      if (!track.rotations.empty()) {
-        const glm::quat target = track.RotationAt(seconds);
-        _pose.rotations[bone] = weight >= 1.0f ? target : glm::slerp(_pose.rotations[bone], target, weight);
-      }
-      if (!track.positions.empty()) {
-        const glm::vec3 target = track.PositionAt(seconds);
-        _pose.positions[bone] = glm::mix(_pose.positions[bone], target, weight);
-      }
-    }
+    const float seconds = phase * state.clip->length();
+    state.clip->BlendPose(seconds, weight, std::span(current.cursors).first(state.clip->tracks().size()),
+                          _pose.rotations, _pose.positions);
   }
   if (_fadeLeft > 0.0f) {
     _fadeLeft = std::max(_fadeLeft - deltaTime * speed, 0.0f);
@@ -168,9 +164,14 @@ void Animator::Evaluate(float deltaTime) {
       _pose.positions[i] = glm::mix(_pose.positions[i], _fadeFrom.positions[i], from);
     }
   }
-  for (size_t i = 0; i < _bones.size(); ++i) {
-    _bones[i]->SetLocalPosition(_pose.positions[i]);
-    _bones[i]->SetLocalRotation(_pose.rotations[i]);
+  // Held in locals: a write to a bone could otherwise be taken to change the vectors themselves, and their
+  // starts would be read again for every bone.
+  const std::span<Node* const> bones(_bones);
+  const std::span<const glm::vec3> positions(_pose.positions);
+  const std::span<const glm::quat> rotations(_pose.rotations);
+  for (size_t i = 0; i < bones.size(); ++i) {
+    bones[i]->SetLocalPosition(positions[i]);
+    bones[i]->SetLocalRotation(rotations[i]);
   }
 }
 

@@ -65,6 +65,7 @@ class Animator : public Component {
     int state = -1;
     float time = 0.0f;  // normalised
     float weight = 0.0f;
+    std::vector<uint32_t> cursors;  // one per track of the layer's longest clip (AnimationClip::Track::Find)
   };
   struct Pose {
     std::vector<glm::vec3> positions;

@@ -116,14 +116,13 @@ class AnimatorController::Builder {
       BindContext::FieldScope field(_context, "length");
       _context.Fail("a clip's length must be above 0 seconds");
     }
-    auto clip = std::make_unique<AnimationClip>();
-    clip->name = asset.name;
-    clip->length = asset.length;
-    BindContext::FieldScope tracks(_context, "tracks");
+    std::vector<AnimationClip::Track> tracks;
+    BindContext::FieldScope scope(_context, "tracks");
     for (size_t i = 0; i < asset.tracks.size(); ++i) {
       BindContext::FieldScope item(_context, i);
-      clip->tracks.push_back(ReadTrack(asset.tracks[i], asset.length));
+      tracks.push_back(ReadTrack(asset.tracks[i], asset.length));
     }
+    auto clip = std::make_unique<AnimationClip>(asset.name, asset.length, std::move(tracks));
     _out._clips.push_back(std::move(clip));
   }
 
@@ -232,7 +231,7 @@ class AnimatorController::Builder {
 
   const AnimationClip* FindClip(const std::string& name) const {
     for (const auto& clip : _out._clips)
-      if (clip->name == name) return clip.get();
+      if (clip->name() == name) return clip.get();
     return nullptr;
   }
 
