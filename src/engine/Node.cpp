@@ -227,9 +227,9 @@ bool Node::VisitDepthFirst(bool includeInactive, const std::function<bool(const 
 
 // ---- transform ----
 
-void Node::ForgetWorldTransformBelow() {
-  _worldForgotten = true;
-  _worldKept = 0;
+void Node::ForgetWorldTransformBelow(uint8_t unchanged) {
+  _worldKept &= unchanged;
+  _worldForgotten = _worldKept == 0;
   for (auto& child : _children) child->ForgetWorldTransform();
 }
 

@@ -57,25 +57,25 @@ class Node {
   bool IsChildOf(const Node* ancestor) const;
 
   // Transform: local values are stored, world values are derived through the parents. The world
-  // position, rotation, scale and matrix are kept once worked out, until this node's or an ancestor's
-  // local transform or parent changes.
+  // position, rotation, scale and matrix are kept once worked out, until a local value they depend on
+  // (this node's or an ancestor's) or a parent changes.
   const glm::vec3& localPosition() const { return _localPosition; }
   void SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;
     _localKind = kLocalUnknown;
-    ForgetWorldTransform();
+    ForgetAfterLocalChange(kWorldRotation | kWorldInverseRotation | kWorldScale);
   }
   const glm::quat& localRotation() const { return _localRotation; }
   void SetLocalRotation(const glm::quat& r) {
     _localRotation = r;
     _localKind = kLocalUnknown;
-    ForgetWorldTransform();
+    ForgetAfterLocalChange(kWorldPosition | kWorldScale);
   }
   const glm::vec3& localScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& s) {
     _localScale = s;
     _localKind = kLocalUnknown;
-    ForgetWorldTransform();
+    ForgetAfterLocalChange(kWorldPosition | kWorldRotation | kWorldInverseRotation);
   }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -208,9 +208,15 @@ class Node {
   // forgotten has no kept values below it either, so the walk stops there: a node set every frame but
   // not read in between costs one test.
   void ForgetWorldTransform() {
-    if (!_worldForgotten) ForgetWorldTransformBelow();
+    if (!_worldForgotten) ForgetWorldTransformBelow(0);
   }
-  void ForgetWorldTransformBelow();
+  // After a change of one of this node's own local values: its world values that do not depend on that
+  // value stay kept (its position does not depend on its own rotation or scale), the rest and everything
+  // below are forgotten.
+  void ForgetAfterLocalChange(uint8_t unchanged) {
+    if (!_worldForgotten) ForgetWorldTransformBelow(unchanged);
+  }
+  void ForgetWorldTransformBelow(uint8_t unchanged);
   // Records that a world value of this node is up to date again, so a later change above reaches it.
   void KeepWorldValue(WorldValue value) const;
 

@@ -171,6 +171,16 @@ TEST(NodeTransform, ChainChangedBetweenReadsStillGivesTheFullChainBits) {
          c[0]->SetLocalPosition(kNegativeZeroOffset.position);
          return c.back();
        }},
+      {"root of a chain of holders given an offset",
+       [](std::vector<Node*>& c) {
+         c[0]->SetLocalPosition(kShifted.position);
+         return c[2];
+       }},
+      {"root of a chain of holders scaled",
+       [](std::vector<Node*>& c) {
+         c[0]->SetLocalScale(kScaled.scale);
+         return c[2];
+       }},
       {"negative zero offset made plain again",
        [](std::vector<Node*>& c) {
          c[0]->SetLocalPosition(kNegativeZeroOffset.position);
