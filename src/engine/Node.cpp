@@ -1,6 +1,8 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -91,9 +93,8 @@ std::unique_ptr<Node> Node::Detach() {
     const glm::vec3 p = position();
     const glm::quat r = rotation();
     _parent = nullptr;
-    _localPosition = p;
-    _localRotation = r;
-    ForgetWorldTransform();
+    SetLocalPosition(p);
+    SetLocalRotation(r);
   } else if (_scene) {
     self = _scene->TakeRoot(this);
   } else {
@@ -226,9 +227,9 @@ bool Node::VisitDepthFirst(bool includeInactive, const std::function<bool(const 
 
 // ---- transform ----
 
-void Node::ForgetWorldTransformBelow() {
-  _worldForgotten = true;
-  _worldKept = 0;
+void Node::ForgetWorldTransformBelow(uint8_t unchanged) {
+  _worldKept &= unchanged;
+  _worldForgotten = _worldKept == 0;
   for (auto& child : _children) child->ForgetWorldTransform();
 }
 
@@ -285,8 +286,15 @@ glm::quat Node::rotation() const {
 }
 
 void Node::SetRotation(const glm::quat& worldRotation) {
-  SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation)
-                           : worldRotation);
+  SetLocalRotation(_parent ? glm::normalize(_parent->inverseRotation() * worldRotation) : worldRotation);
+}
+
+const glm::quat& Node::inverseRotation() const {
+  if (!(_worldKept & kWorldInverseRotation)) {
+    _worldInverseRotation = glm::inverse(rotation());
+    KeepWorldValue(kWorldInverseRotation);
+  }
+  return _worldInverseRotation;
 }
 
 glm::vec3 Node::eulerAngles() const {
@@ -319,18 +327,64 @@ void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
   SetRotation(LookRotation(worldTarget - position(), worldUp));
 }
 
+namespace {
+bool IsFinite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool IsNegativeZero(float f) {
+  return std::bit_cast<uint32_t>(f) == 0x80000000u;
+}
+bool IsPositiveZero(const glm::vec3& v) {
+  return (std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) == 0u;
+}
+}  // namespace
+
+uint8_t Node::WorkOutLocalKind() const {
+  const glm::vec3& p = _localPosition;
+  const glm::quat& r = _localRotation;
+  const bool plainOffset = !IsNegativeZero(p.x) && !IsNegativeZero(p.y) && !IsNegativeZero(p.z);
+  uint8_t kind = kLocalKnown;
+  if (plainOffset && IsFinite(_localScale) && std::isfinite(r.w) && IsFinite(glm::vec3(r.x, r.y, r.z)))
+    kind |= kKeepsOrigin;
+  if (plainOffset && r.w == 1.0f && r.x == 0.0f && r.y == 0.0f && r.z == 0.0f &&
+      _localScale == glm::vec3(1.0f)) {
+    kind |= kShiftOnly;
+    if (IsPositiveZero(p)) kind |= kIdentity;
+  }
+  return kind;
+}
+
+bool Node::isIdentityChain() const {
+  if (!(_worldKept & kWorldIdentityChain)) {
+    _identityChain = (localKind() & kIdentity) && (!_parent || _parent->isIdentityChain());
+    KeepWorldValue(kWorldIdentityChain);
+  }
+  return _identityChain;
+}
+
 // A point goes up the chain one scale, rotation and offset at a time: the same transform as the world
 // matrix, without building and multiplying a 4x4 matrix per ancestor (positions are read every frame).
+// Shift-only nodes, chains of identity nodes and a node's own origin take the shortcuts that give the
+// full steps' bits (see LocalKind).
 glm::vec3 Node::TransformPoint(const glm::vec3& p) const {
+  if (IsFinite(p)) {
+    if (IsPositiveZero(p) && (localKind() & kKeepsOrigin)) return position();
+    if (isIdentityChain()) return p + glm::vec3(0.0f);
+  }
   glm::vec3 point = p;
-  for (const Node* n = this; n; n = n->_parent)
-    point = n->_localPosition + n->_localRotation * (n->_localScale * point);
+  for (const Node* n = this; n; n = n->_parent) {
+    if ((n->localKind() & kShiftOnly) && IsFinite(point))
+      point = n->_localPosition + point;
+    else
+      point = n->_localPosition + n->_localRotation * (n->_localScale * point);
+  }
   return point;
 }
 
 // The reverse goes down from the root; the nodes on the way are gathered first, so a usual chain needs
 // no call per ancestor. An unusually deep chain hands the part above to a call of its own.
 glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
+  if (IsFinite(p) && isIdentityChain()) return p + glm::vec3(0.0f);
   constexpr size_t kGathered = 16;
   const Node* chain[kGathered];
   size_t depth = 0;
@@ -339,7 +393,11 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
   glm::vec3 point = above ? above->InverseTransformPoint(p) : p;
   while (depth > 0) {
     const Node* n = chain[--depth];
-    point = (glm::inverse(n->_localRotation) * (point - n->_localPosition)) / n->_localScale;
+    const glm::vec3 offset = point - n->_localPosition;
+    if ((n->localKind() & kShiftOnly) && IsFinite(offset))
+      point = offset + glm::vec3(0.0f);
+    else
+      point = (glm::inverse(n->_localRotation) * offset) / n->_localScale;
   }
   return point;
 }

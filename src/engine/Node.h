@@ -57,22 +57,25 @@ class Node {
   bool IsChildOf(const Node* ancestor) const;
 
   // Transform: local values are stored, world values are derived through the parents. The world
-  // position, rotation, scale and matrix are kept once worked out, until this node's or an ancestor's
-  // local transform or parent changes.
+  // position, rotation, scale and matrix are kept once worked out, until a local value they depend on
+  // (this node's or an ancestor's) or a parent changes.
   const glm::vec3& localPosition() const { return _localPosition; }
   void SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;
-    ForgetWorldTransform();
+    _localKind = kLocalUnknown;
+    ForgetAfterLocalChange(kWorldRotation | kWorldInverseRotation | kWorldScale);
   }
   const glm::quat& localRotation() const { return _localRotation; }
   void SetLocalRotation(const glm::quat& r) {
     _localRotation = r;
-    ForgetWorldTransform();
+    _localKind = kLocalUnknown;
+    ForgetAfterLocalChange(kWorldPosition | kWorldScale);
   }
   const glm::vec3& localScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& s) {
     _localScale = s;
-    ForgetWorldTransform();
+    _localKind = kLocalUnknown;
+    ForgetAfterLocalChange(kWorldPosition | kWorldRotation | kWorldInverseRotation);
   }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -160,14 +163,60 @@ class Node {
   void RefreshActiveRecursive(bool parentActive);
 
   // World values kept between reads; each bit says one of them is up to date.
-  enum WorldValue : uint8_t { kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4, kWorldMatrix = 8 };
+  enum WorldValue : uint8_t {
+    kWorldPosition = 1,
+    kWorldRotation = 2,
+    kWorldScale = 4,
+    kWorldMatrix = 8,
+    kWorldInverseRotation = 16,
+    kWorldIdentityChain = 32
+  };
+  // The inverse of the world rotation, which setting a child's world rotation needs.
+  const glm::quat& inverseRotation() const;
+
+  // What a node's own local transform does to a point, for the shortcuts of TransformPoint and
+  // InverseTransformPoint. Worked out when first asked after a change, as bones are set every frame and
+  // seldom read.
+  //
+  // Most nodes above a character or a place only hold their children: no turn, unit scale and often a
+  // zero offset. Such a "shift-only" node moves a finite point by its offset, and the full step (scale,
+  // turn, offset) gives exactly that sum: every product with the turn's zero axis is a zero, which
+  // leaves each non-zero component as it was, and adding the offset then gives the sum's bits, even for a
+  // zero's sign (-0 + +0 is +0 both ways). The way back is the same: (point - offset) + 0. An offset
+  // with a negative zero (-0 + -0 stays -0 where the full step gives +0), or a point that is not finite
+  // (0 * inf is NaN in the full step), takes the full step. An "identity" node is shift-only with a +0
+  // offset: it only turns -0 into +0, which a second one does not change.
+  //
+  // A node whose offset has no negative zero and whose turn and scale are finite sends its local origin
+  // (+0, +0, +0) exactly to its offset: scaling and turning a zero give zeros, and the offset plus a zero
+  // is the offset. So TransformPoint of the origin is the node's own position, which is kept.
+  enum LocalKind : uint8_t {
+    kLocalUnknown = 0,
+    kLocalKnown = 1,
+    kKeepsOrigin = 2,
+    kShiftOnly = 4,
+    kIdentity = 8
+  };
+  uint8_t localKind() const {
+    if (_localKind == kLocalUnknown) _localKind = WorkOutLocalKind();
+    return _localKind;
+  }
+  uint8_t WorkOutLocalKind() const;
+  // Whether this node and every node above it are identity nodes (kept like a world value).
+  bool isIdentityChain() const;
   // Called after every change of a local value or of the parent. A node whose kept values are already
   // forgotten has no kept values below it either, so the walk stops there: a node set every frame but
   // not read in between costs one test.
   void ForgetWorldTransform() {
-    if (!_worldForgotten) ForgetWorldTransformBelow();
+    if (!_worldForgotten) ForgetWorldTransformBelow(0);
   }
-  void ForgetWorldTransformBelow();
+  // After a change of one of this node's own local values: its world values that do not depend on that
+  // value stay kept (its position does not depend on its own rotation or scale), the rest and everything
+  // below are forgotten.
+  void ForgetAfterLocalChange(uint8_t unchanged) {
+    if (!_worldForgotten) ForgetWorldTransformBelow(unchanged);
+  }
+  void ForgetWorldTransformBelow(uint8_t unchanged);
   // Records that a world value of this node is up to date again, so a later change above reaches it.
   void KeepWorldValue(WorldValue value) const;
 
@@ -183,10 +232,13 @@ class Node {
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
+  mutable uint8_t _localKind = kLocalUnknown;
+  mutable bool _identityChain = false;
   mutable glm::vec3 _worldPosition{0.0f};
   mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 _worldScale{1.0f};
   mutable glm::mat4 _worldMatrix{1.0f};
+  mutable glm::quat _worldInverseRotation{1.0f, -0.0f, -0.0f, -0.0f};
   mutable uint8_t _worldKept = 0;
   // True when no kept world value is up to date in this node or anywhere below it.
   mutable bool _worldForgotten = true;
