@@ -75,15 +75,23 @@ class HeldDependencyCheck : public IDependencyCheck {
     if (_worker.joinable()) _worker.join();
   }
   void Release() { _released = true; }
+  // Releases the answer and waits until it is given, so that the frames after it do not race the
+  // worker: however slowly the thread is scheduled, the game sees the answer at its next frame.
+  void ReleaseAndWaitForTheAnswer() {
+    Release();
+    while (!_answered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   void CheckAndFixDependenciesAsync(std::function<void(const std::string&)> onAnswer) override {
     _worker = std::thread([this, onAnswer = std::move(onAnswer)] {
       while (!_released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       onAnswer("available");
+      _answered = true;
     });
   }
 
  private:
   std::atomic<bool> _released{false};
+  std::atomic<bool> _answered{false};
   std::thread _worker;
 };
 
@@ -115,7 +123,7 @@ TEST(AppBoot, TheGaugeRunsDownFiveSecondsWhileTheAppStartsAndFinishesFiveTimesFa
   EXPECT_FALSE(App::IsInitialized());
   EXPECT_TRUE(game.engine().sceneManager().IsLoaded(1));
 
-  dependencyCheck.Release();
+  dependencyCheck.ReleaseAndWaitForTheAnswer();
   while (!App::IsInitialized()) game.RunFrames(1);
   const float waited = 1.0f - (gauge->sizeDelta.x - 15.0f) / (full.x - 15.0f);  // timer / 5 now
   const int finishFrames = static_cast<int>(std::ceil(waited * 5.0f / (5.0f / 60.0f) - 1e-3f));
