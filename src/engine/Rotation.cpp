@@ -37,7 +37,9 @@ glm::quat LookRotation(const glm::vec3& direction, const glm::vec3& worldUp) {
   if (len < 1e-6f) return glm::quat(1, 0, 0, 0);
   const glm::vec3 f = direction / len;
   glm::vec3 up = worldUp;
-  if (std::abs(glm::dot(f, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+  // Straight up is its own normal, to the bit; characters turn about it every frame.
+  const bool straightUp = up.x == 0.0f && up.y == 1.0f && up.z == 0.0f;
+  if (std::abs(glm::dot(f, straightUp ? up : glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
   const glm::vec3 r = glm::normalize(glm::cross(up, f));
   const glm::vec3 u = glm::cross(f, r);
   glm::mat3 m;

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/Node.h"
-#include "engine/Time.h"
 
 namespace engine {
 
@@ -23,7 +23,8 @@ void TrailRenderer::Clear() {
   _points.clear();
 }
 
-void TrailRenderer::Record(float deltaTime) {
+// Inline in both callers: a gym's resting cash notes each carry a trail, which holds one point.
+inline void TrailRenderer::Advance(float deltaTime) {
   for (Point& point : _points) point.age += deltaTime;
   // Oldest first, so the expired ones lead.
   size_t expired = 0;
@@ -38,8 +39,12 @@ void TrailRenderer::Record(float deltaTime) {
   _points.push_back({here, 0.0f});
 }
 
+void TrailRenderer::Record(float deltaTime) {
+  Advance(deltaTime);
+}
+
 void TrailRenderer::LateUpdate() {
-  Record(Time::deltaTime());
+  Advance(Engine::Current().clock().deltaTime);
 }
 
 }  // namespace engine

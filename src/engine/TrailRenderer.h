@@ -40,6 +40,7 @@ class TrailRenderer : public Component {
   void LateUpdate() override;
 
  private:
+  void Advance(float deltaTime);
   std::vector<Point> _points;  // a few at most: dropping the oldest moves little
 };
 

@@ -96,8 +96,9 @@ void TriggerSystem::Step() {
   for (CharacterCollider* body : _bodies) _bodySpheres.push_back({body->worldCenter(), body->worldRadius()});
   std::vector<Contact> began;
   for (TriggerVolume* volume : _volumes) {
-    const glm::vec3 around = volume->worldCenter();
-    const float reach = volume->BoundingRadius();
+    const TriggerVolume::Sphere bounds = volume->Bounds();
+    const glm::vec3& around = bounds.center;
+    const float reach = bounds.radius;
     for (size_t i = 0; i < _bodies.size(); ++i) {
       CharacterCollider* body = _bodies[i];
       const Sphere& sphere = _bodySpheres[i];

@@ -1,6 +1,7 @@
 #include "engine/TriggerVolume.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
@@ -24,13 +25,18 @@ float LargestAxis(const glm::vec3& scale) {
 }
 }  // namespace
 
-float TriggerVolume::BoundingRadius() const {
-  // Turning keeps lengths and each scale stretches them by at most its largest axis, so the chain of
-  // nodes stretches the volume by at most the product of those.
-  float stretch = 1.0f;
-  for (const Node* n = &node(); n != nullptr; n = n->parent()) stretch *= LargestAxis(n->localScale());
-  const float extent = shape == Shape::Sphere ? radius : glm::length(size * 0.5f);
-  return extent * stretch;
+TriggerVolume::Sphere TriggerVolume::Bounds() const {
+  // Volumes sit still under places that sit still: their world matrix is kept between steps.
+  const glm::mat4 toWorld = node().localToWorldMatrix();
+  const glm::vec3 around(toWorld * glm::vec4(center, 1.0f));
+  if (shape == Shape::Sphere) return {around, radius * LargestAxis(node().lossyScale())};
+  // No length grows by more than the Frobenius norm of the matrix's turning and scaling part.
+  float squares = 0.0f;
+  for (int column = 0; column < 3; ++column) {
+    const glm::vec3 axis(toWorld[column]);
+    squares += glm::dot(axis, axis);
+  }
+  return {around, glm::length(size * 0.5f) * std::sqrt(squares)};
 }
 
 bool TriggerVolume::Overlaps(const glm::vec3& sphereCenter, float sphereRadius) const {

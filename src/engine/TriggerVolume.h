@@ -25,9 +25,14 @@ class TriggerVolume : public Collider {
 
   // Whether a sphere of that world centre and radius touches the volume.
   bool Overlaps(const glm::vec3& sphereCenter, float sphereRadius) const;
-  // The radius of a sphere around worldCenter() that holds the whole volume, for turning far spheres
-  // away before the exact test. It may be larger than needed, never smaller.
-  float BoundingRadius() const;
+  struct Sphere {
+    glm::vec3 center;
+    float radius;
+  };
+  // A sphere that holds the whole volume, for turning far spheres away before the exact test. It may be
+  // larger than needed; it is found from the node's kept world matrix, so its last bits can differ from
+  // the exact test's, which the caller's slack must cover.
+  Sphere Bounds() const;
 
  protected:
   bool isTrigger() const override { return true; }

@@ -143,6 +143,21 @@ INSTANTIATE_TEST_SUITE_P(
                       g.Step();
                     },
                     kEnter},
+        // A sphere grows with its node's largest world scale, which a turn between two stretched nodes
+        // makes larger than the most the pair stretches any length (2 here, against a scale of 4).
+        TriggerCase{"SphereTurnedBetweenStretchedNodes",
+                    [](Gym& g) {
+                      Node* frame = g.gate->scene()->CreateRoot("Frame");
+                      frame->SetLocalScale({2, 1, 1});
+                      g.gate->SetParent(frame, false);
+                      g.gate->SetLocalScale({2, 1, 1});
+                      g.gate->SetLocalEulerAngles({0, 0, 90});
+                      g.volume->shape = TriggerVolume::Shape::Sphere;
+                      g.volume->radius = 1.0f;
+                      g.MoveTo(4.3f);  // 4 + 0.25 falls short
+                      g.MoveTo(4.2f);
+                    },
+                    kEnter},
         TriggerCase{"Sphere",
                     [](Gym& g) {
                       g.volume->shape = TriggerVolume::Shape::Sphere;
