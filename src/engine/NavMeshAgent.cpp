@@ -26,13 +26,6 @@ constexpr float kDestinationReach = 50.0f;
 constexpr float kDestinationNearReach = 2.0f;
 constexpr float kArrived = 0.001f;
 
-glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxRadians) {
-  const float cosHalf = std::min(1.0f, std::abs(glm::dot(from, to)));
-  const float angle = 2.0f * std::acos(cosHalf);
-  if (angle <= maxRadians || angle < 1e-6f) return to;
-  return glm::slerp(from, to, maxRadians / angle);
-}
-
 const float* Raw(const glm::vec3& v) {
   return &v.x;
 }
@@ -312,8 +305,8 @@ void NavMeshAgent::Steer(float deltaTime) {
   glm::vec3 facing = _velocity.x != 0.0f || _velocity.z != 0.0f ? _velocity : step;
   facing.y = 0.0f;
   if (updateRotation && glm::length(facing) > 1e-5f) {
-    node().SetRotation(RotateTowards(node().rotation(), LookRotation(glm::normalize(facing)),
-                                     glm::radians(angularSpeed) * deltaTime));
+    node().SetRotation(_turn.Turn(node().rotation(), LookRotation(glm::normalize(facing)),
+                                  glm::radians(angularSpeed) * deltaTime));
   }
 }
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "engine/AgentTurn.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ class NavMeshAgent : public Component {
 
   NavMeshWorld* _world = nullptr;
   std::unique_ptr<WalkCorridor> _corridor;
+  AgentTurn _turn;
   uint64_t _meshVersion = 0;
   glm::vec3 _lastPosition{0.0f};
   bool _onMesh = false;
