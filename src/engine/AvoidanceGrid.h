@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/AvoidanceLanes.h"
 #include "engine/AvoidanceSettings.h"
 #include "engine/ReferenceAvoidancePass.h"
 
@@ -17,15 +19,22 @@ namespace engine {
 // avoidance distance plus the margin of one frame's push, so however the agents move during the pass the
 // neighbours of an agent's live position lie in the 3 x 3 cells around it. Each agent sums those of the
 // candidates that push it in list order from their live positions, through the same AddAvoidanceTerm
-// (a candidate out of reach would add nothing, so only the few that push are put in order). An agent that
-// moves farther than the margin (a mesh that put it somewhere else, an agent listed twice) is binned again
-// where it now stands, so the guarantee never rests on how far a move goes.
+// (a candidate out of reach would add nothing, so only the few that push are marked and summed). An agent
+// that moves farther than the margin (a mesh that put it somewhere else, an agent listed twice) is binned
+// again where it now stands, so the guarantee never rests on how far a move goes.
 // During a pass an agent's position changes only through its own Move, so the live positions are kept
 // here, read once at the start and again after each move (for every listing of the agent): summing reads
-// them from one array instead of from each agent. A zero step moves nobody and is not asked of the agent.
+// them from arrays instead of from each agent. The cells' entries also keep their live positions in cell
+// order, which a row of cells scans four at a time through a loose distance filter; what passes is
+// measured exactly. A small crowd is binned into one cell, in list order: its agents scan everyone and
+// sum as they go, which costs less than binning, marking and ordering. A zero step moves nobody and is not
+// asked of the agent.
 template <class Agent>
 class AvoidanceGrid {
  public:
+  // Up to this many listings share one cell.
+  static constexpr size_t kOneCellCrowd = 64;
+
   void Pass(std::span<Agent* const> agents, const AvoidanceSettings& settings) {
     if (agents.empty()) return;
     // d2 / sqr <= 1 can hold for a distance a rounding step over the avoidance distance: widen the reach.
@@ -39,15 +48,15 @@ class AvoidanceGrid {
       return;
     }
     FindListedTwice(agents);
-    Bin(agents, reach + margin);
+    _oneCell = agents.size() <= kOneCellCrowd;
+    Bin(agents, _oneCell ? INFINITY : reach + margin);
     const float sqrMargin = margin * margin;
+    // Wider than any squared distance that AvoidanceRatio puts at 1 or below.
+    const float bound = settings.sqrMaxAvoidanceDistance * 1.01f;
     for (size_t i = 0; i < agents.size(); ++i) {
       Agent* agent = agents[i];
       const glm::vec3 p = _live[i];
-      GatherPushers(p, settings);
-      glm::vec3 sum(0.0f);
-      for (const Pusher& pusher : _pushers)
-        AddAvoidanceTerm(p - _live[pusher.entry], pusher.ratio, settings, sum);
+      const glm::vec3 sum = _oneCell ? SumInListOrder(p, settings, bound) : SumPushers(p, settings, bound);
       if (!agent->isOnNavMesh()) continue;
       // In a settled crowd nearly every step is zero; the agent's own update keeps it on the mesh.
       const glm::vec3 step = AvoidanceStep(sum, settings);
@@ -58,7 +67,11 @@ class AvoidanceGrid {
       do {
         _live[entry] = moved;
         const glm::vec2 drift(moved.x - _binned[entry].x, moved.z - _binned[entry].y);
-        if (!(glm::dot(drift, drift) <= sqrMargin)) Rebin(entry, moved);
+        // In one cell every entry is everyone's candidate wherever it goes.
+        if (!_oneCell && !(glm::dot(drift, drift) <= sqrMargin))
+          Rebin(entry, moved);
+        else if (!_moved[entry])
+          WriteSlot(_slot[entry], moved);
         entry = _twin[entry];
       } while (entry != i);
     }
@@ -85,7 +98,7 @@ class AvoidanceGrid {
   }
 
   // Counts the agents per cell and lays the cells out one after another (a counting sort), each cell's
-  // entries in list order.
+  // entries in list order, then copies their positions into that order.
   void Bin(std::span<Agent* const> agents, float cellSize) {
     const size_t n = agents.size();
     _binned.resize(n);
@@ -128,6 +141,24 @@ class AvoidanceGrid {
     _cellEntries.resize(n);
     _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (size_t i = 0; i < n; ++i) _cellEntries[_fill[_cellOf[i]]++] = static_cast<uint32_t>(i);
+    // Three slots of padding let the last group of four read past the end; a NaN passes no filter.
+    _slotX.assign(n + 3, NAN);
+    _slotY.assign(n + 3, NAN);
+    _slotZ.assign(n + 3, NAN);
+    _slot.resize(n);
+    for (uint32_t k = 0; k < n; ++k) {
+      _slot[_cellEntries[k]] = k;
+      WriteSlot(k, _live[_cellEntries[k]]);
+    }
+    _offset.resize(n);
+    _ratio.resize(n);
+    _pushing.assign((n + 63) / 64, 0);
+  }
+
+  void WriteSlot(uint32_t slot, const glm::vec3& position) {
+    _slotX[slot] = position.x;
+    _slotY[slot] = position.y;
+    _slotZ[slot] = position.z;
   }
 
   // Clamped to the grid, which keeps neighbouring cells neighbours; off-grid and non-finite positions go
@@ -142,8 +173,10 @@ class AvoidanceGrid {
     return static_cast<uint32_t>(Axis(p.y, _origin.y, _nz) * _nx + Axis(p.x, _origin.x, _nx));
   }
 
-  // An entry binned again leaves the cell layout for the short list of moved entries.
+  // An entry binned again leaves the cell layout (its slot no longer passes the filter) for the short list
+  // of moved entries.
   void Rebin(uint32_t entry, const glm::vec3& position) {
+    WriteSlot(_slot[entry], glm::vec3(NAN));
     _binned[entry] = {position.x, position.z};
     _cellOf[entry] = CellOf(_binned[entry]);
     if (!_moved[entry]) {
@@ -152,42 +185,63 @@ class AvoidanceGrid {
     }
   }
 
-  // The entries that push an agent at p, in list order: of the 3 x 3 cells' entries around p and the
-  // moved entries near p, those within the avoidance distance (the rest would add nothing), sorted. Each
-  // keeps the ratio it was picked by, which is the one its push is summed with.
-  void GatherPushers(const glm::vec3& p, const AvoidanceSettings& settings) {
-    _pushers.clear();
+  // The push on an agent at p from a crowd in one cell, whose slots are in list order.
+  glm::vec3 SumInListOrder(const glm::vec3& p, const AvoidanceSettings& settings, float bound) const {
+    glm::vec3 sum(0.0f);
+    const NearLanes near(p, bound);
+    const uint32_t n = static_cast<uint32_t>(_live.size());
+    for (uint32_t k = 0; k < n; k += 4) {
+      uint32_t lanes = near(&_slotX[k], &_slotY[k], &_slotZ[k]);
+      if (n - k < 4) lanes &= (1u << (n - k)) - 1u;
+      for (; lanes != 0; lanes &= lanes - 1u)
+        AddAvoidancePush(p, _live[k + static_cast<uint32_t>(std::countr_zero(lanes))], settings, sum);
+    }
+    return sum;
+  }
+
+  // The push on an agent at p from the grid: of the 3 x 3 cells' entries around p and the moved entries
+  // near p, those within the avoidance distance (the rest would add nothing) are marked in _pushing, with
+  // the offset and the ratio their push is summed with (a candidate marked twice is marked the same),
+  // then summed in list order.
+  glm::vec3 SumPushers(const glm::vec3& p, const AvoidanceSettings& settings, float bound) {
     const auto consider = [&](uint32_t entry) {
-      const float ratio = AvoidanceRatio(p - _live[entry], settings);
-      if (ratio <= 1.0f) _pushers.push_back({entry, ratio});
+      const glm::vec3 d = p - _live[entry];
+      const float ratio = AvoidanceRatio(d, settings);
+      if (!(ratio <= 1.0f)) return;
+      _offset[entry] = d;
+      _ratio[entry] = ratio;
+      _pushing[entry / 64] |= uint64_t{1} << (entry % 64);
     };
+    const NearLanes near(p, bound);
     const int cx = Axis(p.x, _origin.x, _nx);
     const int cz = Axis(p.z, _origin.y, _nz);
     const int x0 = std::max(0, cx - 1), x1 = std::min(_nx - 1, cx + 1);
     for (int z = std::max(0, cz - 1); z <= std::min(_nz - 1, cz + 1); ++z) {
-      // The cells of one row are neighbours in the layout: one run of entries.
+      // The cells of one row are neighbours in the layout: one run of slots.
       const uint32_t from = _cellStart[static_cast<size_t>(z * _nx + x0)];
       const uint32_t to = _cellStart[static_cast<size_t>(z * _nx + x1 + 1)];
-      for (uint32_t k = from; k < to; ++k)
-        if (!_moved[_cellEntries[k]]) consider(_cellEntries[k]);
+      for (uint32_t k = from; k < to; k += 4) {
+        uint32_t lanes = near(&_slotX[k], &_slotY[k], &_slotZ[k]);
+        if (to - k < 4) lanes &= (1u << (to - k)) - 1u;
+        for (; lanes != 0; lanes &= lanes - 1u)
+          consider(_cellEntries[k + static_cast<uint32_t>(std::countr_zero(lanes))]);
+      }
     }
     for (uint32_t entry : _movedEntries) {
       const int ex = static_cast<int>(_cellOf[entry] % static_cast<uint32_t>(_nx));
       const int ez = static_cast<int>(_cellOf[entry] / static_cast<uint32_t>(_nx));
       if (std::abs(ex - cx) <= 1 && std::abs(ez - cz) <= 1) consider(entry);
     }
-    for (size_t i = 1; i < _pushers.size(); ++i) {
-      const Pusher pusher = _pushers[i];
-      size_t j = i;
-      for (; j > 0 && _pushers[j - 1].entry > pusher.entry; --j) _pushers[j] = _pushers[j - 1];
-      _pushers[j] = pusher;
+    glm::vec3 sum(0.0f);
+    for (uint32_t word = 0; word < _pushing.size(); ++word) {
+      for (uint64_t bits = _pushing[word]; bits != 0; bits &= bits - 1) {
+        const uint32_t entry = word * 64 + static_cast<uint32_t>(std::countr_zero(bits));
+        AddAvoidanceTerm(_offset[entry], _ratio[entry], settings, sum);
+      }
+      _pushing[word] = 0;
     }
+    return sum;
   }
-
-  struct Pusher {
-    uint32_t entry;
-    float ratio;
-  };
 
   std::vector<Agent*> _lastList;
   std::vector<uint32_t> _twin;
@@ -199,7 +253,12 @@ class AvoidanceGrid {
   std::vector<uint32_t> _fill;
   std::vector<uint8_t> _moved;  // binned again during this pass; found through _movedEntries instead
   std::vector<uint32_t> _movedEntries;
-  std::vector<Pusher> _pushers;
+  std::vector<float> _slotX, _slotY, _slotZ;  // the live positions of _cellEntries, a NaN once moved out
+  std::vector<uint32_t> _slot;                // an entry's place in _cellEntries
+  std::vector<glm::vec3> _offset;             // a marked pusher's offset p - q and its ratio
+  std::vector<float> _ratio;
+  std::vector<uint64_t> _pushing;  // bit e: entry e pushes the agent being summed
+  bool _oneCell = false;
   glm::vec2 _origin{0.0f};
   float _cellSize = 1.0f;
   int _nx = 1;

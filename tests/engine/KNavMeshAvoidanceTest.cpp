@@ -114,18 +114,40 @@ struct PointAgent {
 };
 
 // Crowds that try the grid's corners: agents listed twice, agents that jump farther than a frame's push,
-// agents off the mesh, a pile on one spot; and, on their own since they widen every cell, a straggler far
-// away and an agent at a non-finite spot.
+// agents off the mesh, a pile on one spot; on their own since they widen every cell, a straggler far away
+// and an agent at a non-finite spot; a lattice whose neighbours stand exactly at the avoidance distance
+// (a push of weight zero, and rows that cross cell edges together); and crowds small enough for one cell.
 TEST(AvoidanceGridTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
-  auto crowd = [](bool stragglers) {
+  struct Crowd {
+    const char* name;
+    int scattered;  // random spots; the pile, the jumpers and the agents off the mesh come on top
+    int latticeSide;
+    bool stragglers;
+    bool oneCell;  // few enough for the grid's one-cell way
+  };
+  const Crowd crowds[] = {
+      {"in one place", 120, 0, false, false},        {"with stragglers", 120, 0, true, false},
+      {"on a lattice", 0, 12, false, false},         {"small, in one place", 40, 0, false, true},
+      {"small, with stragglers", 40, 0, true, true}, {"small, on a lattice", 0, 7, false, true},
+  };
+  AvoidanceSettings settings;
+  settings.sqrMaxAvoidanceDistance = 2.5f * 2.5f;
+  settings.strength = 0.7f;
+  settings.distance = 1.5f;
+  settings.deltaTime = 0.05f;
+  auto build = [](const Crowd& crowd) {
     std::vector<PointAgent> agents;
     std::mt19937 random(7);
     std::uniform_real_distribution<float> spot(-10.0f, 10.0f), height(0.0f, 2.0f);
-    for (int i = 0; i < 120; ++i) agents.push_back({{spot(random), height(random), spot(random)}});
+    for (int i = 0; i < crowd.scattered; ++i)
+      agents.push_back({{spot(random), height(random), spot(random)}});
+    for (int i = 0; i < crowd.latticeSide * crowd.latticeSide; ++i)
+      agents.push_back({{2.5f * static_cast<float>(i % crowd.latticeSide), 0,
+                         2.5f * static_cast<float>(i / crowd.latticeSide)}});
     for (int i = 0; i < 6; ++i) agents.push_back({{1, 0, 1}});
     for (size_t i = 3; i < agents.size(); i += 10) agents[i].gain = 20.0f;
     agents[11].onMesh = agents[12].onMesh = false;
-    if (stragglers) {
+    if (crowd.stragglers) {
       agents.push_back({{5000, 0, -3000}});
       agents.push_back({{NAN, 0, 0}});
     }
@@ -135,18 +157,14 @@ TEST(AvoidanceGridTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
     std::vector<PointAgent*> pointers;
     for (PointAgent& agent : agents) pointers.push_back(&agent);
     pointers.push_back(&agents[5]);
-    pointers.insert(pointers.begin() + 40, &agents[5]);
+    pointers.insert(pointers.begin() + 20, &agents[5]);
     return pointers;
   };
-  AvoidanceSettings settings;
-  settings.sqrMaxAvoidanceDistance = 2.5f * 2.5f;
-  settings.strength = 0.7f;
-  settings.distance = 1.5f;
-  settings.deltaTime = 0.05f;
-  for (bool stragglers : {false, true}) {
-    SCOPED_TRACE(stragglers ? "with stragglers" : "in one place");
-    std::vector<PointAgent> gridAgents = crowd(stragglers), referenceAgents = crowd(stragglers);
+  for (const Crowd& crowd : crowds) {
+    SCOPED_TRACE(crowd.name);
+    std::vector<PointAgent> gridAgents = build(crowd), referenceAgents = build(crowd);
     const std::vector<PointAgent*> gridList = list(gridAgents), referenceList = list(referenceAgents);
+    ASSERT_EQ(gridList.size() <= AvoidanceGrid<PointAgent>::kOneCellCrowd, crowd.oneCell);
     AvoidanceGrid<PointAgent> grid;
     for (int frame = 0; frame < 200; ++frame) {
       grid.Pass(std::span<PointAgent* const>(gridList), settings);
@@ -156,7 +174,35 @@ TEST(AvoidanceGridTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
         ASSERT_EQ(gridAgents[i].at, referenceAgents[i].at) << "agent " << i << " at frame " << frame;
       }
     }
-    EXPECT_GT(glm::length(gridAgents[3].at - crowd(stragglers)[3].at), 1.0f);
+    EXPECT_GT(glm::length(gridAgents[3].at - build(crowd)[3].at), 1.0f);
+  }
+}
+
+// The filter that lets candidates through four at a time, against the one without vector registers:
+// the same lanes, NaN lanes never, a distance exactly at the bound always.
+TEST(AvoidanceGridTest, TheFourLaneFilterPassesTheSameLanesEverywhere) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> spot(-4.0f, 4.0f);
+  const glm::vec3 p(0.5f, 0.25f, -1.0f);
+  const float bound = 9.0f;
+  for (int round = 0; round < 2000; ++round) {
+    float x[4], y[4], z[4];
+    for (int k = 0; k < 4; ++k) {
+      x[k] = spot(random);
+      y[k] = spot(random);
+      z[k] = spot(random);
+    }
+    const bool nan = round % 7 == 0, atBound = !nan && round % 5 == 0;
+    if (nan) y[round % 4] = NAN;
+    if (atBound) x[1] = p.x + 3.0f, y[1] = p.y, z[1] = p.z;  // exactly at the bound
+    const uint32_t portable = NearLanesPortable(x, y, z, p, bound);
+    ASSERT_EQ(NearLanes(p, bound)(x, y, z), portable) << "round " << round;
+    if (nan) {
+      EXPECT_EQ(portable & (1u << (round % 4)), 0u);
+    }
+    if (atBound) {
+      EXPECT_NE(portable & 2u, 0u);
+    }
   }
 }
 
