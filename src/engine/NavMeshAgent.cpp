@@ -3,7 +3,6 @@
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
-#include <recastnavigation/DetourPathCorridor.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Rotation.h"
 #include "engine/Time.h"
+#include "engine/WalkCorridor.h"
 
 namespace engine {
 namespace {
@@ -58,9 +58,7 @@ glm::vec3 Vec(const float* v) {
 
 }  // namespace
 
-NavMeshAgent::NavMeshAgent() : _corridor(std::make_unique<dtPathCorridor>()) {
-  _corridor->init(kMaxPathPolys);
-}
+NavMeshAgent::NavMeshAgent() : _corridor(std::make_unique<WalkCorridor>(kMaxPathPolys)) {}
 
 NavMeshAgent::~NavMeshAgent() = default;
 
@@ -107,7 +105,8 @@ bool NavMeshAgent::Place(const glm::vec3& near) {
   if (dtStatusFailed(query->findNearestPoly(Raw(near), Raw(reach), &_world->filter(), &ref, &nearest.x)) ||
       !ref)
     return false;
-  _corridor->reset(ref, Raw(nearest));
+  _corridor->MeshChanged();
+  _corridor->Reset(ref, Raw(nearest));
   CorridorChanged();
   _onMesh = true;
   WriteNode(nearest);
@@ -125,13 +124,13 @@ bool NavMeshAgent::Plan() {
     return false;
   dtPolyRef path[kMaxPathPolys];
   int count = 0;
-  const dtPolyRef startRef = _corridor->getFirstPoly();
+  const dtPolyRef startRef = _corridor->firstPoly();
   const dtStatus status =
-      query->findPath(startRef, endRef, _corridor->getPos(), Raw(end), filter, path, &count, kMaxPathPolys);
+      query->findPath(startRef, endRef, _corridor->position(), Raw(end), filter, path, &count, kMaxPathPolys);
   if (dtStatusFailed(status) || count == 0) return false;
   const bool partial = path[count - 1] != endRef;
   if (partial) query->closestPointOnPoly(path[count - 1], Raw(end), &end.x, nullptr);
-  _corridor->setCorridor(Raw(end), path, count);
+  _corridor->SetCorridor(Raw(end), path, count);
   CorridorChanged();
   _destination = end;
   _status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
@@ -157,10 +156,9 @@ const NavMeshAgent::Corners& NavMeshAgent::AllCorners() const {
 const NavMeshAgent::Corners& NavMeshAgent::SearchCorners(int maxCorners) const {
   Corners& corners = _corners;
   dtPolyRef polys[kMaxCorners];
-  corners.count = _corridor->findCorners(corners.points, corners.flags, polys, maxCorners, _world->query(),
-                                         &_world->filter());
+  corners.count = _corridor->FindCorners(corners.points, corners.flags, polys, maxCorners, *_world->query());
   corners.length = 0.0f;
-  const float* from = _corridor->getPos();
+  const float* from = _corridor->position();
   for (int i = 0; i < corners.count; ++i) {
     corners.length += dtVdist(from, &corners.points[3 * i]);
     from = &corners.points[3 * i];
@@ -173,10 +171,10 @@ const NavMeshAgent::Corners& NavMeshAgent::SearchCorners(int maxCorners) const {
 }
 
 void NavMeshAgent::MoveCorridorTo(const glm::vec3& target) {
-  // The corridor's move looks up the floor's height under its new position itself.
-  _corridor->movePosition(Raw(target), _world->query(), &_world->filter());
-  CorridorChanged();
-  WriteNode(Vec(_corridor->getPos()));
+  // The corridor's move looks up the floor's height under its new position itself. A move that changed
+  // nothing (a push against a wall) leaves the corners as they were.
+  if (_corridor->MovePosition(Raw(target), *_world->query(), _world->filter())) CorridorChanged();
+  WriteNode(Vec(_corridor->position()));
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
@@ -193,14 +191,14 @@ void NavMeshAgent::ResetPath() {
   _velocity = glm::vec3(0.0f);
   _status = NavMeshPathStatus::PathComplete;
   if (_onMesh) {
-    _corridor->reset(_corridor->getFirstPoly(), _corridor->getPos());
+    _corridor->Reset(_corridor->firstPoly(), _corridor->position());
     CorridorChanged();
   }
 }
 
 void NavMeshAgent::Move(const glm::vec3& offset) {
   if (!Refresh()) return;
-  MoveCorridorTo(Vec(_corridor->getPos()) + offset);
+  MoveCorridorTo(Vec(_corridor->position()) + offset);
 }
 
 bool NavMeshAgent::Warp(const glm::vec3& position) {
@@ -278,7 +276,7 @@ bool NavMeshAgent::StaysShortOfStop(const Corners& ahead, const glm::vec3& headi
 // Heads for the next corner of the corridor, braking so as to stop at the end (or stoppingDistance short
 // of it), with the change of velocity limited by acceleration.
 void NavMeshAgent::Steer(float deltaTime) {
-  const glm::vec3 here = Vec(_corridor->getPos());
+  const glm::vec3 here = Vec(_corridor->position());
   const auto headingTo = [&here](const Corners& corners) {
     glm::vec3 heading = Vec(&corners.points[0]) - here;
     heading.y = 0.0f;

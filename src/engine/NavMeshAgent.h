@@ -6,12 +6,11 @@
 
 #include "engine/Component.h"
 
-class dtPathCorridor;
-
 namespace engine {
 
 class ComponentRegistry;
 class NavMeshWorld;
+class WalkCorridor;
 
 enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
 
@@ -101,7 +100,7 @@ class NavMeshAgent : public Component {
   void WriteNode(const glm::vec3& position);
 
   NavMeshWorld* _world = nullptr;
-  std::unique_ptr<dtPathCorridor> _corridor;
+  std::unique_ptr<WalkCorridor> _corridor;
   uint64_t _meshVersion = 0;
   glm::vec3 _lastPosition{0.0f};
   bool _onMesh = false;

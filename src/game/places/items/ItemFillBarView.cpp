@@ -1,5 +1,7 @@
 #include "game/places/items/ItemFillBarView.h"
 
+#include <cstring>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Camera.h"
@@ -25,16 +27,39 @@ void ItemFillBarView::OnModelChanged(ItemModel* model) {
         model->DurationNominal > 0.0f ? model->Duration / model->DurationNominal : 0.0f);
 }
 
+bool ItemFillBarView::TurnInputs::SameBits(const TurnInputs& other) const {
+  static_assert(sizeof(float) * 15 == sizeof(TurnInputs), "no padding between the inputs");
+  return std::memcmp(this, &other, sizeof(TurnInputs)) == 0;
+}
+
+ItemFillBarView::TurnInputs ItemFillBarView::InputsOf(const engine::Node& bar, const engine::Node& camera,
+                                                      float factor) const {
+  const engine::Node* parent = bar.parent();
+  return {camera.position(), bar.position(),
+          parent != nullptr ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f), bar.localRotation(),
+          factor};
+}
+
 void ItemFillBarView::Update() {
+  if (_fillBar == nullptr) return;
   const engine::Camera* camera = engine::Camera::main();
-  if (_fillBar == nullptr || camera == nullptr) return;
+  if (camera == nullptr) return;
   engine::Node& bar = _fillBar->node();
-  const glm::vec3 toCamera = camera->node().position() - bar.position();
-  if (glm::dot(toCamera, toCamera) <= 0.0f) return;
-  const glm::quat target = engine::LookRotation(toCamera);
   // The factor is clamped to 1, so a long frame lands on the target rather than swinging past it.
   const float factor = glm::clamp(engine::Time::deltaTime() * kTurnRate, 0.0f, 1.0f);
-  bar.SetRotation(glm::slerp(bar.rotation(), target, factor));
+  if (_atRest && InputsOf(bar, camera->node(), factor).SameBits(_lastTurn)) return;
+  _atRest = false;
+  const glm::vec3 cameraPosition = camera->node().position();
+  const glm::vec3 toCamera = cameraPosition - bar.position();
+  const glm::quat before = bar.localRotation();
+  if (glm::dot(toCamera, toCamera) > 0.0f)
+    bar.SetRotation(glm::slerp(bar.rotation(), engine::LookRotation(toCamera), factor));
+  // Neither the bar's position nor its parent's rotation moves with its own turn, so the inputs read now
+  // are the ones this turn was worked out from.
+  if (std::memcmp(&bar.localRotation(), &before, sizeof(glm::quat)) == 0) {
+    _lastTurn = InputsOf(bar, camera->node(), factor);
+    _atRest = true;
+  }
 }
 
 void ItemFillBarView::Register() {

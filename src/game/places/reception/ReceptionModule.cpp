@@ -158,9 +158,10 @@ void ReceptionModule::OnTick() {
     if (!HasReceptionist(desk)) _gameManager->AddItem(desk);
   }
   // A receptionist checks in at the player's speed. The list is copied: a check-in changes the desks' rooms.
+  // The copy lives in a member, so a frame does not allocate one.
   const float dt = engine::Time::deltaTime();
-  const std::vector<std::pair<ItemController*, RoomController*>> desks = _itemsMap;
-  for (const auto& [desk, room] : desks) {
+  _tickDesks.assign(_itemsMap.begin(), _itemsMap.end());
+  for (const auto& [desk, room] : _tickDesks) {
     if (room == nullptr || !HasReceptionist(desk)) continue;
     desk->Model().Duration -= dt;
     desk->Model().SetChanged();

@@ -65,6 +65,8 @@ class ReceptionModule : public Module<ReceptionModuleView>, public IObserver {
   LevelView* _levelView = nullptr;
   GameView* _gameView = nullptr;
   std::vector<std::pair<ItemController*, RoomController*>> _itemsMap;
+  // The desks as a tick found them; OnTick is never re-entered.
+  std::vector<std::pair<ItemController*, RoomController*>> _tickDesks;
   std::vector<std::pair<ItemController*, std::unique_ptr<UnitController>>> _receptionistMap;
   std::vector<std::unique_ptr<UnitController>> _customers;
   std::unique_ptr<ReceptionController> _reception;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include "engine/Layers.h"
 #include "engine/NodeTreeBuilder.h"
 #include "engine/ParticleEffect.h"
+#include "engine/Rotation.h"
 #include "engine/TriggerVolume.h"
 #include "engine/ui/Image.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemComponents.h"
+#include "game/places/items/ItemFillBarView.h"
 #include "game/places/items/ItemRoomController.h"
 #include "game/places/items/ItemUpgradeView.h"
 #include "game/places/items/ItemView.h"
@@ -187,6 +190,50 @@ TEST_F(ItemViewsTest, FillBarTurnsTowardTheMainCamera) {
   EXPECT_LT(afterOne, 0.999f);
   world.engine.RunFrames(50, kDt);
   EXPECT_GT(glm::dot(bar.forward(), toCamera), 0.999f);
+}
+
+// A bar at rest is left alone; whatever moves afterwards (the camera, the machine, the bar itself) must
+// turn it exactly as a bar turned on every frame would be turned. The shadow is such a bar, turned by
+// hand beside the real one.
+TEST_F(ItemViewsTest, FillBarTurnsToTheBitAsIfTurnedEveryFrame) {
+  engine::Node& cameraNode = Build({{"name", "Camera"}, {"position", {3, 2, -10}}});
+  cameraNode.AddComponent<engine::Camera>()->isMainCamera = true;
+  engine::Node& machine = Build(Machine());
+  engine::Node& bar = *machine.Find("Bar");
+  engine::Node& shadow = *machine.CreateChild("Shadow");
+  shadow.SetLocalRotation(bar.localRotation());
+  const auto sameBits = [](const glm::quat& a, const glm::quat& b) {
+    return std::memcmp(&a, &b, sizeof(glm::quat)) == 0;
+  };
+  const auto frames = [&](int count, const char* phase) {
+    for (int i = 0; i < count; ++i) {
+      world.engine.Frame(kDt);
+      const glm::vec3 toCamera = cameraNode.position() - shadow.position();
+      shadow.SetRotation(glm::slerp(shadow.rotation(), engine::LookRotation(toCamera),
+                                    glm::clamp(kDt * ItemFillBarView::kTurnRate, 0.0f, 1.0f)));
+      ASSERT_TRUE(sameBits(bar.localRotation(), shadow.localRotation())) << phase << ", frame " << i;
+    }
+  };
+
+  frames(200, "camera still");
+  // The bar has come to rest: a further frame leaves its rotation as it is.
+  const glm::quat rested = bar.localRotation();
+  frames(1, "at rest");
+  EXPECT_TRUE(sameBits(bar.localRotation(), rested));
+
+  for (int i = 0; i < 5; ++i) {
+    cameraNode.SetPosition(cameraNode.position() + glm::vec3(0.5f, 0.0f, 0.0f));
+    frames(1, "camera moving");
+  }
+  frames(200, "camera still again");
+  machine.SetRotation(engine::LookRotation(glm::vec3(1.0f, 0.0f, 1.0f)));
+  frames(50, "machine turned");
+  const glm::quat knocked = engine::LookRotation(glm::vec3(0.0f, 0.0f, -1.0f));
+  bar.SetLocalRotation(knocked);
+  shadow.SetLocalRotation(knocked);
+  frames(50, "bar turned by someone else");
+  machine.SetPosition(machine.position() + glm::vec3(0.0f, 0.0f, 2.0f));
+  frames(50, "machine moved");
 }
 
 TEST_F(ItemViewsTest, CleanAndUsedLooksSwapAndTheDoorClosesTwoSecondsLater) {

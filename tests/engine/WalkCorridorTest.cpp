@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/DetourPathCorridor.h>
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/FlatPolygonHeight.h"
+#include "engine/NavMeshWorld.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneLoader.h"
+#include "engine/WalkCorridor.h"
+#include "support/GameHarness.h"
+#include "support/ScopedContentRoot.h"
+#include "support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPath = 256;
+constexpr int kMaxCorners = 32;
+
+uint32_t Bits(float f) {
+  return std::bit_cast<uint32_t>(f);
+}
+
+std::string Where(const float* p) {
+  return "(" + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " + std::to_string(p[2]) + ")";
+}
+
+// Asks FlatPolygonHeight and Detour's getPolyHeight about points of every polygon of the mesh: inside,
+// on an edge, at a corner and outside it, from the floor's height and from above it. Wherever the height
+// is said to be kept, Detour must leave it to the bit. Counts the samples of each sort.
+struct HeightSurvey {
+  int kept = 0;            // samples where the look-up was left out
+  int notFlatAnswers = 0;  // samples where Detour found a height other than the polygon's first corner's
+};
+
+HeightSurvey SurveyHeights(const dtNavMesh& mesh, const dtNavMeshQuery& query) {
+  HeightSurvey survey;
+  FlatPolygonHeight flat;
+  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+    const dtMeshTile* tile = mesh.getTile(t);
+    if (!tile || !tile->header) continue;
+    const dtPolyRef base = mesh.getPolyRefBase(tile);
+    for (int p = 0; p < tile->header->polyCount; ++p) {
+      const dtPoly& poly = tile->polys[p];
+      const dtPolyRef ref = base | static_cast<dtPolyRef>(p);
+      const float* v0 = &tile->verts[poly.verts[0] * 3];
+      const float* v1 = &tile->verts[poly.verts[1] * 3];
+      float centre[3] = {0, 0, 0};
+      for (int i = 0; i < poly.vertCount; ++i)
+        for (int k = 0; k < 3; ++k) centre[k] += tile->verts[poly.verts[i] * 3 + k] / poly.vertCount;
+      const float edge[3] = {(v0[0] + v1[0]) / 2, v0[1], (v0[2] + v1[2]) / 2};
+      const float outside[3] = {edge[0] + (edge[0] - centre[0]), v0[1], edge[2] + (edge[2] - centre[2])};
+      struct Sample {
+        const char* name;
+        const float* point;
+      };
+      for (const Sample& sample : {Sample{"inside", centre}, Sample{"on an edge", edge},
+                                   Sample{"at a corner", v0}, Sample{"outside", outside}}) {
+        for (const float start : {v0[1], v0[1] + 0.25f}) {
+          float detour = start;
+          const bool found = dtStatusSucceed(query.getPolyHeight(ref, sample.point, &detour));
+          if (found && Bits(detour) != Bits(v0[1])) ++survey.notFlatAnswers;
+          if (!flat.KeepsHeight(mesh, ref, start)) continue;
+          ++survey.kept;
+          EXPECT_EQ(Bits(detour), Bits(start))
+              << "polygon " << ref << ", " << sample.name << " " << Where(sample.point) << " from height "
+              << start << ": Detour gives " << detour;
+        }
+      }
+    }
+  }
+  return survey;
+}
+
+// Walks a WalkCorridor and Detour's dtPathCorridor side by side from `from` to `to`, in steps of mixed
+// lengths toward the next corner with a sideways push every third step (into walls and obstacles) and
+// a step of zero now and then, comparing positions, polygons and corners to the bit after each step.
+// Gives where the walk ended.
+glm::vec3 WalkBothWays(const dtNavMeshQuery& query, const dtQueryFilter& filter, const glm::vec3& from,
+                       const glm::vec3& to) {
+  const float reach[3] = {2.0f, 1.8f, 2.0f};
+  dtPolyRef startRef = 0, endRef = 0;
+  float start[3], end[3];
+  EXPECT_TRUE(dtStatusSucceed(query.findNearestPoly(&from.x, reach, &filter, &startRef, start)) && startRef);
+  EXPECT_TRUE(dtStatusSucceed(query.findNearestPoly(&to.x, reach, &filter, &endRef, end)) && endRef);
+  dtPolyRef path[kMaxPath];
+  int count = 0;
+  query.findPath(startRef, endRef, start, end, &filter, path, &count, kMaxPath);
+  EXPECT_GT(count, 0);
+
+  dtPathCorridor detour;
+  detour.init(kMaxPath);
+  detour.reset(startRef, start);
+  detour.setCorridor(end, path, count);
+  WalkCorridor ours(kMaxPath);
+  ours.Reset(startRef, start);
+  ours.SetCorridor(end, path, count);
+
+  const float lengths[] = {0.175f, 0.0f, 0.6f, 0.05f, 2.5f};
+  for (int step = 0; step < 1500; ++step) {
+    float points[3 * kMaxCorners], ourPoints[3 * kMaxCorners];
+    unsigned char flags[kMaxCorners], ourFlags[kMaxCorners];
+    dtPolyRef polys[kMaxCorners], ourPolys[kMaxCorners];
+    const int corners =
+        detour.findCorners(points, flags, polys, kMaxCorners, const_cast<dtNavMeshQuery*>(&query), &filter);
+    const int ourCorners = ours.FindCorners(ourPoints, ourFlags, ourPolys, kMaxCorners, query);
+    EXPECT_EQ(ourCorners, corners) << "step " << step;
+    if (ourCorners != corners) break;
+    for (int i = 0; i < corners; ++i) {
+      EXPECT_EQ(ourFlags[i], flags[i]) << "step " << step << " corner " << i;
+      EXPECT_EQ(ourPolys[i], polys[i]) << "step " << step << " corner " << i;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(Bits(ourPoints[3 * i + k]), Bits(points[3 * i + k]));
+    }
+    if (corners == 0) break;
+
+    const float* here = detour.getPos();
+    glm::vec3 heading(points[0] - here[0], 0.0f, points[2] - here[2]);
+    const float toCorner = glm::length(heading);
+    if (toCorner < 1e-4f) break;
+    heading /= toCorner;
+    glm::vec3 target = glm::vec3(here[0], here[1], here[2]) + heading * std::min(lengths[step % 5], toCorner);
+    if (step % 3 == 2) target += glm::vec3(-heading.z, 0.0f, heading.x) * 0.4f;
+    detour.movePosition(&target.x, const_cast<dtNavMeshQuery*>(&query), &filter);
+    ours.MovePosition(&target.x, query, filter);
+
+    const float* ourHere = ours.position();
+    EXPECT_EQ(Bits(ourHere[0]), Bits(detour.getPos()[0])) << "step " << step;
+    EXPECT_EQ(Bits(ourHere[1]), Bits(detour.getPos()[1])) << "step " << step;
+    EXPECT_EQ(Bits(ourHere[2]), Bits(detour.getPos()[2])) << "step " << step;
+    EXPECT_EQ(std::vector<dtPolyRef>(ours.path().begin(), ours.path().end()),
+              std::vector<dtPolyRef>(detour.getPath(), detour.getPath() + detour.getPathCount()))
+        << "step " << step;
+    if (testing::Test::HasFailure()) break;
+  }
+  return {detour.getPos()[0], detour.getPos()[1], detour.getPos()[2]};
+}
+
+struct Walk {
+  const char* name;
+  glm::vec3 from;
+  glm::vec3 to;
+};
+
+void WalkEach(NavMeshWorld& world, const std::vector<Walk>& walks) {
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.name);
+    const glm::vec3 ended = WalkBothWays(*world.query(), world.filter(), walk.from, walk.to);
+    EXPECT_LT(glm::length(glm::vec2(ended.x - walk.to.x, ended.z - walk.to.z)), 0.05f);
+  }
+}
+
+// Gym 2 as shipped, every area bought: its floors are flat, so nearly every look-up is left out.
+TEST(WalkCorridorOnGym2, WalksAndHeightsComeOutAsDetoursOwn) {
+  testing_support::GameHarness game;
+  for (const char* area : {"IsPurchasedHotel2Area2", "IsPurchasedHotel2Area3"}) PlayerPrefs::SetInt(area, 1);
+  game.Boot();
+  game.RunSeconds(1.0f);
+  NavMeshWorld& world = game.engine().Service<NavMeshWorld>();
+  ASSERT_NE(world.navMesh(), nullptr);
+
+  const HeightSurvey survey = SurveyHeights(*world.navMesh(), *world.query());
+  EXPECT_GT(survey.kept, 0);
+
+  const glm::vec3 entrance = game.NodeAt("Level/UnitSpawnPoint").position();
+  WalkEach(world, {{"entrance to the far corner of area 3", entrance, {7.5f, 0.0f, 10.0f}},
+                   {"across area 1", {-6.0f, 0.0f, -9.0f}, {6.0f, 0.0f, -9.0f}},
+                   {"from area 1 into area 2", {6.0f, 0.0f, -9.0f}, {-6.0f, 0.0f, 4.0f}},
+                   {"back to the entrance", {7.5f, 0.0f, 10.0f}, entrance}});
+  EXPECT_EQ(game.caughtExceptions(), 0);
+}
+
+// A yard with a ramp (tilted 8 degrees), a step up of 0.2 and a pillar: the polygons that are not flat
+// are asked of Detour, and the walks over them match it.
+TEST(WalkCorridorOnARamp, WalksAndHeightsComeOutAsDetoursOwn) {
+  testing_support::ScopedContentRoot contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
+  testing_support::TestWorld world;
+  RegisterEngineComponents();
+  world.engine.sceneManager().SetBuildList({"scenes/nav_ramp.json"});
+  world.engine.sceneManager().SetSceneBuilder(
+      [](const std::string& path) { return SceneLoader::LoadSceneFile(path); });
+  world.engine.sceneManager().LoadScene(0);
+  NavMeshWorld& nav = world.engine.Service<NavMeshWorld>();
+  nav.Sync();
+  ASSERT_NE(nav.navMesh(), nullptr);
+
+  const HeightSurvey survey = SurveyHeights(*nav.navMesh(), *nav.query());
+  EXPECT_GT(survey.kept, 0);
+  EXPECT_GT(survey.notFlatAnswers, 0) << "the yard has no slope or step to try";
+
+  WalkEach(nav, {{"up the ramp and over the step", {-5.5f, 0.0f, -2.0f}, {5.5f, 0.2f, 2.0f}},
+                 {"round the pillar and down the ramp", {1.0f, 0.0f, 2.6f}, {-3.0f, 0.3f, -1.0f}}});
+}
+
+}  // namespace
+}  // namespace engine
