@@ -26,10 +26,12 @@ float LargestAxis(const glm::vec3& scale) {
 }  // namespace
 
 TriggerVolume::Sphere TriggerVolume::Bounds() const {
+  // A sphere is measured from its world centre and its node's largest world scale, both kept by the
+  // node while it sits still.
+  if (shape == Shape::Sphere) return {worldCenter(), radius * LargestAxis(node().lossyScale())};
   // Volumes sit still under places that sit still: their world matrix is kept between steps.
   const glm::mat4 toWorld = node().localToWorldMatrix();
   const glm::vec3 around(toWorld * glm::vec4(center, 1.0f));
-  if (shape == Shape::Sphere) return {around, radius * LargestAxis(node().lossyScale())};
   // No length grows by more than the Frobenius norm of the matrix's turning and scaling part.
   float squares = 0.0f;
   for (int column = 0; column < 3; ++column) {

@@ -30,8 +30,8 @@ class TriggerVolume : public Collider {
     float radius;
   };
   // A sphere that holds the whole volume, for turning far spheres away before the exact test. It may be
-  // larger than needed; it is found from the node's kept world matrix, so its last bits can differ from
-  // the exact test's, which the caller's slack must cover.
+  // larger than needed; a box's is found from the node's kept world matrix, so its last bits can differ
+  // from the exact test's, which the caller's slack must cover.
   Sphere Bounds() const;
 
  protected:
