@@ -171,12 +171,11 @@ void NavMeshWorld::MarkTilesUnder(const NavMeshObstacle& obstacle) {
     for (int z = z0; z <= z1; ++z) _dirtyTiles.emplace(x, z);
 }
 
-void NavMeshWorld::Sync() {
+void NavMeshWorld::ApplyChanges() {
   if (_fullBakePending) {
     Bake();
     return;
   }
-  if (_dirtyTiles.empty()) return;
   const std::vector<Box> surfaces = Boxes(_surfaces);
   const std::vector<Box> obstacles = Boxes(_obstacles);
   _lastRebuilt.assign(_dirtyTiles.begin(), _dirtyTiles.end());

@@ -56,8 +56,11 @@ class NavMeshWorld : public EngineService {
   void AddObstacle(NavMeshObstacle& obstacle);
   void RemoveObstacle(NavMeshObstacle& obstacle);
 
-  // Applies what changed since the last bake.
-  void Sync();
+  // Applies what changed since the last bake. Inline: every agent asks every frame, and mostly nothing
+  // changed.
+  void Sync() {
+    if (_fullBakePending || !_dirtyTiles.empty()) ApplyChanges();
+  }
   // Bakes every tile now.
   void Bake();
 
@@ -75,6 +78,7 @@ class NavMeshWorld : public EngineService {
   void OnPhase(FramePhase phase) override;
 
  private:
+  void ApplyChanges();
   struct Box {
     std::array<glm::vec3, 8> corners;
     glm::vec3 min;
