@@ -1,5 +1,6 @@
 #include "engine/AnimationClip.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -49,18 +50,42 @@ AnimationClip::AnimationClip(std::string clipName, float clipLength, std::vector
   _sharesPreviousTimes.resize(_tracks.size());
   for (size_t i = 1; i < _tracks.size(); ++i)
     _sharesPreviousTimes[i] = _tracks[i].times == _tracks[i - 1].times ? 1 : 0;
+  size_t firstOfTimes = 0;
+  for (size_t i = 0; i < _tracks.size(); ++i) {
+    if (!_sharesPreviousTimes[i]) firstOfTimes = i;
+    ShareSines(firstOfTimes, i);
+  }
+}
+
+void AnimationClip::ShareSines(size_t firstOfTimes, size_t track) {
+  // Left and right limbs mostly swing through mirrored arcs: the same angles at the same blend. The
+  // angles must be equal to the bit for the sines to be the ones the track would take itself.
+  std::vector<Track::Arc>& arcs = _tracks[track]._arcs;
+  for (size_t key = 0; key < arcs.size(); ++key) {
+    Track::Arc& arc = arcs[key];
+    if (arc.straight) continue;
+    for (size_t other = firstOfTimes; other < track && other < kSineSources; ++other) {
+      const std::vector<Track::Arc>& otherArcs = _tracks[other]._arcs;
+      if (key < otherArcs.size() && !otherArcs[key].straight &&
+          std::bit_cast<uint32_t>(otherArcs[key].angle) == std::bit_cast<uint32_t>(arc.angle)) {
+        arc.sinesOf = static_cast<int16_t>(other);
+        break;
+      }
+    }
+  }
 }
 
 void AnimationClip::BlendPose(float seconds, float weight, std::span<uint32_t> cursors,
                               std::span<glm::quat> rotations, std::span<glm::vec3> positions) const {
   Track::Point point;
+  SampleSines sines;
   for (size_t i = 0; i < _tracks.size(); ++i) {
     const Track& track = _tracks[i];
     const auto bone = static_cast<size_t>(track.bone);
     // A clip's tracks mostly share their key times; both channels of a track always do.
     if (!_sharesPreviousTimes[i]) point = track.Find(seconds, cursors[i]);
     if (!track.rotations.empty()) {
-      const glm::quat target = track.RotationAt(point);
+      const glm::quat target = track.RotationAt(point, i, sines);
       rotations[bone] = weight >= 1.0f ? target : glm::slerp(rotations[bone], target, weight);
     }
     if (!track.positions.empty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -15,6 +17,16 @@ namespace engine {
 // and positions lerped; before the first key and after the last a track holds that key.
 class AnimationClip {
  public:
+  // The sines of the two parts of an arc at one sample: (1 - blend) and blend times its angle.
+  struct Sines {
+    float from;
+    float to;
+  };
+  // How many of a clip's first tracks keep their sines for the tracks after them in one sample; the
+  // tracks after them all leave theirs in the last slot, which no track reads.
+  static constexpr size_t kSineSources = 31;
+  using SampleSines = std::array<Sines, kSineSources + 1>;
+
   class Track {
    public:
     Track(int boneIndex, std::vector<float> keyTimes, std::vector<glm::quat> keyRotations,
@@ -36,9 +48,14 @@ class AnimationClip {
     // it belongs to another clip) only starts the search from the first key: the key found is the same.
     Point Find(float seconds, uint32_t& cursor) const;
     glm::quat RotationAt(Point point) const;
+    // The same, sharing sines within one sample of the clip: an arc that turns through the same angle as
+    // an earlier track's (same key times, same key) takes that track's sines from taken, and the sines
+    // this track takes go there under its index.
+    glm::quat RotationAt(Point point, size_t index, SampleSines& taken) const;
     glm::vec3 PositionAt(Point point) const;
 
    private:
+    friend class AnimationClip;
     // The arc from one rotation key to the next, measured once: every character sampling the clip slerps
     // along it with only the sines of its two parts left to take (glm::slerp's result, to the bit).
     struct Arc {
@@ -46,7 +63,9 @@ class AnimationClip {
       float angle = 0.0f;
       float sinAngle = 0.0f;
       bool straight = false;  // keys too close for the sines: a plain blend
+      int16_t sinesOf = -1;   // an earlier track whose arc at this key has the same angle, or -1
     };
+    glm::quat Slerp(Point point, const Arc& arc, Sines sines) const;
 
     std::vector<Arc> _arcs;  // one per pair of neighbouring rotation keys
   };
@@ -64,6 +83,10 @@ class AnimationClip {
                  std::span<glm::vec3> positions) const;
 
  private:
+  // Points the arcs of a track at an earlier track's of the same key times that turn through the same
+  // angles, so one sample takes their sines once.
+  void ShareSines(size_t firstOfTimes, size_t track);
+
   std::string _name;
   float _length = 0.0f;
   std::vector<Track> _tracks;
@@ -72,15 +95,30 @@ class AnimationClip {
 };
 
 // Defined here so that the loop over a clip's tracks takes the pose in registers, not through the stack.
+inline glm::quat AnimationClip::Track::Slerp(Point point, const Arc& arc, Sines sines) const {
+  const glm::quat& from = rotations[point.key];
+  if (arc.straight)
+    return {glm::mix(from.w, arc.to.w, point.blend), glm::mix(from.x, arc.to.x, point.blend),
+            glm::mix(from.y, arc.to.y, point.blend), glm::mix(from.z, arc.to.z, point.blend)};
+  return (sines.from * from + sines.to * arc.to) / arc.sinAngle;
+}
+
 inline glm::quat AnimationClip::Track::RotationAt(Point point) const {
   if (point.blend <= 0.0f) return rotations[point.key];
-  const float blend = point.blend;
-  const glm::quat& from = rotations[point.key];
   const Arc& arc = _arcs[point.key];
-  if (arc.straight)
-    return {glm::mix(from.w, arc.to.w, blend), glm::mix(from.x, arc.to.x, blend),
-            glm::mix(from.y, arc.to.y, blend), glm::mix(from.z, arc.to.z, blend)};
-  return (std::sin((1.0f - blend) * arc.angle) * from + std::sin(blend * arc.angle) * arc.to) / arc.sinAngle;
+  if (arc.straight) return Slerp(point, arc, {0.0f, 0.0f});
+  return Slerp(point, arc, {std::sin((1.0f - point.blend) * arc.angle), std::sin(point.blend * arc.angle)});
+}
+
+inline glm::quat AnimationClip::Track::RotationAt(Point point, size_t index, SampleSines& taken) const {
+  if (point.blend <= 0.0f) return rotations[point.key];
+  const Arc& arc = _arcs[point.key];
+  if (arc.straight) return Slerp(point, arc, {0.0f, 0.0f});
+  const Sines sines =
+      arc.sinesOf >= 0 ? taken[static_cast<size_t>(arc.sinesOf)]
+                       : Sines{std::sin((1.0f - point.blend) * arc.angle), std::sin(point.blend * arc.angle)};
+  taken[std::min(index, kSineSources)] = sines;
+  return Slerp(point, arc, sines);
 }
 
 inline glm::vec3 AnimationClip::Track::PositionAt(Point point) const {

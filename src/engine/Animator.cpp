@@ -176,7 +176,7 @@ void Animator::Evaluate(float deltaTime) {
 }
 
 void Animator::Update(float deltaTime) {
-  Bind();
+  if (!_asset) Bind();
   for (size_t layer = 0; layer < _layers.size(); ++layer) {
     TakeTrigger(layer);
     Advance(layer, deltaTime);
