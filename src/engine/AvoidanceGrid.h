@@ -24,16 +24,17 @@ namespace engine {
 // again where it now stands, so the guarantee never rests on how far a move goes.
 // During a pass an agent's position changes only through its own Move, so the live positions are kept
 // here, read once at the start and again after each move (for every listing of the agent): summing reads
-// them from arrays instead of from each agent. The cells' entries also keep their live positions in cell
-// order, which a row of cells scans four at a time through a loose distance filter; what passes is
-// measured exactly. A small crowd is binned into one cell, in list order: its agents scan everyone and
-// sum as they go, which costs less than binning, marking and ordering. A zero step moves nobody and is not
-// asked of the agent.
+// them from arrays instead of from each agent. The cells' entries also keep their live positions on the
+// floor in cell order, which a row of cells scans four at a time through a loose distance filter (a
+// height difference only adds distance); what passes is measured exactly. A small crowd is binned into one
+// cell, in list order: its agents scan everyone and sum as they go, which costs less than binning, marking
+// and ordering. A zero step moves nobody and is not asked of the agent.
 template <class Agent>
 class AvoidanceGrid {
  public:
-  // Up to this many listings share one cell.
-  static constexpr size_t kOneCellCrowd = 64;
+  // Up to this many listings share one cell: scanning everyone four at a time costs less than the
+  // grid's bookkeeping, even for a crowd as sparse as the avoidance bench's hundred.
+  static constexpr size_t kOneCellCrowd = 256;
 
   void Pass(std::span<Agent* const> agents, const AvoidanceSettings& settings) {
     if (agents.empty()) return;
@@ -49,9 +50,13 @@ class AvoidanceGrid {
     }
     FindListedTwice(agents);
     _oneCell = agents.size() <= kOneCellCrowd;
-    Bin(agents, _oneCell ? INFINITY : reach + margin);
+    if (_oneCell)
+      LoadInListOrder(agents);
+    else
+      Bin(agents, reach + margin);
     const float sqrMargin = margin * margin;
-    // Wider than any squared distance that AvoidanceRatio puts at 1 or below.
+    // Wider than any squared distance that AvoidanceRatio puts at 1 or below, and so than its part along
+    // the floor.
     const float bound = settings.sqrMaxAvoidanceDistance * 1.01f;
     for (size_t i = 0; i < agents.size(); ++i) {
       Agent* agent = agents[i];
@@ -66,12 +71,11 @@ class AvoidanceGrid {
       uint32_t entry = static_cast<uint32_t>(i);
       do {
         _live[entry] = moved;
-        const glm::vec2 drift(moved.x - _binned[entry].x, moved.z - _binned[entry].y);
         // In one cell every entry is everyone's candidate wherever it goes.
-        if (!_oneCell && !(glm::dot(drift, drift) <= sqrMargin))
-          Rebin(entry, moved);
-        else if (!_moved[entry])
-          WriteSlot(_slot[entry], moved);
+        if (_oneCell)
+          WriteSlot(entry, moved);
+        else
+          FollowInGrid(entry, moved, sqrMargin);
         entry = _twin[entry];
       } while (entry != i);
     }
@@ -94,6 +98,18 @@ class AvoidanceGrid {
       for (size_t k = start; k < end; ++k)
         _twin[sorted[k].second] = sorted[k + 1 < end ? k + 1 : start].second;
       start = end;
+    }
+  }
+
+  // One cell, its slots in list order, padded to eight slots more than a whole number of eights.
+  void LoadInListOrder(std::span<Agent* const> agents) {
+    const size_t n = agents.size();
+    _live.resize(n);
+    _slotX.assign((n + 7) / 8 * 8 + 8, NAN);
+    _slotZ.assign(_slotX.size(), NAN);
+    for (size_t i = 0; i < n; ++i) {
+      _live[i] = agents[i]->position();
+      WriteSlot(static_cast<uint32_t>(i), _live[i]);
     }
   }
 
@@ -143,7 +159,6 @@ class AvoidanceGrid {
     for (size_t i = 0; i < n; ++i) _cellEntries[_fill[_cellOf[i]]++] = static_cast<uint32_t>(i);
     // Three slots of padding let the last group of four read past the end; a NaN passes no filter.
     _slotX.assign(n + 3, NAN);
-    _slotY.assign(n + 3, NAN);
     _slotZ.assign(n + 3, NAN);
     _slot.resize(n);
     for (uint32_t k = 0; k < n; ++k) {
@@ -157,8 +172,17 @@ class AvoidanceGrid {
 
   void WriteSlot(uint32_t slot, const glm::vec3& position) {
     _slotX[slot] = position.x;
-    _slotY[slot] = position.y;
     _slotZ[slot] = position.z;
+  }
+
+  // An entry of the grid that has moved: its slot follows it while it stays within the margin of where
+  // it was binned, and it is binned again when it goes farther.
+  void FollowInGrid(uint32_t entry, const glm::vec3& moved, float sqrMargin) {
+    const glm::vec2 drift(moved.x - _binned[entry].x, moved.z - _binned[entry].y);
+    if (!(glm::dot(drift, drift) <= sqrMargin))
+      Rebin(entry, moved);
+    else if (!_moved[entry])
+      WriteSlot(_slot[entry], moved);
   }
 
   // Clamped to the grid, which keeps neighbouring cells neighbours; off-grid and non-finite positions go
@@ -185,16 +209,25 @@ class AvoidanceGrid {
     }
   }
 
-  // The push on an agent at p from a crowd in one cell, whose slots are in list order.
+  // The push on an agent at p from a crowd in one cell, whose slots are in list order: for each block of
+  // 64 slots, bit k of one mask for each slot that passes the filter (the padding never does), found eight
+  // at a time.
   glm::vec3 SumInListOrder(const glm::vec3& p, const AvoidanceSettings& settings, float bound) const {
-    glm::vec3 sum(0.0f);
     const NearLanes near(p, bound);
     const uint32_t n = static_cast<uint32_t>(_live.size());
-    for (uint32_t k = 0; k < n; k += 4) {
-      uint32_t lanes = near(&_slotX[k], &_slotY[k], &_slotZ[k]);
-      if (n - k < 4) lanes &= (1u << (n - k)) - 1u;
-      for (; lanes != 0; lanes &= lanes - 1u)
-        AddAvoidancePush(p, _live[k + static_cast<uint32_t>(std::countr_zero(lanes))], settings, sum);
+    glm::vec3 sum(0.0f);
+    for (uint32_t block = 0; block < n; block += 64) {
+      const float* x = &_slotX[block];
+      const float* z = &_slotZ[block];
+      const uint32_t size = std::min(n - block, 64u);
+      uint64_t candidates = 0;
+      for (uint32_t k = 0; k < size; k += 8) {
+        const uint64_t eight = near(x + k, z + k) | near(x + k + 4, z + k + 4) << 4;
+        candidates |= eight << k;
+      }
+      const glm::vec3* live = &_live[block];
+      for (; candidates != 0; candidates &= candidates - 1)
+        AddAvoidancePush(p, live[std::countr_zero(candidates)], settings, sum);
     }
     return sum;
   }
@@ -221,7 +254,7 @@ class AvoidanceGrid {
       const uint32_t from = _cellStart[static_cast<size_t>(z * _nx + x0)];
       const uint32_t to = _cellStart[static_cast<size_t>(z * _nx + x1 + 1)];
       for (uint32_t k = from; k < to; k += 4) {
-        uint32_t lanes = near(&_slotX[k], &_slotY[k], &_slotZ[k]);
+        uint32_t lanes = near(&_slotX[k], &_slotZ[k]);
         if (to - k < 4) lanes &= (1u << (to - k)) - 1u;
         for (; lanes != 0; lanes &= lanes - 1u)
           consider(_cellEntries[k + static_cast<uint32_t>(std::countr_zero(lanes))]);
@@ -253,9 +286,9 @@ class AvoidanceGrid {
   std::vector<uint32_t> _fill;
   std::vector<uint8_t> _moved;  // binned again during this pass; found through _movedEntries instead
   std::vector<uint32_t> _movedEntries;
-  std::vector<float> _slotX, _slotY, _slotZ;  // the live positions of _cellEntries, a NaN once moved out
-  std::vector<uint32_t> _slot;                // an entry's place in _cellEntries
-  std::vector<glm::vec3> _offset;             // a marked pusher's offset p - q and its ratio
+  std::vector<float> _slotX, _slotZ;  // the live positions of _cellEntries on the floor, a NaN once moved out
+  std::vector<uint32_t> _slot;        // an entry's place in _cellEntries
+  std::vector<glm::vec3> _offset;     // a marked pusher's offset p - q and its ratio
   std::vector<float> _ratio;
   std::vector<uint64_t> _pushing;  // bit e: entry e pushes the agent being summed
   bool _oneCell = false;

@@ -9,17 +9,16 @@
 
 namespace engine {
 
-// Four neighbour candidates at a time, their positions in three arrays (x[0..3], y[0..3], z[0..3]): bit k
-// of the result is set when candidate k's squared distance from p is at most bound. A filter only: the
-// pass measures every candidate it lets through again exactly, so the bound is taken a little wider than
-// the avoidance distance and a lane may round either way without losing a neighbour. A NaN coordinate
-// never passes.
-inline uint32_t NearLanesPortable(const float* x, const float* y, const float* z, const glm::vec3& p,
-                                  float bound) {
+// Four neighbour candidates at a time, their spots on the floor in two arrays (x[0..3], z[0..3]): bit k of
+// the result is set when candidate k's squared distance from p along the floor is at most bound. A filter
+// only: the pass measures every candidate it lets through again exactly, so the bound is taken a little
+// wider than the avoidance distance and a lane may round either way without losing a neighbour. A NaN
+// coordinate never passes.
+inline uint32_t NearLanesPortable(const float* x, const float* z, const glm::vec3& p, float bound) {
   uint32_t lanes = 0;
   for (uint32_t k = 0; k < 4; ++k) {
-    const float dx = p.x - x[k], dy = p.y - y[k], dz = p.z - z[k];
-    if (dx * dx + dy * dy + dz * dz <= bound) lanes |= 1u << k;
+    const float dx = x[k] - p.x, dz = z[k] - p.z;
+    if (dx * dx + dz * dz <= bound) lanes |= 1u << k;
   }
   return lanes;
 }
@@ -28,23 +27,20 @@ inline uint32_t NearLanesPortable(const float* x, const float* y, const float* z
 // The same filter with the four lanes in one register each.
 struct NearLanesSse {
   NearLanesSse(const glm::vec3& p, float bound)
-      : px(_mm_set1_ps(p.x)), py(_mm_set1_ps(p.y)), pz(_mm_set1_ps(p.z)), limit(_mm_set1_ps(bound)) {}
-  uint32_t operator()(const float* x, const float* y, const float* z) const {
-    const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(x));
-    const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(y));
-    const __m128 dz = _mm_sub_ps(pz, _mm_loadu_ps(z));
-    const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+      : px(_mm_set1_ps(p.x)), pz(_mm_set1_ps(p.z)), limit(_mm_set1_ps(bound)) {}
+  uint32_t operator()(const float* x, const float* z) const {
+    const __m128 dx = _mm_sub_ps(_mm_loadu_ps(x), px);
+    const __m128 dz = _mm_sub_ps(_mm_loadu_ps(z), pz);
+    const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dz, dz));
     return static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(d2, limit)));
   }
-  __m128 px, py, pz, limit;
+  __m128 px, pz, limit;
 };
 using NearLanes = NearLanesSse;
 #else
 struct NearLanesScalar {
   NearLanesScalar(const glm::vec3& p, float bound) : at(p), limit(bound) {}
-  uint32_t operator()(const float* x, const float* y, const float* z) const {
-    return NearLanesPortable(x, y, z, at, limit);
-  }
+  uint32_t operator()(const float* x, const float* z) const { return NearLanesPortable(x, z, at, limit); }
   glm::vec3 at;
   float limit;
 };

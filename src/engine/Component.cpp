@@ -14,4 +14,9 @@ void Component::SetEnabled(bool enabled) {
     Engine::Current().DisableHook(*this);
 }
 
+void Component::WakeHooks(uint8_t hooks) {
+  _restingHooks &= static_cast<uint8_t>(~hooks);
+  if (_node && _awoken) Engine::Current().Enlist(*this);
+}
+
 }  // namespace engine

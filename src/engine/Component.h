@@ -43,9 +43,20 @@ class Component {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
 
+ protected:
+  // For a component whose Update has nothing to do until something wakes it (an effect that finished):
+  // called from its Update, it leaves the Update pass after this call; WakeUpdate puts it back at its
+  // place in wake-up order, so it is visited in the same frames it would have been.
+  void RestUpdate() { _restingHooks |= kUpdateHook; }
+  void WakeUpdate() {
+    if (_restingHooks & kUpdateHook) WakeHooks(kUpdateHook);
+  }
+
  private:
   friend class Node;
   friend class Engine;
+
+  void WakeHooks(uint8_t hooks);
 
   // One bit per frame pass, for the engine's pass lists.
   enum HookBit : uint8_t {
@@ -66,6 +77,7 @@ class Component {
   uint64_t _wakeOrder = 0;                      // its place in wake-up order, which every pass follows
   uint8_t _listedHooks = 0;                     // the pass lists it is in
   uint8_t _unusedHooks = 0;                     // passes whose hook it does not override
+  uint8_t _restingHooks = 0;                    // passes it left until woken
 };
 
 }  // namespace engine

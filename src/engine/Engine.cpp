@@ -94,7 +94,7 @@ void Engine::Enlist(Component& c) {
 }
 
 void Engine::Enlist(Component& c, uint8_t hook, HookList& list) {
-  if ((c._listedHooks | c._unusedHooks) & hook) return;
+  if ((c._listedHooks | c._unusedHooks | c._restingHooks) & hook) return;
   c._listedHooks |= hook;
   list.Insert(c, *c._node, c._wakeOrder);
 }
@@ -116,7 +116,7 @@ void Engine::RunPass(HookList& list, uint8_t hook, Call call) {
     }
     Guarded([&] { call(*c); });
     // An empty slot means the component was freed during its own hook.
-    if (list.Current() == c && (c->_unusedHooks & hook)) {
+    if (list.Current() == c && ((c->_unusedHooks | c->_restingHooks) & hook)) {
       c->_listedHooks &= static_cast<uint8_t>(~hook);
       list.RemoveCurrent();
     }

@@ -1,8 +1,5 @@
 #include "engine/FlatPolygonHeight.h"
 
-#include <bit>
-#include <cstdint>
-
 namespace engine {
 namespace {
 
@@ -24,15 +21,11 @@ bool IsFlat(const dtMeshTile& tile, const dtPoly& poly, float& height) {
 
 }  // namespace
 
-bool FlatPolygonHeight::KeepsHeight(const dtNavMesh& mesh, dtPolyRef ref, float height) {
-  if (ref != _ref || !_ref) {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* poly = nullptr;
-    if (dtStatusFailed(mesh.getTileAndPolyByRef(ref, &tile, &poly))) return false;
-    _ref = ref;
-    _flat = IsFlat(*tile, *poly, _height);
-  }
-  return _flat && SameBits(height, _height);
+void FlatPolygonHeight::Learn(const dtNavMesh& mesh, dtPolyRef ref) {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  _ref = ref;
+  _flat = dtStatusSucceed(mesh.getTileAndPolyByRef(ref, &tile, &poly)) && IsFlat(*tile, *poly, _height);
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <recastnavigation/DetourNavMesh.h>
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 // Tells, without asking Detour, when its getPolyHeight(ref, pos, &h) leaves h as it was. Detour's height
@@ -13,11 +16,16 @@ namespace engine {
 // height look-up of a walking step. The last polygon asked about is remembered.
 class FlatPolygonHeight {
  public:
-  bool KeepsHeight(const dtNavMesh& mesh, dtPolyRef ref, float height);
+  bool KeepsHeight(const dtNavMesh& mesh, dtPolyRef ref, float height) {
+    if (ref != _ref || !_ref) Learn(mesh, ref);
+    return _flat && std::bit_cast<uint32_t>(height) == std::bit_cast<uint32_t>(_height);
+  }
   // For a mesh that changed: a polygon reference may now stand for another polygon.
   void Forget() { _ref = 0; }
 
  private:
+  void Learn(const dtNavMesh& mesh, dtPolyRef ref);
+
   dtPolyRef _ref = 0;
   bool _flat = false;
   float _height = 0.0f;

@@ -26,13 +26,6 @@ constexpr float kDestinationReach = 50.0f;
 constexpr float kDestinationNearReach = 2.0f;
 constexpr float kArrived = 0.001f;
 
-glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxRadians) {
-  const float cosHalf = std::min(1.0f, std::abs(glm::dot(from, to)));
-  const float angle = 2.0f * std::acos(cosHalf);
-  if (angle <= maxRadians || angle < 1e-6f) return to;
-  return glm::slerp(from, to, maxRadians / angle);
-}
-
 const float* Raw(const glm::vec3& v) {
   return &v.x;
 }
@@ -156,14 +149,18 @@ const NavMeshAgent::Corners& NavMeshAgent::AllCorners() const {
 const NavMeshAgent::Corners& NavMeshAgent::SearchCorners(int maxCorners) const {
   Corners& corners = _corners;
   dtPolyRef polys[kMaxCorners];
-  corners.count = _corridor->FindCorners(corners.points, corners.flags, polys, maxCorners, *_world->query());
+  const WalkCorridor::CornerRun run =
+      _corridor->FindCorners(corners.points, corners.flags, polys, maxCorners, *_world->query());
+  corners.first = run.first;
+  corners.count = run.count;
   corners.length = 0.0f;
   const float* from = _corridor->position();
   for (int i = 0; i < corners.count; ++i) {
-    corners.length += dtVdist(from, &corners.points[3 * i]);
-    from = &corners.points[3 * i];
+    corners.length += dtVdist(from, corners.point(i));
+    from = corners.point(i);
   }
-  const bool endFound = corners.count > 0 && (corners.flags[corners.count - 1] & DT_STRAIGHTPATH_END);
+  const bool endFound =
+      corners.count > 0 && (corners.flags[corners.first + corners.count - 1] & DT_STRAIGHTPATH_END);
   corners.endInSight = corners.count == 0 || endFound;
   corners.whole = maxCorners == kMaxCorners || endFound;
   _cornersFresh = true;
@@ -278,7 +275,7 @@ bool NavMeshAgent::StaysShortOfStop(const Corners& ahead, const glm::vec3& headi
 void NavMeshAgent::Steer(float deltaTime) {
   const glm::vec3 here = Vec(_corridor->position());
   const auto headingTo = [&here](const Corners& corners) {
-    glm::vec3 heading = Vec(&corners.points[0]) - here;
+    glm::vec3 heading = Vec(corners.point(0)) - here;
     heading.y = 0.0f;
     const float headingLength = glm::length(heading);
     if (headingLength > 1e-6f) heading /= headingLength;
@@ -312,8 +309,8 @@ void NavMeshAgent::Steer(float deltaTime) {
   glm::vec3 facing = _velocity.x != 0.0f || _velocity.z != 0.0f ? _velocity : step;
   facing.y = 0.0f;
   if (updateRotation && glm::length(facing) > 1e-5f) {
-    node().SetRotation(RotateTowards(node().rotation(), LookRotation(glm::normalize(facing)),
-                                     glm::radians(angularSpeed) * deltaTime));
+    node().SetRotation(_turn.Turn(node().rotation(), LookRotation(glm::normalize(facing)),
+                                  glm::radians(angularSpeed) * deltaTime));
   }
 }
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "engine/AgentTurn.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -80,11 +81,13 @@ class NavMeshAgent : public Component {
   struct Corners {
     float points[3 * kMaxCorners];
     unsigned char flags[kMaxCorners];
+    int first = 0;  // the corners are those from first on, count of them
     int count = 0;
     float length = 0.0f;
     bool endInSight = true;
     // The search went to the path's end or as far as a long one goes: what the full search gives.
     bool whole = true;
+    const float* point(int i) const { return &points[3 * (first + i)]; }
   };
   // The corners are a function of the corridor and the mesh alone, so they are searched once per change
   // of the corridor (a move, a new path, a new place) and kept until the next one: an agent pushed a few
@@ -101,6 +104,7 @@ class NavMeshAgent : public Component {
 
   NavMeshWorld* _world = nullptr;
   std::unique_ptr<WalkCorridor> _corridor;
+  AgentTurn _turn;
   uint64_t _meshVersion = 0;
   glm::vec3 _lastPosition{0.0f};
   bool _onMesh = false;

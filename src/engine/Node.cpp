@@ -227,6 +227,18 @@ bool Node::VisitDepthFirst(bool includeInactive, const std::function<bool(const 
 
 // ---- transform ----
 
+namespace {
+bool IsFinite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool IsNegativeZero(float f) {
+  return std::bit_cast<uint32_t>(f) == 0x80000000u;
+}
+bool IsPositiveZero(const glm::vec3& v) {
+  return (std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) == 0u;
+}
+}  // namespace
+
 void Node::ForgetWorldTransformBelow(uint8_t unchanged) {
   _worldKept &= unchanged;
   _worldForgotten = _worldKept == 0;
@@ -261,27 +273,32 @@ glm::mat4 Node::worldToLocalMatrix() const {
   return glm::inverse(localToWorldMatrix());
 }
 
-glm::vec3 Node::position() const {
-  if (!_parent) return _localPosition;
-  if (!(_worldKept & kWorldPosition)) {
-    _worldPosition = _parent->TransformPoint(_localPosition);
-    KeepWorldValue(kWorldPosition);
-  }
+glm::vec3 Node::WorkOutPosition() const {
+  _worldPosition = _parent->TransformPoint(_localPosition);
+  KeepWorldValue(kWorldPosition);
   return _worldPosition;
 }
 
 // The position read back afterwards is worked out again from the new local one: it can differ from
 // the one asked for in the last bit, and reads must not depend on whether the node was set or built.
+// Under a chain of identity nodes both ways only turn a -0 into +0 (see LocalKind), so the local
+// position is then the world position too and is kept as it is set: a walking character's position
+// is read back right after each step.
 void Node::SetPosition(const glm::vec3& worldPosition) {
-  SetLocalPosition(_parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition);
+  if (!_parent) {
+    SetLocalPosition(worldPosition);
+  } else if (IsFinite(worldPosition) && _parent->isIdentityChain()) {
+    SetLocalPosition(worldPosition + glm::vec3(0.0f));
+    _worldPosition = _localPosition;
+    KeepWorldValue(kWorldPosition);
+  } else {
+    SetLocalPosition(_parent->InverseTransformPoint(worldPosition));
+  }
 }
 
-glm::quat Node::rotation() const {
-  if (!_parent) return _localRotation;
-  if (!(_worldKept & kWorldRotation)) {
-    _worldRotation = _parent->rotation() * _localRotation;
-    KeepWorldValue(kWorldRotation);
-  }
+glm::quat Node::WorkOutRotation() const {
+  _worldRotation = _parent->rotation() * _localRotation;
+  KeepWorldValue(kWorldRotation);
   return _worldRotation;
 }
 
@@ -326,18 +343,6 @@ glm::vec3 Node::up() const {
 void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
   SetRotation(LookRotation(worldTarget - position(), worldUp));
 }
-
-namespace {
-bool IsFinite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-bool IsNegativeZero(float f) {
-  return std::bit_cast<uint32_t>(f) == 0x80000000u;
-}
-bool IsPositiveZero(const glm::vec3& v) {
-  return (std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) == 0u;
-}
-}  // namespace
 
 uint8_t Node::WorkOutLocalKind() const {
   const glm::vec3& p = _localPosition;

@@ -80,9 +80,18 @@ class Node {
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
-  glm::vec3 position() const;
+  // Inline: positions and rotations are read many times per frame, mostly while they are kept.
+  glm::vec3 position() const {
+    if (!_parent) return _localPosition;
+    if (_worldKept & kWorldPosition) return _worldPosition;
+    return WorkOutPosition();
+  }
   void SetPosition(const glm::vec3& worldPosition);
-  glm::quat rotation() const;
+  glm::quat rotation() const {
+    if (!_parent) return _localRotation;
+    if (_worldKept & kWorldRotation) return _worldRotation;
+    return WorkOutRotation();
+  }
   void SetRotation(const glm::quat& worldRotation);
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
@@ -171,6 +180,8 @@ class Node {
     kWorldInverseRotation = 16,
     kWorldIdentityChain = 32
   };
+  glm::vec3 WorkOutPosition() const;
+  glm::quat WorkOutRotation() const;
   // The inverse of the world rotation, which setting a child's world rotation needs.
   const glm::quat& inverseRotation() const;
 

@@ -40,6 +40,7 @@ void ParticleEffect::Awake() {
 void ParticleEffect::Play() {
   if (_pool.empty() && maxParticles > 0) _pool.assign(static_cast<size_t>(maxParticles), Particle{});
   _playing = true;
+  WakeUpdate();
   _emitTime = 0.0f;
   _streamed = 0;
   Emit(burstCount);
@@ -117,6 +118,8 @@ void ParticleEffect::Simulate(float deltaTime) {
 
 void ParticleEffect::Update() {
   Simulate(Time::deltaTime());
+  // Nothing moves or comes until the next Play, and most effects wait for one most of the time.
+  if (!_playing && _alive == 0) RestUpdate();
 }
 
 }  // namespace engine

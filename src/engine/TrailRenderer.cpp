@@ -1,5 +1,7 @@
 #include "engine/TrailRenderer.h"
 
+#include <cstddef>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -23,7 +25,10 @@ void TrailRenderer::Clear() {
 
 void TrailRenderer::Record(float deltaTime) {
   for (Point& point : _points) point.age += deltaTime;
-  while (!_points.empty() && _points.front().age >= time) _points.pop_front();
+  // Oldest first, so the expired ones lead.
+  size_t expired = 0;
+  while (expired < _points.size() && _points[expired].age >= time) ++expired;
+  if (expired > 0) _points.erase(_points.begin(), _points.begin() + static_cast<std::ptrdiff_t>(expired));
   if (!emitting) return;
   const glm::vec3 here = node().position();
   if (!_points.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -33,14 +33,14 @@ class TrailRenderer : public Component {
   // Forgets every point: the next one starts a new ribbon where the node is then.
   void Clear();
   // Oldest first. The ribbon's head is the node itself, beyond the newest point.
-  const std::deque<Point>& points() const { return _points; }
+  const std::vector<Point>& points() const { return _points; }
   // Ages the points by deltaTime, drops the expired ones and records the node's position if it moved.
   void Record(float deltaTime);
 
   void LateUpdate() override;
 
  private:
-  std::deque<Point> _points;
+  std::vector<Point> _points;  // a few at most: dropping the oldest moves little
 };
 
 }  // namespace engine

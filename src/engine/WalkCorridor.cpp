@@ -63,30 +63,27 @@ bool WalkCorridor::MovePosition(const float* target, const dtNavMeshQuery& query
   return moved || merged;
 }
 
-int WalkCorridor::FindCorners(float* points, unsigned char* flags, dtPolyRef* polys, int maxCorners,
-                              const dtNavMeshQuery& query) const {
-  int count = 0;
-  query.findStraightPath(_position, _target, _path.data(), _count, points, flags, polys, &count, maxCorners);
-  // Drop the corners the agent already stands on.
-  while (count) {
-    if ((flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) ||
-        dtVdist2DSqr(&points[0], _position) > dtSqr(kMinCornerDistance))
+WalkCorridor::CornerRun WalkCorridor::FindCorners(float* points, unsigned char* flags, dtPolyRef* polys,
+                                                  int maxCorners, const dtNavMeshQuery& query) const {
+  int found = 0;
+  query.findStraightPath(_position, _target, _path.data(), _count, points, flags, polys, &found, maxCorners);
+  CornerRun run{0, found};
+  // Skip the corners the agent already stands on.
+  while (run.count) {
+    if ((flags[run.first] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) ||
+        dtVdist2DSqr(&points[3 * run.first], _position) > dtSqr(kMinCornerDistance))
       break;
-    --count;
-    if (count) {
-      std::memmove(flags, flags + 1, sizeof(unsigned char) * count);
-      std::memmove(polys, polys + 1, sizeof(dtPolyRef) * count);
-      std::memmove(points, points + 3, sizeof(float) * 3 * count);
-    }
+    ++run.first;
+    --run.count;
   }
   // Nothing past an off-mesh link counts until it is crossed.
-  for (int i = 0; i < count; ++i) {
-    if (flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) {
-      count = i + 1;
+  for (int i = 0; i < run.count; ++i) {
+    if (flags[run.first + i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) {
+      run.count = i + 1;
       break;
     }
   }
-  return count;
+  return run;
 }
 
 }  // namespace engine

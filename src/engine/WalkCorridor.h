@@ -28,10 +28,15 @@ class WalkCorridor {
   // Slides the position toward target along the mesh, as dtPathCorridor::movePosition. True when the
   // position or the polygons may have changed.
   bool MovePosition(const float* target, const dtNavMeshQuery& query, const dtQueryFilter& filter);
-  // As dtPathCorridor::findCorners: the straight path ahead, without the corners that lie (on the floor's
-  // plane) within 0.01 of the position.
-  int FindCorners(float* points, unsigned char* flags, dtPolyRef* polys, int maxCorners,
-                  const dtNavMeshQuery& query) const;
+  // The corners of the straight path ahead that dtPathCorridor::findCorners gives: those from `first`
+  // on of the arrays filled, `count` of them. The ones it drops from the front (within 0.01 of the
+  // position on the floor's plane) are stepped over rather than moved out.
+  struct CornerRun {
+    int first = 0;
+    int count = 0;
+  };
+  CornerRun FindCorners(float* points, unsigned char* flags, dtPolyRef* polys, int maxCorners,
+                        const dtNavMeshQuery& query) const;
   // For a mesh that changed under the corridor.
   void MeshChanged() { _flatHeight.Forget(); }
 

@@ -126,9 +126,9 @@ TEST(AvoidanceGridTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
     bool oneCell;  // few enough for the grid's one-cell way
   };
   const Crowd crowds[] = {
-      {"in one place", 120, 0, false, false},        {"with stragglers", 120, 0, true, false},
-      {"on a lattice", 0, 12, false, false},         {"small, in one place", 40, 0, false, true},
-      {"small, with stragglers", 40, 0, true, true}, {"small, on a lattice", 0, 7, false, true},
+      {"in one place", 300, 0, false, false},         {"with stragglers", 300, 0, true, false},
+      {"on a lattice", 0, 17, false, false},          {"small, in one place", 100, 0, false, true},
+      {"small, with stragglers", 100, 0, true, true}, {"small, on a lattice", 0, 7, false, true},
   };
   AvoidanceSettings settings;
   settings.sqrMaxAvoidanceDistance = 2.5f * 2.5f;
@@ -186,17 +186,16 @@ TEST(AvoidanceGridTest, TheFourLaneFilterPassesTheSameLanesEverywhere) {
   const glm::vec3 p(0.5f, 0.25f, -1.0f);
   const float bound = 9.0f;
   for (int round = 0; round < 2000; ++round) {
-    float x[4], y[4], z[4];
+    float x[4], z[4];
     for (int k = 0; k < 4; ++k) {
       x[k] = spot(random);
-      y[k] = spot(random);
       z[k] = spot(random);
     }
     const bool nan = round % 7 == 0, atBound = !nan && round % 5 == 0;
-    if (nan) y[round % 4] = NAN;
-    if (atBound) x[1] = p.x + 3.0f, y[1] = p.y, z[1] = p.z;  // exactly at the bound
-    const uint32_t portable = NearLanesPortable(x, y, z, p, bound);
-    ASSERT_EQ(NearLanes(p, bound)(x, y, z), portable) << "round " << round;
+    if (nan) z[round % 4] = NAN;
+    if (atBound) x[1] = p.x + 3.0f, z[1] = p.z;  // exactly at the bound
+    const uint32_t portable = NearLanesPortable(x, z, p, bound);
+    ASSERT_EQ(NearLanes(p, bound)(x, z), portable) << "round " << round;
     if (nan) {
       EXPECT_EQ(portable & (1u << (round % 4)), 0u);
     }

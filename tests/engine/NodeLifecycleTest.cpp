@@ -33,6 +33,8 @@ class Recorder : public engine::Component {
   void FixedUpdate() override { Write("FixedUpdate"); }
   void OnDisable() override { Write("OnDisable"); }
   void OnDestroy() override { Write("OnDestroy"); }
+  void Rest() { RestUpdate(); }
+  void Wake() { WakeUpdate(); }
   std::function<void()> onUpdate;
 
  private:
@@ -119,6 +121,14 @@ struct ThreeRecorders {
   std::map<std::string, Recorder*> recorders;
 };
 
+// Runs a frame in which the named recorder rests from its own Update.
+void RestInNextFrame(ThreeRecorders& w, const char* name) {
+  Recorder* resting = w.recorders[name];
+  resting->onUpdate = [resting] { resting->Rest(); };
+  w.Frame();
+  resting->onUpdate = nullptr;
+}
+
 // The Update pass keeps wake-up order whatever happens to the others while it runs: each case acts
 // inside one recorder's Update (after optional set-up), then changes things between two frames.
 TEST(NodeLifecycle, UpdatePassKeepsWakeUpOrderWhileComponentsComeAndGo) {
@@ -202,6 +212,49 @@ TEST(NodeLifecycle, UpdatePassKeepsWakeUpOrderWhileComponentsComeAndGo) {
        },
        nullptr,
        {"a.Update", "b.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
+      {"resting from its own update leaves the pass from the next frame",
+       nullptr,
+       "b",
+       [](ThreeRecorders& w) { w.recorders["b"]->Rest(); },
+       nullptr,
+       {"a.Update", "b.Update", "c.Update"},
+       {"a.Update", "c.Update"}},
+      {"woken in the pass ahead of it runs in it",
+       [](ThreeRecorders& w) { RestInNextFrame(w, "c"); },
+       "a",
+       [](ThreeRecorders& w) { w.recorders["c"]->Wake(); },
+       nullptr,
+       {"a.Update", "b.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
+      {"woken in the pass behind it waits for the next frame",
+       [](ThreeRecorders& w) { RestInNextFrame(w, "a"); },
+       "c",
+       [](ThreeRecorders& w) { w.recorders["a"]->Wake(); },
+       nullptr,
+       {"b.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
+      {"woken while disabled waits until enabled",
+       [](ThreeRecorders& w) {
+         RestInNextFrame(w, "b");
+         w.recorders["b"]->SetEnabled(false);
+         w.recorders["b"]->Wake();
+       },
+       "a",
+       [](ThreeRecorders&) {},
+       [](ThreeRecorders& w) { w.recorders["b"]->SetEnabled(true); },
+       {"a.Update", "c.Update"},
+       {"a.Update", "b.Update", "c.Update"}},
+      {"disabled while resting and enabled again still rests",
+       [](ThreeRecorders& w) {
+         RestInNextFrame(w, "b");
+         w.recorders["b"]->SetEnabled(false);
+         w.recorders["b"]->SetEnabled(true);
+       },
+       "a",
+       [](ThreeRecorders&) {},
+       [](ThreeRecorders& w) { w.recorders["b"]->Wake(); },
+       {"a.Update", "c.Update"},
        {"a.Update", "b.Update", "c.Update"}},
       {"added in the pass on the first node starts next frame, after the others",
        nullptr,

@@ -116,8 +116,8 @@ Node* BuildChain(Node& root, const std::vector<Local>& chain) {
   return n;
 }
 
-// Every way a point crosses a chain (both directions, a child's world position and the local position a
-// world position set on a child becomes) gives the full chain's bits.
+// Every way a point crosses a chain (both directions, a child's world position, the local position a
+// world position set on a child becomes and the position it reads back) gives the full chain's bits.
 void ExpectFullChainBits(Node& node) {
   Node* child = node.CreateChild("Probe");
   for (const glm::vec3& p : Points()) {
@@ -128,6 +128,7 @@ void ExpectFullChainBits(Node& node) {
     EXPECT_EQ(Bits(child->position()), Bits(FullTransformPoint(node, p)));
     child->SetPosition(p);
     EXPECT_EQ(Bits(child->localPosition()), Bits(FullInverseTransformPoint(node, p)));
+    EXPECT_EQ(Bits(child->position()), Bits(FullTransformPoint(node, child->localPosition())));
   }
   child->Detach();
 }

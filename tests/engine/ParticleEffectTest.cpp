@@ -7,6 +7,7 @@
 #include "engine/ParticleEffect.h"
 #include "engine/Random.h"
 #include "engine/TrailRenderer.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,34 @@ TEST(ParticleEffectTest, TheSameSeedThrowsTheSameParticles) {
   ASSERT_EQ(first.size(), 5u);
   EXPECT_EQ(run(7), first);
   EXPECT_NE(run(8), first);
+}
+
+// An effect that finished waits for its next Play without being updated, and moves again from the
+// frame it is played in.
+TEST(ParticleEffectTest, PlayedAgainAfterItFinishedMovesInTheNextFrames) {
+  testing_support::TestWorld world;
+  Node* node = world.LoadEmpty().CreateRoot("Sparkles");
+  auto* effect = node->AddComponent<ParticleEffect>();
+  effect->maxParticles = 4;
+  effect->burstCount = 2;
+  effect->lifetime = 0.1f;
+  effect->Play();
+  for (int frame = 0; frame < 5; ++frame) world.engine.Frame(0.05f);
+  ASSERT_FALSE(effect->isPlaying());
+
+  for (int round = 0; round < 2; ++round) {
+    effect->Play();
+    world.engine.Frame(0.05f);
+    for (const auto& particle : effect->particles()) {
+      if (particle.alive) {
+        EXPECT_EQ(particle.age, 0.05f);
+      }
+    }
+    EXPECT_EQ(effect->aliveCount(), 2u);
+    for (int frame = 0; frame < 2; ++frame) world.engine.Frame(0.05f);
+    EXPECT_EQ(effect->aliveCount(), 0u);
+    EXPECT_FALSE(effect->isPlaying());
+  }
 }
 
 TEST(TrailRendererTest, KeepsRecentPositionsForItsTimeUntilCleared) {

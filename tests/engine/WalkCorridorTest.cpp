@@ -112,13 +112,14 @@ glm::vec3 WalkBothWays(const dtNavMeshQuery& query, const dtQueryFilter& filter,
     dtPolyRef polys[kMaxCorners], ourPolys[kMaxCorners];
     const int corners =
         detour.findCorners(points, flags, polys, kMaxCorners, const_cast<dtNavMeshQuery*>(&query), &filter);
-    const int ourCorners = ours.FindCorners(ourPoints, ourFlags, ourPolys, kMaxCorners, query);
-    EXPECT_EQ(ourCorners, corners) << "step " << step;
-    if (ourCorners != corners) break;
+    const WalkCorridor::CornerRun run = ours.FindCorners(ourPoints, ourFlags, ourPolys, kMaxCorners, query);
+    EXPECT_EQ(run.count, corners) << "step " << step;
+    if (run.count != corners) break;
     for (int i = 0; i < corners; ++i) {
-      EXPECT_EQ(ourFlags[i], flags[i]) << "step " << step << " corner " << i;
-      EXPECT_EQ(ourPolys[i], polys[i]) << "step " << step << " corner " << i;
-      for (int k = 0; k < 3; ++k) EXPECT_EQ(Bits(ourPoints[3 * i + k]), Bits(points[3 * i + k]));
+      const int our = run.first + i;
+      EXPECT_EQ(ourFlags[our], flags[i]) << "step " << step << " corner " << i;
+      EXPECT_EQ(ourPolys[our], polys[i]) << "step " << step << " corner " << i;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(Bits(ourPoints[3 * our + k]), Bits(points[3 * i + k]));
     }
     if (corners == 0) break;
 
@@ -178,26 +179,65 @@ TEST(WalkCorridorOnGym2, WalksAndHeightsComeOutAsDetoursOwn) {
   EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
+class WalkCorridorOnARamp : public testing::Test {
+ protected:
+  WalkCorridorOnARamp() {
+    RegisterEngineComponents();
+    _world.engine.sceneManager().SetBuildList({"scenes/nav_ramp.json"});
+    _world.engine.sceneManager().SetSceneBuilder(
+        [](const std::string& path) { return SceneLoader::LoadSceneFile(path); });
+    _world.engine.sceneManager().LoadScene(0);
+    nav().Sync();
+  }
+  NavMeshWorld& nav() { return _world.engine.Service<NavMeshWorld>(); }
+
+  testing_support::ScopedContentRoot _contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
+  testing_support::TestWorld _world;
+};
+
 // A yard with a ramp (tilted 8 degrees), a step up of 0.2 and a pillar: the polygons that are not flat
 // are asked of Detour, and the walks over them match it.
-TEST(WalkCorridorOnARamp, WalksAndHeightsComeOutAsDetoursOwn) {
-  testing_support::ScopedContentRoot contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};
-  testing_support::TestWorld world;
-  RegisterEngineComponents();
-  world.engine.sceneManager().SetBuildList({"scenes/nav_ramp.json"});
-  world.engine.sceneManager().SetSceneBuilder(
-      [](const std::string& path) { return SceneLoader::LoadSceneFile(path); });
-  world.engine.sceneManager().LoadScene(0);
-  NavMeshWorld& nav = world.engine.Service<NavMeshWorld>();
-  nav.Sync();
-  ASSERT_NE(nav.navMesh(), nullptr);
-
-  const HeightSurvey survey = SurveyHeights(*nav.navMesh(), *nav.query());
+TEST_F(WalkCorridorOnARamp, WalksAndHeightsComeOutAsDetoursOwn) {
+  ASSERT_NE(nav().navMesh(), nullptr);
+  const HeightSurvey survey = SurveyHeights(*nav().navMesh(), *nav().query());
   EXPECT_GT(survey.kept, 0);
   EXPECT_GT(survey.notFlatAnswers, 0) << "the yard has no slope or step to try";
 
-  WalkEach(nav, {{"up the ramp and over the step", {-5.5f, 0.0f, -2.0f}, {5.5f, 0.2f, 2.0f}},
-                 {"round the pillar and down the ramp", {1.0f, 0.0f, 2.6f}, {-3.0f, 0.3f, -1.0f}}});
+  WalkEach(nav(), {{"up the ramp and over the step", {-5.5f, 0.0f, -2.0f}, {5.5f, 0.2f, 2.0f}},
+                   {"round the pillar and down the ramp", {1.0f, 0.0f, 2.6f}, {-3.0f, 0.3f, -1.0f}}});
+}
+
+// A corridor that comes back to its first polygon further along: a step that stays on that polygon
+// cuts the loop out, as Detour's merge does, instead of being taken for a step that changes nothing.
+TEST_F(WalkCorridorOnARamp, AStepOnAPolygonMetAgainCutsTheLoop) {
+  const dtNavMeshQuery& query = *nav().query();
+  const float reach[3] = {2.0f, 1.8f, 2.0f};
+  const float from[3] = {-5.5f, 0.0f, -2.0f}, to[3] = {5.5f, 0.2f, 2.0f};
+  dtPolyRef startRef = 0, endRef = 0;
+  float start[3], end[3];
+  query.findNearestPoly(from, reach, &nav().filter(), &startRef, start);
+  query.findNearestPoly(to, reach, &nav().filter(), &endRef, end);
+  dtPolyRef path[kMaxPath];
+  int count = 0;
+  query.findPath(startRef, endRef, start, end, &nav().filter(), path, &count, kMaxPath);
+  ASSERT_GE(count, 3);
+  std::vector<dtPolyRef> looped = {path[0], path[1], path[0]};
+  looped.insert(looped.end(), path + 1, path + count);
+
+  dtPathCorridor detour;
+  detour.init(kMaxPath);
+  detour.reset(startRef, start);
+  detour.setCorridor(end, looped.data(), static_cast<int>(looped.size()));
+  WalkCorridor ours(kMaxPath);
+  ours.Reset(startRef, start);
+  ours.SetCorridor(end, looped.data(), static_cast<int>(looped.size()));
+  const float nudge[3] = {start[0] + 0.001f, start[1], start[2]};
+  detour.movePosition(nudge, const_cast<dtNavMeshQuery*>(&query), &nav().filter());
+  ours.MovePosition(nudge, query, nav().filter());
+
+  const std::vector<dtPolyRef> cut(detour.getPath(), detour.getPath() + detour.getPathCount());
+  EXPECT_EQ(cut, std::vector<dtPolyRef>(path, path + count));
+  EXPECT_EQ(std::vector<dtPolyRef>(ours.path().begin(), ours.path().end()), cut);
 }
 
 }  // namespace
