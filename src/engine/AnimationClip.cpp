@@ -52,6 +52,7 @@ AnimationClip::AnimationClip(std::string clipName, float clipLength, std::vector
     _sharesPreviousTimes[i] = _tracks[i].times == _tracks[i - 1].times ? 1 : 0;
   size_t firstOfTimes = 0;
   for (size_t i = 0; i < _tracks.size(); ++i) {
+    if (_tracks[i].times.size() > 1) _still = false;
     if (!_sharesPreviousTimes[i]) firstOfTimes = i;
     ShareSines(firstOfTimes, i);
   }

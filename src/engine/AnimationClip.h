@@ -75,6 +75,8 @@ class AnimationClip {
   const std::string& name() const { return _name; }
   float length() const { return _length; }
   const std::vector<Track>& tracks() const { return _tracks; }
+  // No track has two keys: the pose is the same at every time.
+  bool still() const { return _still; }
 
   // Blends the clip's pose at seconds over the pose held in rotations and positions (one per bone) by
   // weight: at 1 a keyed rotation replaces the held one. Channels no track keys keep their value. cursors
@@ -92,6 +94,7 @@ class AnimationClip {
   std::vector<Track> _tracks;
   // Per track: keyed at the same times as the track before it, so the key found for that one serves.
   std::vector<uint8_t> _sharesPreviousTimes;
+  bool _still = true;
 };
 
 // Defined here so that the loop over a clip's tracks takes the pose in registers, not through the stack.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "engine/AnimatorController.h"
@@ -72,12 +73,25 @@ void Animator::Bind() {
       tracks = std::max(tracks, state.clip->tracks().size());
     _layers[i].cursors.assign(tracks, 0);
   }
+  _layersStill = AllLayersStill();
+}
+
+bool Animator::AllLayersStill() const {
+  for (size_t layer = 0; layer < _layers.size(); ++layer) {
+    const float weight = layer == 0 ? 1.0f : std::clamp(_layers[layer].weight, 0.0f, 1.0f);
+    if (weight <= 0.0f) continue;
+    if (!_asset->layers()[layer].states[static_cast<size_t>(_layers[layer].state)].clip->still())
+      return false;
+  }
+  return true;
 }
 
 void Animator::Enter(size_t layer, int state, float normalizedTime) {
   LayerState& current = _layers[layer];
   current.state = state;
   if (normalizedTime >= 0.0f) current.time = normalizedTime;
+  _layersStill = AllLayersStill();
+  _poseHeld = false;
   const float fade = _asset->layers()[layer].fade;
   if (layer == 0 && fade > 0.0f) {
     // Blend from what the bones show now, not from where the old state would have gone.
@@ -109,7 +123,10 @@ void Animator::ResetTrigger(int32_t hash) {
 
 void Animator::SetLayerWeight(int layer, float weight) {
   Bind();
-  if (layer >= 0 && layer < layerCount()) _layers[static_cast<size_t>(layer)].weight = weight;
+  if (layer < 0 || layer >= layerCount()) return;
+  _layers[static_cast<size_t>(layer)].weight = weight;
+  _layersStill = AllLayersStill();
+  _poseHeld = false;
 }
 float Animator::GetLayerWeight(int layer) const {
   return layer >= 0 && layer < layerCount() ? _layers[static_cast<size_t>(layer)].weight : 0.0f;
@@ -144,6 +161,10 @@ void Animator::Advance(size_t layer, float deltaTime) {
 }
 
 void Animator::Evaluate(float deltaTime) {
+  if (_poseHeld) {
+    WritePose(true);
+    return;
+  }
   for (size_t layer = 0; layer < _layers.size(); ++layer) {
     const float weight = layer == 0 ? 1.0f : std::clamp(_layers[layer].weight, 0.0f, 1.0f);
     if (layer == 0) _pose = _rest;
@@ -163,15 +184,25 @@ void Animator::Evaluate(float deltaTime) {
       _pose.rotations[i] = glm::slerp(_pose.rotations[i], _fadeFrom.rotations[i], from);
       _pose.positions[i] = glm::mix(_pose.positions[i], _fadeFrom.positions[i], from);
     }
+  } else {
+    _poseHeld = _layersStill;
   }
+  WritePose(false);
+}
+
+void Animator::WritePose(bool onlyChanged) {
   // Held in locals: a write to a bone could otherwise be taken to change the vectors themselves, and their
   // starts would be read again for every bone.
   const std::span<Node* const> bones(_bones);
   const std::span<const glm::vec3> positions(_pose.positions);
   const std::span<const glm::quat> rotations(_pose.rotations);
   for (size_t i = 0; i < bones.size(); ++i) {
-    bones[i]->SetLocalPosition(positions[i]);
-    bones[i]->SetLocalRotation(rotations[i]);
+    Node& bone = *bones[i];
+    // Compared by their bits: a -0 that replaces a +0 is a change.
+    if (!onlyChanged || std::memcmp(&bone.localPosition(), &positions[i], sizeof(glm::vec3)) != 0)
+      bone.SetLocalPosition(positions[i]);
+    if (!onlyChanged || std::memcmp(&bone.localRotation(), &rotations[i], sizeof(glm::quat)) != 0)
+      bone.SetLocalRotation(rotations[i]);
   }
 }
 

@@ -78,6 +78,11 @@ class Animator : public Component {
   void TakeTrigger(size_t layer);
   void Advance(size_t layer, float deltaTime);
   void Evaluate(float deltaTime);
+  // Whether every layer that adds to the pose plays a still clip (see _poseHeld).
+  bool AllLayersStill() const;
+  // Writes the pose to the bones; with onlyChanged, a bone that already shows it is left alone, so the
+  // world values it keeps stay.
+  void WritePose(bool onlyChanged);
 
   const AnimatorController* _asset = nullptr;
   std::vector<LayerState> _layers;
@@ -86,6 +91,10 @@ class Animator : public Component {
   Pose _rest;
   Pose _pose;      // this update's result, before it is written to the bones
   Pose _fadeFrom;  // what the bones showed when the base layer last changed state
+  // A machine at rest poses its bones the same every frame: while no layer changes state or weight,
+  // every layer that adds to the pose plays a still clip and no fade runs, _pose is kept as it is.
+  bool _layersStill = false;
+  bool _poseHeld = false;
   float _fadeLeft = 0.0f;
   float _fadeLength = 0.0f;
 };

@@ -32,8 +32,9 @@ namespace engine {
 template <class Agent>
 class AvoidanceGrid {
  public:
-  // Up to this many listings share one cell.
-  static constexpr size_t kOneCellCrowd = 64;
+  // Up to this many listings share one cell: scanning everyone four at a time costs less than the
+  // grid's bookkeeping, even for a crowd as sparse as the avoidance bench's hundred.
+  static constexpr size_t kOneCellCrowd = 256;
 
   void Pass(std::span<Agent* const> agents, const AvoidanceSettings& settings) {
     if (agents.empty()) return;
@@ -208,20 +209,26 @@ class AvoidanceGrid {
     }
   }
 
-  // The push on an agent at p from a crowd in one cell, whose slots are in list order: bit k of one mask
-  // for each slot that passes the filter (the padding never does), eight at a time.
+  // The push on an agent at p from a crowd in one cell, whose slots are in list order: for each block of
+  // 64 slots, bit k of one mask for each slot that passes the filter (the padding never does), found eight
+  // at a time.
   glm::vec3 SumInListOrder(const glm::vec3& p, const AvoidanceSettings& settings, float bound) const {
-    static_assert(kOneCellCrowd <= 64, "one mask bit per listing");
     const NearLanes near(p, bound);
     const uint32_t n = static_cast<uint32_t>(_live.size());
-    uint64_t candidates = 0;
-    for (uint32_t k = 0; k < n; k += 8) {
-      const uint64_t eight = near(&_slotX[k], &_slotZ[k]) | near(&_slotX[k + 4], &_slotZ[k + 4]) << 4;
-      candidates |= eight << k;
-    }
     glm::vec3 sum(0.0f);
-    for (; candidates != 0; candidates &= candidates - 1)
-      AddAvoidancePush(p, _live[static_cast<size_t>(std::countr_zero(candidates))], settings, sum);
+    for (uint32_t block = 0; block < n; block += 64) {
+      const float* x = &_slotX[block];
+      const float* z = &_slotZ[block];
+      const uint32_t size = std::min(n - block, 64u);
+      uint64_t candidates = 0;
+      for (uint32_t k = 0; k < size; k += 8) {
+        const uint64_t eight = near(x + k, z + k) | near(x + k + 4, z + k + 4) << 4;
+        candidates |= eight << k;
+      }
+      const glm::vec3* live = &_live[block];
+      for (; candidates != 0; candidates &= candidates - 1)
+        AddAvoidancePush(p, live[std::countr_zero(candidates)], settings, sum);
+    }
     return sum;
   }
 

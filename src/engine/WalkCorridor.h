@@ -41,7 +41,6 @@ class WalkCorridor {
   void MeshChanged() { _flatHeight.Forget(); }
 
   const float* position() const { return _position; }
-  const float* target() const { return _target; }
   dtPolyRef firstPoly() const { return _count ? _path[0] : 0; }
   std::span<const dtPolyRef> path() const { return {_path.data(), static_cast<size_t>(_count)}; }
 

@@ -126,9 +126,9 @@ TEST(AvoidanceGridTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
     bool oneCell;  // few enough for the grid's one-cell way
   };
   const Crowd crowds[] = {
-      {"in one place", 120, 0, false, false},        {"with stragglers", 120, 0, true, false},
-      {"on a lattice", 0, 12, false, false},         {"small, in one place", 40, 0, false, true},
-      {"small, with stragglers", 40, 0, true, true}, {"small, on a lattice", 0, 7, false, true},
+      {"in one place", 300, 0, false, false},         {"with stragglers", 300, 0, true, false},
+      {"on a lattice", 0, 17, false, false},          {"small, in one place", 100, 0, false, true},
+      {"small, with stragglers", 100, 0, true, true}, {"small, on a lattice", 0, 7, false, true},
   };
   AvoidanceSettings settings;
   settings.sqrMaxAvoidanceDistance = 2.5f * 2.5f;

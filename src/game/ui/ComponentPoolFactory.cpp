@@ -12,12 +12,6 @@ void ComponentPoolFactory::Awake() {
   if (!_instances.empty()) return;
   for (int i = 0; i < _count; ++i) GetNode(static_cast<int>(_instances.size()));
   ReleaseAllInstances();
-  for (int i = 0; i < _spareCount; ++i) {
-    engine::Node* spare = Create();
-    if (spare == nullptr) break;
-    spare->SetActive(false);
-    _spares.push_back(spare);
-  }
 }
 
 engine::Node* ComponentPoolFactory::GetNode(int sublingIndex) {
@@ -27,13 +21,6 @@ engine::Node* ComponentPoolFactory::GetNode(int sublingIndex) {
 engine::Node* ComponentPoolFactory::Create() {
   if (_prefab.empty()) return nullptr;
   return engine::Instantiate(_prefab, _content != nullptr ? _content : &node());
-}
-
-engine::Node* ComponentPoolFactory::CreateOrTakeSpare() {
-  if (_spares.empty()) return Create();
-  engine::Node* spare = _spares.front();
-  _spares.pop_front();
-  return spare;
 }
 
 engine::Node* ComponentPoolFactory::PlaceHandedOut(engine::Node* item, bool created, int sublingIndex) {
@@ -80,8 +67,6 @@ void ComponentPoolFactory::Dispose() {
   ReleaseAllInstances();
   for (engine::Node* node : _pool) engine::Engine::Current().Destroy(node);
   _pool.clear();
-  for (engine::Node* node : _spares) engine::Engine::Current().Destroy(node);
-  _spares.clear();
 }
 
 void ComponentPoolFactory::Register() {
@@ -89,7 +74,6 @@ void ComponentPoolFactory::Register() {
       .Register<ComponentPoolFactory>("ComponentPoolFactory")
       .Field("_prefab", &ComponentPoolFactory::_prefab)
       .Field("_count", &ComponentPoolFactory::_count)
-      .Field("_spares", &ComponentPoolFactory::_spareCount)
       .Field("_content", &ComponentPoolFactory::_content)
       .Field("_poolStorage", &ComponentPoolFactory::_poolStorage);
 }

@@ -13,11 +13,6 @@ namespace Game {
 // Hands out items made from a template and takes them back, so pooled things (notes, towels, customers,
 // stars, notices) are never made and destroyed per use. Handed-out items live under the content node;
 // parked items wait, inactive, under the storage node when one is set.
-//
-// Spares are items made ahead, while the scene loads, for the moments the pool runs dry during play: the
-// pool hands out a spare exactly where it would otherwise make a new item, and a spare is a new item in
-// every other way (never handed out, waiting at the end of the content node), so what is handed out, and
-// in what order, stays the same. Only the making moves out of play.
 class ComponentPoolFactory : public BehaviourComponent, public IComponentPoolFactory {
  public:
   engine::Node* Content() const override { return _content; }
@@ -52,7 +47,6 @@ class ComponentPoolFactory : public BehaviourComponent, public IComponentPoolFac
 
   const std::vector<engine::Node*>& Instances() const { return _instances; }
   const std::deque<engine::Node*>& Pool() const { return _pool; }
-  const std::deque<engine::Node*>& Spares() const { return _spares; }
 
   void Awake() override;
 
@@ -62,26 +56,22 @@ class ComponentPoolFactory : public BehaviourComponent, public IComponentPoolFac
   template <class Accept>
   engine::Node* TakeItem(Accept&& accepts, int sublingIndex);
   engine::Node* Create();
-  // A spare if one is left, else a new item.
-  engine::Node* CreateOrTakeSpare();
   void Park(engine::Node* node);
   engine::Node* PlaceHandedOut(engine::Node* item, bool created, int sublingIndex);
 
   engine::TemplateRef _prefab;
   int _count = 0;
-  int _spareCount = 0;
   engine::Node* _content = nullptr;
   engine::Node* _poolStorage = nullptr;
   std::vector<engine::Node*> _instances;  // handed out, in hand-out order
   std::deque<engine::Node*> _pool;        // parked, first in first out
-  std::deque<engine::Node*> _spares;      // made ahead, never handed out, first in first out
 };
 
 template <class Accept>
 engine::Node* ComponentPoolFactory::TakeItem(Accept&& accepts, int sublingIndex) {
   bool created = false;
   if (_pool.empty()) {
-    engine::Node* item = CreateOrTakeSpare();
+    engine::Node* item = Create();
     if (item == nullptr) return nullptr;
     _pool.push_back(item);
     created = true;

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <utility>
-#include <vector>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
@@ -118,62 +114,6 @@ TEST_F(ComponentPoolFactoryTest, DisposeDestroysTheParkedItems) {
   _world.engine.Frame(0.02f);
   EXPECT_EQ(At("Stored/Storage").childCount(), 0u);
   EXPECT_EQ(_world.engine.caughtExceptions(), 0);
-}
-
-TEST_F(ComponentPoolFactoryTest, SparesAreMadeAtLoadAndWaitInactiveAtTheEnd) {
-  ComponentPoolFactory& pool = Pool("Spared");
-  ASSERT_EQ(pool.Spares().size(), 2u);
-  EXPECT_EQ(pool.Pool().size(), 1u) << "spares are not parked items";
-  engine::Node& content = At("Spared");
-  ASSERT_EQ(content.childCount(), 4u);
-  for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(pool.Spares()[i], content.GetChild(2 + i));
-    EXPECT_FALSE(pool.Spares()[i]->activeSelf());
-  }
-}
-
-// A pool with spares hands out what a pool without them would, in the same order and sibling slots; it
-// only makes fewer items while in play. Items are told apart by the order they were first handed out.
-TEST_F(ComponentPoolFactoryTest, SparesChangeNothingOfWhatIsHandedOutOrWhere) {
-  struct Run {
-    ComponentPoolFactory& pool;
-    engine::Node& content;
-    std::map<const engine::Node*, int> number = {};
-    std::vector<engine::Node*> nodes = {};
-    std::vector<int> handedOut = {};
-  };
-  Run plain{Pool("Plain"), At("Plain")};
-  Run spared{Pool("Spared"), At("Spared")};
-  const size_t sparedAtLoad = spared.content.childCount();
-  // Positive: hand one out; negative: release the one handed out that many hand-outs ago.
-  const std::vector<int> steps = {1, 1, 1, -2, 1, 1, -1, -3, 1, 1, 1, -1, -1, 1};
-  const auto layout = [](const Run& run) {
-    std::vector<std::pair<int, bool>> seen;
-    for (size_t i = 0; i < run.content.childCount(); ++i) {
-      const engine::Node* child = run.content.GetChild(i);
-      auto found = run.number.find(child);
-      if (found != run.number.end()) seen.emplace_back(found->second, child->activeSelf());
-    }
-    return seen;
-  };
-  for (size_t step = 0; step < steps.size(); ++step) {
-    for (Run* run : {&plain, &spared}) {
-      if (steps[step] > 0) {
-        auto* renderer = run->pool.Get<engine::MeshRenderer>();
-        ASSERT_NE(renderer, nullptr) << step;
-        engine::Node* node = &renderer->node();
-        run->number.emplace(node, static_cast<int>(run->number.size()));
-        run->handedOut.push_back(run->number.at(node));
-        run->nodes.push_back(node);
-      } else {
-        run->pool.ReleaseNode(run->nodes[run->nodes.size() - static_cast<size_t>(-steps[step])]);
-      }
-    }
-    EXPECT_EQ(plain.handedOut, spared.handedOut) << "step " << step;
-    EXPECT_EQ(layout(plain), layout(spared)) << "step " << step;
-  }
-  EXPECT_TRUE(spared.pool.Spares().empty());
-  EXPECT_GT(spared.content.childCount(), sparedAtLoad) << "once the spares are gone, items are made again";
 }
 
 }  // namespace
