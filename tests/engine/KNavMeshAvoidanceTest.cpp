@@ -10,7 +10,6 @@
 #include "engine/KNavMeshAvoidance.h"
 #include "engine/NavMeshWorld.h"
 #include "engine/ReferenceAvoidancePass.h"
-#include "engine/SceneLoader.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 
@@ -26,10 +25,7 @@ class AvoidanceRoomTest : public testing::Test {
  protected:
   AvoidanceRoomTest() {
     RegisterEngineComponents();
-    _world.engine.sceneManager().SetBuildList({"scenes/nav_room.json"});
-    _world.engine.sceneManager().SetSceneBuilder(
-        [](const std::string& path) { return SceneLoader::LoadSceneFile(path); });
-    _scene = &_world.engine.sceneManager().LoadScene(0);
+    _scene = &_world.LoadSceneFile("scenes/nav_room.json");
     _avoidance = _scene->CreateRoot("Avoidance")->AddComponent<KNavMeshAvoidance>();
   }
 

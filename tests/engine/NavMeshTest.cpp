@@ -12,7 +12,6 @@
 #include "engine/NavMeshObstacle.h"
 #include "engine/NavMeshPath.h"
 #include "engine/NavMeshWorld.h"
-#include "engine/SceneLoader.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 
@@ -30,10 +29,7 @@ class NavMeshTest : public testing::Test {
     // Tiles of 24 cells of 0.15 m: 3.6 m, counted from the floor's west and south edges (-8, -4).
     navWorld().settings().cellSize = 0.15f;
     navWorld().settings().tileCells = 24;
-    _world.engine.sceneManager().SetBuildList({"scenes/nav_room.json"});
-    _world.engine.sceneManager().SetSceneBuilder(
-        [](const std::string& path) { return SceneLoader::LoadSceneFile(path); });
-    _scene = &_world.engine.sceneManager().LoadScene(0);
+    _scene = &_world.LoadSceneFile("scenes/nav_room.json");
     navWorld().Sync();
   }
 

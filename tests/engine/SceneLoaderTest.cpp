@@ -33,10 +33,7 @@ class SceneLoaderTest : public testing::Test {
 
   // Loads a scene through the scene manager, so its components wake as in the game.
   Scene& LoadThroughSceneManager(testing_support::TestWorld& world, const std::string& path) {
-    world.engine.sceneManager().SetBuildList({path});
-    world.engine.sceneManager().SetSceneBuilder(
-        [](const std::string& scenePath) { return SceneLoader::LoadSceneFile(scenePath); });
-    return world.engine.sceneManager().LoadScene(0);
+    return world.LoadSceneFile(path);
   }
 
   testing_support::ScopedContentRoot _contentRoot{GYMKEEPER_TEST_FIXTURES_DIR};

@@ -14,7 +14,6 @@
 #include "engine/FlatPolygonHeight.h"
 #include "engine/NavMeshWorld.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/SceneLoader.h"
 #include "engine/WalkCorridor.h"
 #include "support/GameHarness.h"
 #include "support/ScopedContentRoot.h"
@@ -183,10 +182,7 @@ class WalkCorridorOnARamp : public testing::Test {
  protected:
   WalkCorridorOnARamp() {
     RegisterEngineComponents();
-    _world.engine.sceneManager().SetBuildList({"scenes/nav_ramp.json"});
-    _world.engine.sceneManager().SetSceneBuilder(
-        [](const std::string& path) { return SceneLoader::LoadSceneFile(path); });
-    _world.engine.sceneManager().LoadScene(0);
+    _world.LoadSceneFile("scenes/nav_ramp.json");
     nav().Sync();
   }
   NavMeshWorld& nav() { return _world.engine.Service<NavMeshWorld>(); }

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
 
 namespace testing_support {
@@ -28,6 +29,14 @@ class TestWorld {
 
   // An empty scene 0, loaded, to put nodes in.
   engine::Scene& LoadEmpty() { return engine.sceneManager().LoadScene(0); }
+
+  // The content scene file at path (under the content root) as the only scene, loaded.
+  engine::Scene& LoadSceneFile(const std::string& path) {
+    engine.sceneManager().SetBuildList({path});
+    engine.sceneManager().SetSceneBuilder(
+        [](const std::string& scenePath) { return engine::SceneLoader::LoadSceneFile(scenePath); });
+    return engine.sceneManager().LoadScene(0);
+  }
 
   engine::Engine engine;
   std::map<std::string, Build> builders;

@@ -163,12 +163,10 @@ TEST(SoundFxSceneTest, SceneFileGivesThePlayerItsClipsByName) {
   KSoundFX::Register();
   KSystem::Register();
   {
-    testing_support::TestWorld world{{"scenes/sound_player.json"}};
+    testing_support::TestWorld world;
     const AudioClip& collect = engine::AudioClipLibrary::Instance().Add({"SFX_MoneyCollect", 0.4f, ""});
     const AudioClip& unlock = engine::AudioClipLibrary::Instance().Add({"SFX_Unlock", 1.2f, ""});
-    world.engine.sceneManager().SetSceneBuilder(
-        [](const std::string& path) { return engine::SceneLoader::LoadSceneFile(path); });
-    world.engine.sceneManager().LoadScene(0);
+    world.LoadSceneFile("scenes/sound_player.json");
     ASSERT_NE(KSoundFX::registered(), nullptr);
     EXPECT_EQ(KSoundFX::registered()->clips, (std::vector<const AudioClip*>{&collect, &unlock}));
     EXPECT_EQ(KSoundFX::registered()->audioPool().size(), 2u);
