@@ -198,7 +198,8 @@ TEST_P(ShippedGymLevels, EachAreasSpotCanBeReachedFromTheAreasBefore) {
 
 // Something the player works by standing within its radius, with the place and area it belongs to.
 struct PlayerSpot {
-  std::string name;
+  std::string place;
+  std::string kind;
   int area;
   const Game::ItemController* item;
 };
@@ -209,7 +210,7 @@ std::vector<PlayerSpot> PlayerSpots(Game::GameManager& manager, bool bought) {
   std::vector<PlayerSpot> spots;
   const auto add = [&](const std::string& place, const char* kind, int area,
                        const Game::ItemController& item) {
-    spots.push_back({place + " " + kind, area, &item});
+    spots.push_back({place, kind, area, &item});
   };
   // The reception stands in the first area, bought from the start.
   Game::ReceptionController& reception = *manager.Reception;
@@ -275,6 +276,7 @@ TEST_P(ShippedGymLevels, EverySpotThePlayerWorksCanBeReachedFromTheStart) {
     areas = manager.Areas.size();
   }
   ASSERT_FALSE(buyable.empty());
+  std::set<std::string> kinds;
   for (int open = 1; open <= static_cast<int>(areas); ++open)
     for (bool bought : {false, true}) {
       SCOPED_TRACE("areas 1 to " + std::to_string(open) +
@@ -298,14 +300,17 @@ TEST_P(ShippedGymLevels, EverySpotThePlayerWorksCanBeReachedFromTheStart) {
       ASSERT_TRUE(agent->isOnNavMesh());
       for (const PlayerSpot& spot : PlayerSpots(manager, bought)) {
         if (spot.area > open) continue;
+        kinds.insert(spot.kind);
         const glm::vec3 goal = spot.item->node().position();
-        ASSERT_TRUE(agent->SetDestination(goal)) << spot.name;
+        ASSERT_TRUE(agent->SetDestination(goal)) << spot.place << " " << spot.kind;
         EXPECT_LT(glm::length(agent->destination() - goal), spot.item->Radius())
-            << spot.name << ": the nearest point the player can reach is "
+            << spot.place << " " << spot.kind << ": the nearest point the player can reach is "
             << glm::length(agent->destination() - goal) << " from it";
       }
       EXPECT_EQ(gym.caughtExceptions(), 0);
     }
+  EXPECT_EQ(kinds, (std::set<std::string>{"buy spot", "upgrade spot", "cash pile", "desk", "machine", "cabin",
+                                          "towel pile", "gym list spot"}));
 }
 
 }  // namespace
