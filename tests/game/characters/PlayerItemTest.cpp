@@ -137,7 +137,6 @@ TEST_F(PlayerItemTest, StandingOnAnItemEntersTheStateThatWorksIt) {
     Player().SwitchToState<Game::Level::Player::PlayerState::PlayerIdleState>();
     Manager().RemoveItem(item);
   }
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 struct CountdownCase {
@@ -263,7 +262,6 @@ TEST_F(PlayerItemTest, TowelsFlyFromThePileOntoTheStackAndFromTheStackToTheCabin
   EXPECT_EQ(Manager().Model.Inventories, std::vector<InventoryType>{InventoryType::Towel})
       << "one towel handed over";
   EXPECT_EQ(Game::GameModel::Load(Config()).Inventories, Manager().Model.Inventories) << "and saved";
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 TEST_F(PlayerItemTest, CameraTakesTheSectorOfANearbyPlaceEachSecond) {

@@ -95,7 +95,6 @@ TEST_F(PlayerInGymTwoTest, StandsIdleAtTheSpawnPointFacingTheEntranceWithTheRigO
       << "the player takes part in the crowd avoidance, with the gym's customers";
   EXPECT_NEAR(glm::distance(View().CameraController->node().position(), spawn), 0.0f, 0.01f)
       << "the rig has caught up with the player";
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 TEST_F(PlayerInGymTwoTest, AnotherGymGetsANewPlayerAtItsSpawnPointAndTheOldOneGoes) {
@@ -120,7 +119,6 @@ TEST_F(PlayerInGymTwoTest, AnotherGymGetsANewPlayerAtItsSpawnPointAndTheOldOneGo
   EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerIdleState");
   EXPECT_EQ(View().CameraController->GetTarget(), &PlayerNode());
   EXPECT_TRUE(Stick().enabled());
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 TEST_F(PlayerTest, WalksWhileAKeyIsHeldAndTheRigFollows) {
@@ -146,7 +144,6 @@ TEST_F(PlayerTest, WalksWhileAKeyIsHeldAndTheRigFollows) {
   const glm::vec3 stopped = PlayerNode().position();
   _game.RunFrames(10);
   EXPECT_EQ(PlayerNode().position(), stopped);
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 TEST_F(PlayerTest, TurnsOnTheSpotWhenTheKnobPointsNinetyDegreesAway) {
@@ -210,7 +207,6 @@ TEST_F(PlayerTest, DragOffsetsMapToTheDeflectionClampedAtTheRadius) {
         << c.what << ": the release keeps the last reading";
     EXPECT_NEAR(Stick().Vertical, c.deflection.y, 1e-5f) << c.what;
   }
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 TEST_F(PlayerTest, OnlyTheFirstPointerSteersAndATapDoesNotWalk) {
@@ -306,7 +302,6 @@ TEST_F(PlayerTest, RigZoomsInOnAPlaceThenReturnsToThePlayerAndZoomsOut) {
   rig.ZoomOut();
   _game.RunSeconds(1.1f);
   EXPECT_NEAR(camera.localPosition().z, z0, 1e-4f);
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 }  // namespace

@@ -87,7 +87,6 @@ TEST_F(DeveloperHud, ShowsTheStoredProgressAndLevelWithinTheGymsLimitsAndRestsTh
   EXPECT_FALSE(View().IsActive());
   EXPECT_TRUE(JoystickOn());
   EXPECT_EQ(Count<Game::DeveloperHudMediator>(), 0);
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 // A slider stores its value when it is let go, not while it is dragged, and the places and the overlay
@@ -126,7 +125,6 @@ TEST_F(DeveloperHud, LettingGoOfASliderStoresProgressAndLevelAndRaisesTheirEvent
 
   gym.Manager().PROGRESS_CHANGED -= Game::Delegate<int>::Of<&Listener::OnProgress>(&heard);
   gym.Manager().LEVEL_CHANGED -= Game::Delegate<int>::Of<&Listener::OnLvl>(&heard);
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 TEST_F(DeveloperHud, AddsCashAndKeepsIt) {
@@ -154,7 +152,6 @@ TEST_F(DeveloperHud, RestartsTheGameWithTheStoreKeptOrWiped) {
   gym.WaitForSplash();
   EXPECT_EQ(gym.Manager().Model.Cash, Game::GameConfig::Load().DefaultCash);
   EXPECT_EQ(gym.Manager().Model.LoadLvl(), 1);
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 // The two screens that only the developer screen opens.
@@ -175,7 +172,6 @@ TEST_F(DeveloperHud, OpensTheSettingsAndNotEnoughCashScreensWhichCloseFromTheirB
   }
   EXPECT_EQ(gym.Manager().Model.Cash, 120) << "the get-cash button only closes the screen";
   EXPECT_TRUE(View().IsActive()) << "the developer screen stays open beneath";
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 // The shell's prompts that nothing else in the game opens.

@@ -100,7 +100,6 @@ TEST_F(InventoryTest, AFlyingTowelGoesStraightToItsEndWithATrailAndIsTakenAwayOn
   EXPECT_EQ(node.position(), end);
   EXPECT_FALSE(trail.activeSelf());
   EXPECT_EQ(Towels().CountInstances(), 3u) << "its view is back in the pool";
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 }  // namespace

@@ -144,7 +144,6 @@ TEST(Cleaner, IsHiredThenCleansEachUsedMachineOfItsAreaAtThePlainPaceAndWalksHom
   gym.RunUntilState(cleaner, kIdle);
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kIdle);
   EXPECT_LE(CleanersGym::Across(unit.node().position(), cleaner.InitialPosition), 0.05f);
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 TEST(Cleaner, TwoCleanersOfOneAreaTakeDifferentMachinesAndTheNextOneWaitsForTheFirstFree) {
@@ -170,7 +169,6 @@ TEST(Cleaner, TwoCleanersOfOneAreaTakeDifferentMachinesAndTheNextOneWaitsForTheF
   for (int room : {0, 1, 2}) EXPECT_EQ(PlacesGym::StateOf(gym.Room(room)), kRoomAvailable) << "room " << room;
   EXPECT_EQ(PlacesGym::StateOf(first), kIdle);
   EXPECT_EQ(PlacesGym::StateOf(second), kIdle);
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 TEST(Cleaner, AnUpgradeMakesItFasterFromItsNextWalk) {
@@ -201,7 +199,6 @@ TEST(Cleaner, AnUpgradeMakesItFasterFromItsNextWalk) {
   const float walkHome = gym.RunUntilState(cleaner, kIdle);
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kIdle);
   EXPECT_LT(walkHome, 0.7f * walkThere) << "the same way back at twice the speed";
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 // A machine the player cleaned goes back into the registry with its countdown at 0, and stays there.
@@ -261,11 +258,11 @@ TEST(Cleaner, TwoCleanersNeverShareAMachineNorLoseOneWhenWorkTurnsUpMidSearch) {
       },
       40.0f);
   for (int room : {0, 1, 2}) EXPECT_EQ(PlacesGym::StateOf(gym.Room(room)), kRoomAvailable) << "room " << room;
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 TEST(Cleaner, WithoutItsCharacterIsAContentErrorNamingTheCleaner) {
   testing_support::GameHarness game(PlacesGym::Options("cleaner_without_unit.json"));
+  game.ExpectCaughtExceptions(1);
   game.Boot();
   game.RunFrames(3);
   EXPECT_TRUE(game.Logged("std::logic_error: CleanerView at Level/Cleaner has no _unitView"));
@@ -306,7 +303,6 @@ TEST(Cleaner, GymTwosCleanersCleanEveryMachineOfTheirAreaAndComeHome) {
     EXPECT_EQ(PlacesGym::StateOf(*cleaner), kIdle) << cleaner->Model().ID;
     EXPECT_LE(CleanersGym::Across(cleaner->UnitView().node().position(), cleaner->InitialPosition), 0.05f);
   }
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 }  // namespace
