@@ -86,7 +86,7 @@ void GameHarness::RunSeconds(float seconds) {
   RunFrames(std::max<int64_t>(1, std::llround(seconds / _options.dt)));
 }
 
-std::optional<float> GameHarness::RunUntil(const std::function<bool()>& done, float maxSeconds) {
+std::optional<float> GameHarness::RunUntil(float maxSeconds, const std::function<bool()>& done) {
   float seconds = 0.0f;
   while (!done()) {
     if (seconds >= maxSeconds) return std::nullopt;
@@ -131,7 +131,7 @@ void GameHarness::StandOn(Game::ItemController& spot, int frames) {
   }
 }
 
-bool GameHarness::StandOnUntil(Game::ItemController& spot, const std::function<bool()>& done, int maxFrames) {
+bool GameHarness::StandOnUntil(Game::ItemController& spot, int maxFrames, const std::function<bool()>& done) {
   for (int frame = 0; frame < maxFrames && !done(); ++frame) {
     spot.FirePlayerOnItem();
     RunFrames(1);

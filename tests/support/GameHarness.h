@@ -50,7 +50,7 @@ class GameHarness {
   void RunSeconds(float seconds);
   // Runs frames until done() holds, for at most maxSeconds of game time: the seconds it took, or none
   // when it never held.
-  std::optional<float> RunUntil(const std::function<bool()>& done, float maxSeconds);
+  std::optional<float> RunUntil(float maxSeconds, const std::function<bool()>& done);
 
   engine::Engine& engine() { return *_engine; }
   const std::filesystem::path& dataDir() const { return _dataDir; }
@@ -78,7 +78,7 @@ class GameHarness {
   // player's spot state raises it.
   void StandOn(Game::ItemController& spot, int frames = 1);
   // Stands the player on a spot until done() holds, for at most maxFrames frames; whether it held.
-  bool StandOnUntil(Game::ItemController& spot, const std::function<bool()>& done, int maxFrames);
+  bool StandOnUntil(Game::ItemController& spot, int maxFrames, const std::function<bool()>& done);
 
   // Presses and releases the pointer over the centre of the node's UI rect, then runs one frame.
   void Click(engine::Node& node, int32_t pointerId = 0);

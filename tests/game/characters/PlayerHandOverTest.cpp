@@ -51,7 +51,7 @@ TEST(PlayerHandOver, AHandOverCutShortPutsTheTowelBackOnTheStackAndSavesIt) {
     cabin->Model().Duration = cabin->Model().DurationNominal = 0.3f;
     Counter finished;
     cabin->ITEM_FINISHED += Game::Delegate<ItemController*>::Of<&Counter::On>(&finished);
-    gym.Manager().AddItem(cabin.get());
+    gym.game.Manager().AddItem(cabin.get());
     gym.PutPlayerAt(node.position());
     gym.game.RunFrames(3);
     ASSERT_EQ(TowelsGym::StateOf(gym.Player()), "Game.Level.Player.PlayerState.PlayerPassInventoryState")
@@ -84,7 +84,7 @@ TEST(PlayerHandOver, AHandOverCutShortPutsTheTowelBackOnTheStackAndSavesIt) {
     EXPECT_EQ(gym.Inventory().PlayerInventoriesMap().size(), c.carried) << c.what << ": the stack shows it";
     EXPECT_EQ(finished.count, c.finished) << c.what;
     engine::Input::InjectKey(engine::KeyCode::W, false);
-    gym.Manager().RemoveItem(cabin.get());
+    gym.game.Manager().RemoveItem(cabin.get());
   }
 }
 

@@ -57,8 +57,7 @@ class PlayerTest : public testing::Test {
   }
 
   Game::GameView& View() const { return *_game.RootContext().Get<Game::GameView>(); }
-  Game::GameManager& Manager() const { return *_game.RootContext().Get<Game::GameManager>(); }
-  Game::PlayerController& Player() const { return *Manager().Player; }
+  Game::PlayerController& Player() const { return *_game.Manager().Player; }
   engine::Node& PlayerNode() const { return Player().Node(); }
   Game::Joystick& Stick() const { return *View().Joystick; }
   std::string State() const { return Game::TypeName::Dotted(typeid(*Player().CurrentState())); }
@@ -265,14 +264,14 @@ TEST_F(PlayerTest, RigTurnsToItsSignSectorAndTheWalkFollowsIt) {
     using EntityController::EntityController;
     void Dispose() override {}
   } place(_game.NodeAt("Level/Spot"), 2);
-  Manager().Entities = {&place};
+  _game.Manager().Entities = {&place};
   Player().SwitchToState<PlayerIdleState>();
   _game.RunSeconds(4.0f);
   EXPECT_NEAR(rig.node().eulerAngles().y, 90.0f, 0.01f);
   engine::Input::InjectKey(engine::KeyCode::W, true);
   _game.RunSeconds(0.5f);
   EXPECT_NEAR(PlayerNode().eulerAngles().y, 135.0f, 0.5f);
-  Manager().Entities.clear();
+  _game.Manager().Entities.clear();
 }
 
 TEST_F(PlayerTest, RigZoomsInOnAPlaceThenReturnsToThePlayerAndZoomsOut) {

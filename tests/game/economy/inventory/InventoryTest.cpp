@@ -64,7 +64,7 @@ TEST_F(InventoryTest, TheStackTrailsThePlayerByAFixedShareEachTick) {
 
 TEST_F(InventoryTest, TheStackIsRebuiltOnlyWhenTheCarriedCountChanges) {
   const std::vector<InventoryController*> before = Stack();
-  Game::GameModel& model = gym.Manager().Model;
+  Game::GameModel& model = gym.game.Manager().Model;
   model.Cash += 10;
   model.SetChanged();
   EXPECT_EQ(Stack(), before) << "a change that keeps the count leaves the stack alone";
@@ -82,7 +82,7 @@ TEST_F(InventoryTest, AFlyingTowelGoesStraightToItsEndWithATrailAndIsTakenAwayOn
   const glm::vec3 end(-1.0f, 2.0f, 3.0f);
   const float flyTime = 0.3f;
   const float dt = gym.game.dt();
-  gym.Manager().FireFlyInventoryItem(InventoryType::Towel, start, end, flyTime);
+  gym.game.Manager().FireFlyInventoryItem(InventoryType::Towel, start, end, flyTime);
   ASSERT_EQ(gym.Inventory().Inventories().size(), 4u);
   InventoryController* flying = gym.Inventory().Inventories().back();
   EXPECT_EQ(Stack().size(), 3u) << "a flying towel is not part of the stack";
