@@ -316,6 +316,11 @@ INSTANTIATE_TEST_SUITE_P(
             {{"scenes/bad.json", RoomDesk(R"("_spawn": "templates/nope.json")")}},
             R"(scenes/bad.json: node "Root/Room1" component Desk field "_spawn": */templates/nope.json: file not found)"},
         BadContent{
+            "more nodes than one file may build",
+            {{"scenes/bad.json", R"({"nodes": [{"name": "Root", "children": [)" +
+                                     Repeated(R"({"name": "N"},)", 50000) + R"({"name": "N"}]}]})"}},
+            R"(scenes/bad.json: node "Root" field "children": the file builds more than 50000 nodes (each use of a template builds all of its nodes again))"},
+        BadContent{
             "error inside a template",
             {{"templates/customer.json", R"({"name": "Customer", "children": [{"name": "Body",
                        "components": [{"type": "MeshRenderer", "shape": "Cube"}]}]})"},
