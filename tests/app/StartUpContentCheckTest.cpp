@@ -31,7 +31,7 @@ void PrintTo(const Corruption& corruption, std::ostream* out) {
   *out << corruption.what;
 }
 
-// Ways to break one file of the copy: its document changed or replaced by a text.
+// Ways to break one file of the copy: its document changed, replaced by a text, or taken away.
 std::function<void(const std::filesystem::path&)> Edit(std::string file, std::function<void(json&)> change) {
   return [file = std::move(file), change = std::move(change)](const std::filesystem::path& content) {
     json document = json::parse(ReadBytes(content / file));
@@ -42,6 +42,12 @@ std::function<void(const std::filesystem::path&)> Edit(std::string file, std::fu
 std::function<void(const std::filesystem::path&)> Replace(std::string file, std::string text) {
   return [file = std::move(file), text = std::move(text)](const std::filesystem::path& content) {
     std::ofstream(content / file, std::ios::trunc) << text;
+  };
+}
+
+std::function<void(const std::filesystem::path&)> Remove(std::string file) {
+  return [file = std::move(file)](const std::filesystem::path& content) {
+    ASSERT_TRUE(std::filesystem::remove(content / file)) << file;
   };
 }
 
@@ -227,7 +233,43 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{
             "templates that multiply", MultiplyingTemplates,
             "scenes/gym2.json: node \"Many\" field \"template\": the file builds more than 50000 nodes "
-            "(each use of a template builds all of its nodes again)"}),
+            "(each use of a template builds all of its nodes again)"},
+        Corruption{"missing character animator", Remove("animators/humanoid.json"),
+                   "scenes/main.json: node \"GameStart\" component GameView field \"Player\": "
+                   "templates/characters/skin.json: node \"Skin\" component Animator field \"controller\": "
+                   "*/animators/humanoid.json: file not found (in the template used at "
+                   "templates/characters/humanoid.json "
+                   "node \"Humanoid/Body/Male_Skinny\") (in the template used at templates/player.json node "
+                   "\"Player/humanoid\")"},
+        Corruption{
+            "animator state without its clip",
+            Edit("animators/humanoid.json",
+                 [](json& animator) {
+                   json& clips = animator["clips"];
+                   for (auto it = clips.begin(); it != clips.end();)
+                     it = (*it)["name"] == "Walk" ? clips.erase(it) : it + 1;
+                 }),
+            "scenes/main.json: node \"GameStart\" component GameView field \"Player\": "
+            "templates/characters/skin.json: node \"Skin\" component Animator field \"controller\": "
+            "animators/humanoid.json: field \"layers[0].states[1].clip\": unknown clip \"Walk\" (in the "
+            "template used at templates/characters/humanoid.json node \"Humanoid/Body/Male_Skinny\") (in the "
+            "template used at templates/player.json node \"Player/humanoid\")"},
+        Corruption{"missing build settings", Remove("Pellucor/BuildSetting.json"),
+                   "*/Pellucor/BuildSetting.json: file not found"},
+        Corruption{
+            "garbage build settings", Replace("Pellucor/BuildSetting.json", "garbage"),
+            "*/Pellucor/BuildSetting.json: malformed JSON at byte 1: [json.exception.parse_error.101] "
+            "parse error at line 1, column 1: syntax error while parsing value - invalid literal; last "
+            "read: 'g'"},
+        Corruption{
+            "unknown component in the pooled towel",
+            Edit("templates/towel.json",
+                 [](json& towel) {
+                   towel["components"].push_back({{"type", "Bogus"}});
+                 }),
+            "scenes/main.json: node \"GameStart/Towels\" component ComponentPoolFactory field \"_prefab\": "
+            "templates/towel.json: node \"Towel\" field \"components[1]\": unknown component type "
+            "\"Bogus\""}),
     [](const testing::TestParamInfo<Corruption>& param) {
       std::string name = param.param.what;
       for (char& c : name)
