@@ -248,19 +248,37 @@ void WriteHeld(Store& store) {
   store.held = {};
 }
 
+// Why what is held did not reach the file; nothing when it did.
+std::optional<std::string> TryWriteHeld(Store& store) {
+  try {
+    WriteHeld(store);
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
+// Moves every commit of the WAL into the store and cuts the WAL to nothing. True when it all went.
+bool TruncateWal(Store& store) {
+  return sqlite3_wal_checkpoint_v2(store.db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
 // Tries to write what is held. A failure is logged once when saving stops working, and once more when it
 // works again; in between the game plays on and every write tries again.
 void Flush(Store& store) {
   if (store.held.empty()) return;
   const size_t count = store.held.size();
-  try {
-    WriteHeld(store);
-  } catch (const std::runtime_error& error) {
+  std::optional<std::string> failure = TryWriteHeld(store);
+  // On a full disk the WAL may hold all the space the store has, and SQLite would only checkpoint it after
+  // a commit that got through: folding it into the store gives that space to this write.
+  if (failure && TruncateWal(store)) failure = TryWriteHeld(store);
+  if (failure) {
     if (store.failure.empty()) {
-      EngineLog::Error("PlayerPrefs: cannot write " + store.file.string() + ": " + error.what() +
+      EngineLog::Error("PlayerPrefs: cannot write " + store.file.string() + ": " + *failure +
                        "; the game keeps its changes and tries again at each write");
     }
-    store.failure = error.what();
+    store.failure = *failure;
     return;
   }
   if (!store.failure.empty()) {
@@ -325,6 +343,11 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono::millis
   // In WAL mode NORMAL syncs only at checkpoints: a commit is in the WAL file (the OS has it) when the
   // statement returns, which survives the process dying; only a power cut can lose the latest commits.
   ExecuteAtOpen(db, store->file, "PRAGMA synchronous=NORMAL");
+  // The store is a few pages; a WAL of SQLite's usual 4 MB would be a thousand times that, and on a disk
+  // with little room left it is the WAL that fills it. Checkpointing every 64 pages and cutting the WAL
+  // back to 256 KB after each keeps it small at one pair of fsyncs per 64 commits.
+  ExecuteAtOpen(db, store->file, "PRAGMA wal_autocheckpoint=64");
+  ExecuteAtOpen(db, store->file, "PRAGMA journal_size_limit=262144");
   ExecuteAtOpen(db, store->file, kSchema);
   // A store that cannot be written (read-only, or locked by another program past the busy timeout)
   // refuses to open: the game would otherwise play on and keep nothing.
@@ -451,7 +474,8 @@ void PlayerPrefs::DeleteAll() {
 // Every write is committed to the WAL before its setter returns and survives the process dying; Save has
 // nothing left to write but what the file refused so far, which it tries again. It does not checkpoint:
 // that would fsync twice and cost milliseconds on a real disk, and the game may save after every
-// purchase; SQLite checkpoints on its own as the WAL grows and when the store closes.
+// purchase; SQLite checkpoints on its own every 64 pages of WAL and when the store closes, and a write
+// the disk refused checkpoints before it tries again.
 void PlayerPrefs::Save() {
   Flush(RequireOpen("Save"));
 }
