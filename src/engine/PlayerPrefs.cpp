@@ -180,6 +180,21 @@ void SwitchToWal(sqlite3* db, const std::filesystem::path& file) {
   }
 }
 
+// SQLite takes paths of at most mxPathname bytes, and 8 fewer for a store, whose journals add a suffix;
+// its own refusal says only "unable to open database file". The longest path it gets for this store is
+// the fresh store of a repair.
+void RequireShortEnoughPath(const std::filesystem::path& file) {
+  std::error_code unresolved;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(file, unresolved);
+  if (unresolved) resolved = std::filesystem::absolute(file);
+  const size_t longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 8 -
+                         (StoreRecovery::FreshStore(file).native().size() - file.native().size());
+  if (resolved.native().size() > longest) {
+    ThrowCannotOpen(file, "the path is too long for SQLite (" + std::to_string(resolved.native().size()) +
+                              " bytes, at most " + std::to_string(longest) + ")");
+  }
+}
+
 void RequireWritable(const std::filesystem::path& path, const char* what) {
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
     ThrowCannotOpen(path, std::string(what) + " cannot be written (" + std::strerror(errno) + ")");
@@ -318,6 +333,7 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono::millis
 
   // SQLite would fall back to reading a file it may not write, or fail later on the WAL beside it; the
   // game would then keep nothing. Said plainly, up front:
+  RequireShortEnoughPath(store->file);
   RequireWritable(store->file, "the file");
   RequireWritable(dataDir, "the folder");
   // Checked before anything writes to the file: the check reads it whole, so damage that no read has

@@ -95,13 +95,17 @@ StoreRecovery::Outcome StoreRecovery::Recover(SqliteDatabase db, const std::file
   const Rows rows = ReadableRows(db.get());
   db.reset();
 
-  const std::filesystem::path fresh = WithSuffix(file, ".fresh");
+  const std::filesystem::path fresh = FreshStore(file);
   WriteFreshStore(fresh, rows);
   // The damaged store's WAL must not be applied to the fresh file that takes its name.
   std::filesystem::remove(wal);
   std::filesystem::remove(WithSuffix(file, "-shm"));
   SafeFile::Replace(fresh, file);
   return {rows.size()};
+}
+
+std::filesystem::path StoreRecovery::FreshStore(const std::filesystem::path& file) {
+  return WithSuffix(file, ".fresh");
 }
 
 }  // namespace engine

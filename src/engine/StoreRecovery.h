@@ -21,6 +21,8 @@ class StoreRecovery {
   // until the fresh one is complete.
   static Outcome Recover(SqliteDatabase db, const std::filesystem::path& file,
                          const std::filesystem::path& copy);
+  // Where the fresh store of file is written before it takes file's name.
+  static std::filesystem::path FreshStore(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -230,6 +230,41 @@ TEST_F(PlayerPrefsFaultTest, StoreThatCannotBeWrittenRefusesToOpen) {
   EXPECT_EQ(ReadBytes(StoreFile()), before);
 }
 
+// A folder of its own under base whose store path is exactly length bytes long.
+std::filesystem::path DataDirWithStorePathOf(const std::filesystem::path& base, size_t length) {
+  const size_t dirLength = length - std::string("/prefs.sqlite3").size();
+  std::string dir = base.string();
+  while (dir.size() < dirLength)
+    dir += "/" + std::string(std::min<size_t>(200, dirLength - dir.size() - 1), 'd');
+  return dir;
+}
+
+// SQLite refuses a long path with "unable to open database file" alone; the game says what is wrong, and
+// the longest path it takes works, the fresh store of a repair included.
+TEST_F(PlayerPrefsFaultTest, StorePathTooLongForSqliteIsNamed) {
+  // What SQLite takes for a store, less the ".fresh" of the repair's fresh store.
+  const size_t longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 8 - 6;
+  const std::filesystem::path fits = DataDirWithStorePathOf(_dir.path(), longest);
+  PlayerPrefs::Open(fits);
+  PlayerPrefs::SetInt("Money", 5);
+  PlayerPrefs::Close();
+  sqlite3* fresh = nullptr;
+  EXPECT_EQ(sqlite3_open((fits / "prefs.sqlite3.fresh").c_str(), &fresh), SQLITE_OK);
+  sqlite3_close(fresh);
+
+  const std::filesystem::path tooLong = DataDirWithStorePathOf(_dir.path(), longest + 1);
+  try {
+    PlayerPrefs::Open(tooLong);
+    ADD_FAILURE() << "a store path SQLite cannot take opened";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "PlayerPrefs: cannot open " + (tooLong / "prefs.sqlite3").string() +
+                                             ": the path is too long for SQLite (" +
+                                             std::to_string(longest + 1) + " bytes, at most " +
+                                             std::to_string(longest) + ")");
+  }
+  EXPECT_FALSE(std::filesystem::exists(tooLong / "prefs.sqlite3"));
+}
+
 // The disk fills up during play: writes are held, seen by reads, logged once, and stored with the first
 // write that gets through.
 TEST_F(PlayerPrefsFaultTest, RefusedWritesAreHeldAndRetriedAtTheNextWrite) {
