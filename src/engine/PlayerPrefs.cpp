@@ -200,6 +200,28 @@ void RequireWritable(const std::filesystem::path& path, const char* what) {
     ThrowCannotOpen(path, std::string(what) + " cannot be written (" + std::strerror(errno) + ")");
 }
 
+// A kill during a repair, after the fresh store was complete, leaves it for this start to put in place.
+void FinishStoppedRepair(const std::filesystem::path& file) {
+  try {
+    if (StoreRecovery::FinishRepair(file)) {
+      EngineLog::Warning("PlayerPrefs: the repair of " + file.string() +
+                         " was stopped before the repaired store took its name; it has it now");
+    }
+  } catch (const std::exception& error) {
+    ThrowCannotOpen(file,
+                    std::string("a repair was stopped halfway and cannot be finished: ") + error.what());
+  }
+}
+
+void RemoveUnfinishedCopies(const std::filesystem::path& file) {
+  const std::vector<std::filesystem::path> removed = StoreRecovery::RemoveUnfinished(file);
+  if (removed.empty()) return;
+  std::string names;
+  for (const auto& path : removed) names += (names.empty() ? "" : ", ") + path.filename().string();
+  EngineLog::Warning("PlayerPrefs: removed what a repair or a copy stopped halfway left beside " +
+                     file.string() + ": " + names);
+}
+
 // Sorts by time and tells copies apart down to the millisecond, e.g. 20250314T092653.120Z.
 std::string UtcTimestamp() {
   const auto now = std::chrono::system_clock::now();
@@ -336,6 +358,7 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono::millis
   RequireShortEnoughPath(store->file);
   RequireWritable(store->file, "the file");
   RequireWritable(dataDir, "the folder");
+  FinishStoppedRepair(store->file);
   // Checked before anything writes to the file: the check reads it whole, so damage that no read has
   // met yet shows too, and a file that is no database stops here untouched.
   store->db = Connect(store->file, busyTimeout);
@@ -369,6 +392,8 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono::millis
   // refuses to open: the game would otherwise play on and keep nothing.
   ExecuteAtOpen(db, store->file, "BEGIN IMMEDIATE");
   ExecuteAtOpen(db, store->file, "COMMIT");
+  // Holding the lock now, so no other copy of the game is halfway through a repair or a copy.
+  RemoveUnfinishedCopies(store->file);
   // Preparing here also checks an existing table has the columns we use.
   store->set = Prepare(*store, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
   store->get = Prepare(*store, "SELECT value FROM prefs WHERE key = ?1");
