@@ -50,8 +50,6 @@ SlackReply SlackReply::Read(std::string_view text, std::string_view secret) {
 }
 
 std::string SlackReply::LogExcerpt(std::string_view text, std::string_view secret) {
-  if (!secret.empty() && text.find(secret) != std::string_view::npos)
-    return "(" + std::to_string(text.size()) + " bytes that repeat the token, not shown)";
   std::string excerpt;
   size_t shown = 0;
   for (; shown < text.size(); ++shown) {
@@ -60,5 +58,11 @@ std::string SlackReply::LogExcerpt(std::string_view text, std::string_view secre
     excerpt += next;
   }
   if (shown < text.size()) excerpt += "... (" + std::to_string(text.size()) + " bytes in all)";
+  // The excerpt too: escapes next to plain letters could spell a token out of a text that holds none.
+  const auto holds = [&secret](std::string_view where) {
+    return where.find(secret) != std::string_view::npos;
+  };
+  if (!secret.empty() && (holds(text) || holds(excerpt)))
+    return "(" + std::to_string(text.size()) + " bytes that repeat the token, not shown)";
   return excerpt;
 }
