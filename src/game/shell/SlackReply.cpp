@@ -40,7 +40,8 @@ SlackReply SlackReply::Read(std::string_view text, std::string_view secret) {
     reply._refusal = "the chat service's reply cannot be read (" + LogExcerpt(error.what(), secret) + ")";
     return reply;
   }
-  if (!answer.is_object() || answer.value("ok", false) != true || !answer.contains("ts") ||
+  // Compared, never converted: an "ok" that is no boolean is a refusal, not a type error.
+  if (!answer.is_object() || !answer.contains("ok") || answer["ok"] != true || !answer.contains("ts") ||
       !answer["ts"].is_string()) {
     reply._refusal = "the chat service did not take the report";
     return reply;

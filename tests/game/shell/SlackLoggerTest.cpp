@@ -191,6 +191,7 @@ TEST_F(SlackLoggerTest, EachCallStackIsReportedOnce) {
 TEST_F(SlackLoggerTest, AReplyThatDoesNotAcceptTheMessageEndsTheReport) {
   const std::vector<std::string> replies{
       "{\"ok\":false,\"error\":\"invalid_auth\"}", "{\"ok\":true}", "<html>bad gateway</html>", "",
+      "{\"ok\":\"yes\",\"ts\":\"1\"}", "{\"ok\":true,\"ts\":1}", "[true]",
       // accepted, but nested far past what any reader of the game takes
       "{\"ok\":true,\"ts\":\"1\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}"};
   for (const std::string& reply : replies) {
