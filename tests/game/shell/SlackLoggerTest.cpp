@@ -215,7 +215,7 @@ TEST_F(SlackLoggerTest, TheLogShowsAShortEscapedExcerptOfTheReplyAndNeverTheToke
   const std::string hidden = "bytes that repeat the token, not shown)";
   struct Case {
     std::string name;
-    std::function<LoopbackHttpServer::Reply(const LoopbackHttpServer::Request&)> reply;
+    LoopbackHttpServer::Replier reply;
     std::string logged;  // the whole line, or (ending in `hidden`) its end
   };
   const std::vector<Case> cases{
@@ -239,10 +239,11 @@ TEST_F(SlackLoggerTest, TheLogShowsAShortEscapedExcerptOfTheReplyAndNeverTheToke
     _captures = 0;
     // The first message gets the case's reply, the next one is accepted.
     auto messages = std::make_shared<std::atomic<int>>(0);
-    Start([&c, messages](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Reply {
-      if (request.path != "/api/chat.postMessage") return std::string("{\"ok\":true}");
-      return ++*messages == 1 ? c.reply(request) : Accepted("1700000000.0003");
-    });
+    Start(
+        [first = c.reply, messages](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Reply {
+          if (request.path != "/api/chat.postMessage") return std::string("{\"ok\":true}");
+          return ++*messages == 1 ? first(request) : Accepted("1700000000.0003");
+        });
     PlugScreen();
     engine::EngineLog::Exception("std::runtime_error: first", kStack);
     RunUntil([this] { return RequestCount() >= 1; });
