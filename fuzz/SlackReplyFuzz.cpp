@@ -1,6 +1,7 @@
 // The chat service's answer to an error report: any reply is accepted or refused without an exception,
 // and what of it may reach the log is one short line of printable text that never holds the token.
-// An input "<token>\0<reply>" fuzzes the token too; without a NUL the whole input is the reply.
+// An input "<token>\0<reply>" fuzzes the token too, as "xoxb-<token>" (a bot token's form, which no fixed
+// word of a log line holds); without a NUL the whole input is the reply.
 #include <string>
 
 #include "FuzzInput.h"
@@ -21,9 +22,8 @@ void CheckLoggable(const std::string& line, const std::string& token) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = fuzz::Text(data, size);
   const size_t split = input.find('\0');
-  const std::string token = split == std::string::npos ? "xoxb-fuzz-token" : input.substr(0, split);
+  const std::string token = "xoxb-" + (split == std::string::npos ? "fuzz-token" : input.substr(0, split));
   const std::string text = split == std::string::npos ? input : input.substr(split + 1);
-  if (token.empty()) return 0;  // the reporter is off without a token
 
   const SlackReply reply = SlackReply::Read(text, token);
   if (reply.accepted() != reply.refusal().empty()) __builtin_trap();
