@@ -117,18 +117,35 @@ TEST(AutoplayPlayer, WakesAPlayerPausedOnTheSpotItWants) {
   EXPECT_TRUE(IsPointer(letGo[0], PointerPhase::Up));
 }
 
-// A stick press the game did not take (a screen covered it) is let go and pressed again.
+// A stick press the game did not take (a screen covered it), or lost (the stick was switched off while
+// a purchase's stars flew, so a thumb held still wakes nothing), is let go and pressed again: on the way
+// to a goal and on the spot of a purchase just made alike.
 TEST(AutoplayPlayer, PressesAgainWhenThePlayerDoesNotWalk) {
-  testing_support::TestWorld engineWorld;
-  AutoplayPlayer player;
-  AutoplayWorld world = Gym();
-  world.items.push_back({"ReceptionDesk", {-6, 0, 0}, 1.0f, 3.0f});
-  int presses = 0;
-  for (double now = 0.0; now < 2.0; now += 0.05)
-    for (const InputEvent& event : Frame(player, world, now))
-      if (IsPointer(event, PointerPhase::Down)) ++presses;
-  EXPECT_GE(presses, 2);
-  EXPECT_LE(presses, 4) << "not a press every frame";
+  struct Case {
+    const char* what;
+    const char* playerState;
+    glm::vec3 spot;
+  };
+  const Case cases[] = {
+      {"idle, the desk far off", "PlayerIdleState", {-6, 0, 0}},
+      {"paused on the spot it wants", "PlayerPauseState", {0.2f, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestWorld engineWorld;
+    AutoplayPlayer player;
+    AutoplayWorld world = Gym();
+    world.playerState = c.playerState;
+    world.cash = 200;
+    world.places.push_back(
+        {"Hotel2Cleaner1", "Cleaner", "CleanerIdleState", 120, 0, true, false, c.spot, std::nullopt});
+    world.items.push_back({"BuyUpdate", c.spot, 1.0f, 0.0f});
+    int presses = 0;
+    for (double now = 0.0; now < 2.0; now += 0.05)
+      for (const InputEvent& event : Frame(player, world, now))
+        if (IsPointer(event, PointerPhase::Down)) ++presses;
+    EXPECT_GE(presses, 2) << c.what;
+    EXPECT_LE(presses, 4) << c.what << ": not a press every frame";
+  }
 }
 
 AutoplayWorld::Screen GymList(std::vector<AutoplayWorld::Button> buttons) {
