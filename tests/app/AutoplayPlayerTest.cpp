@@ -148,6 +148,39 @@ TEST(AutoplayPlayer, PressesAgainWhenThePlayerDoesNotWalk) {
   }
 }
 
+// Standing within a pile's edge but held by a spot there (it pays in, so it collects nothing), with the
+// wallet empty: it is not at the pile yet, and walks on into it.
+TEST(AutoplayPlayer, WalksOnIntoAPileWhoseEdgeItWorksASpotOn) {
+  testing_support::TestWorld engineWorld;
+  AutoplayPlayer player;
+  AutoplayWorld world = Gym();
+  world.playerState = "PlayerOnItemState";
+  world.places.push_back(
+      {"Hotel2Cleaner2", "Cleaner", "CleanerIdleState", 313, 0, true, false, {-0.5f, 0, 0}, std::nullopt});
+  world.places.push_back({"Hotel2Equipment5",
+                          "Equipment",
+                          "RoomAvailableState",
+                          0,
+                          160,
+                          true,
+                          false,
+                          {3, 0, 3},
+                          glm::vec3(0.9f, 0, 0)});
+  world.items.push_back({"BuyUpdate", {-0.5f, 0, 0}, 1.0f, 0.0f});
+  world.items.push_back({"CashPile", {0.9f, 0, 0}, 1.2f, 0.0f});
+  const auto press = Frame(player, world, 0.0);
+  ASSERT_EQ(press.size(), 1u);
+  EXPECT_TRUE(IsPointer(press[0], PointerPhase::Down));
+  const auto base = Frame(player, world, 0.05);
+  ASSERT_EQ(base.size(), 1u);
+  const auto drag = Frame(player, world, 0.1);
+  ASSERT_EQ(drag.size(), 1u);
+  // East, with the rig straight: the knob up and right.
+  const glm::vec2 knob = glm::normalize(drag[0].pointer.position - base[0].pointer.position);
+  EXPECT_NEAR(knob.x, std::sqrt(0.5f), 0.05f);
+  EXPECT_NEAR(knob.y, std::sqrt(0.5f), 0.05f);
+}
+
 AutoplayWorld::Screen GymList(std::vector<AutoplayWorld::Button> buttons) {
   return {"HotelsHud", std::move(buttons)};
 }

@@ -139,7 +139,10 @@ void AutoplayPlayer::WalkTo(const AutoplayWorld& world, double now, std::vector<
   Walk& walk = *_walk;
   const float distance = FloorDistance(world.player, walk.goal.target);
   const bool noNearer = now - walk.closerAt > kNoNearer;
-  if (distance < walk.goal.reach || (distance < walk.goal.radius * kWithinRadius && noNearer)) {
+  // Near the goal but held by the work it leaves (a spot overlapping a pile's edge), it is not there: a
+  // player at work collects nothing. It walks on toward the goal's middle.
+  const bool held = !Free(world.playerState);
+  if (!held && (distance < walk.goal.reach || (distance < walk.goal.radius * kWithinRadius && noNearer))) {
     // A player paused where it stands (a purchase just completed there) works nothing until it walks:
     // a touch of the stick wakes it, then it is let go.
     if (world.playerState == "PlayerPauseState") {
