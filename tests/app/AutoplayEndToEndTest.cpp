@@ -23,11 +23,10 @@ using testing_support::RunCommand;
 using testing_support::RunGame;
 
 constexpr int kMinutes = 90;
-// The seeds beyond the first two play most of gym 2 (which takes them some 52 minutes): the late
-// purchases there are where games stalled.
+// The seeds beyond the first two play long enough to pass gym 2's late purchases, where games stalled.
 constexpr int kShortMinutes = 50;
-// Healthy games stand still (the same gym, wallet and progress) for two and a half minutes at most, while
-// a new gym's first customers work out; a game that stands still for this long has stalled.
+// Over twenty seeds of ninety minutes, healthy games stood still (the same gym, wallet and progress) for
+// two and a half minutes at most; a game that stands still for this long has stalled.
 constexpr long kStalledAfterSeconds = 5 * 60;
 
 // The area numbers of a shipped gym's scene: every AreaView's _config.Number, whether the component is
@@ -197,10 +196,11 @@ TEST(AutoplayEndToEnd, FinishesGym2AndReachesLevel2OfGym3ForTwoSeeds) {
 }
 
 // More seeds, each a process of its own (CTest runs them side by side), over a shorter game: a stall that
-// strikes some seeds only shows. Seeds 4 and 13 once stood paused for good on a spot in gym 2.
+// strikes some seeds only shows. Seeds 4 and 13 once stood paused for good on a spot in gym 2, and with
+// the lockers out of the curl room seeds 5, 12 and 13 stood on a spot at the edge of a pile.
 class AutoplaySeed : public testing::TestWithParam<int> {};
 
-TEST_P(AutoplaySeed, PlaysMostOfGym2WithoutStandingStill) {
+TEST_P(AutoplaySeed, PlaysFiftyMinutesWithoutStandingStill) {
   if (EndToEndBinary() == nullptr)
     GTEST_SKIP() << "needs the optimised game: ./test builds it and sets GYMKEEPER_END_TO_END_BINARY";
   engine::ScopedTempDir dir;
