@@ -1,13 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
-// The game-analytics service: design events and a custom dimension.
+#include "game/shell/AnalyticsNames.h"
+
+// The game-analytics service: design events, progression and ad events, and a custom dimension.
 class IGameAnalyticsService {
  public:
+  enum class ProgressionStatus : int32_t { Start = 1, Complete = 2, Fail = 3 };
+
   virtual ~IGameAnalyticsService() = default;
   virtual void ConfigureBuild(const std::string& build) = 0;
   virtual void Initialize() = 0;
   virtual void NewDesignEvent(const std::string& eventId) = 0;
+  // A progression of one level, or two (progression02 empty for one), with a score where there is one.
+  virtual void NewProgressionEvent(ProgressionStatus status, const std::string& progression01,
+                                   const std::string& progression02, std::optional<int32_t> score) = 0;
+  // What happened to an ad of a kind, from an ad network, at a placement.
+  virtual void NewAdEvent(Ad_Action action, AD_TYPE type, const std::string& sdkName,
+                          const std::string& placement) = 0;
   virtual void SetCustomDimension01(const std::string& value) = 0;
 };
