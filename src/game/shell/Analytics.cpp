@@ -10,6 +10,8 @@
 namespace {
 constexpr const char* kFirstOpenKey = "Firstopen";
 constexpr const char* kFirstVersionKey = "C_V";
+constexpr const char* kFirstTapKey = "f_first_tap";
+constexpr int32_t kNewUnlockSteps = 3;
 // The stored impression counters, one per kind (event names are the once-flags' keys, so not these).
 constexpr const char* kInterstitialImpressionsKey = "IsImpressionCount";
 constexpr const char* kRewardedImpressionsKey = "RvImpressionCount";
@@ -209,6 +211,36 @@ void Analytics::Event_Fail(const std::string& progression, int32_t stage, int32_
   GameAnalytics().NewProgressionEvent(Status::Fail, StageLevel(progression, stage), "", score);
 }
 
+void Analytics::Event_Upgrade(const std::string& name, int32_t level) {
+  SendWithParameters(NameOf(FB_EVENT::skill_upgrade),
+                     {{NameOf(FB_PARAM::skill_name), name}, {NameOf(FB_PARAM::skill_level), level}},
+                     /*withProviders=*/true);
+}
+
+void Analytics::Event_GetCoin(const std::string& currency, int32_t amount, const std::string& itemType,
+                              const std::string& placement) {
+  SendCoinEvent(IGameAnalyticsService::ResourceFlow::Source, FB_EVENT::earn_virtual_currency, currency,
+                amount, itemType, placement);
+}
+
+void Analytics::Event_UseCoin(const std::string& currency, int32_t amount, const std::string& itemType,
+                              const std::string& placement) {
+  SendCoinEvent(IGameAnalyticsService::ResourceFlow::Sink, FB_EVENT::spend_virtual_currency, currency, amount,
+                itemType, placement);
+}
+
+void Analytics::SendCoinEvent(IGameAnalyticsService::ResourceFlow flow, FB_EVENT event,
+                              const std::string& currency, int32_t amount, const std::string& itemType,
+                              const std::string& placement) {
+  GameAnalytics().NewResourceEvent(flow, currency, amount, itemType, placement);
+  SendWithParameters(NameOf(event),
+                     {{NameOf(FB_PARAM::placement), placement},
+                      {NameOf(FB_PARAM::Virtual_currency_name), currency},
+                      {NameOf(FB_PARAM::item_name), itemType},
+                      {NameOf(FB_PARAM::value), amount}},
+                     /*withProviders=*/true);
+}
+
 void Analytics::EVENT_AdReward(Ad_Action action, const std::string& placement, bool isFirst) {
   GameAnalytics().NewAdEvent(action, AD_TYPE::reward_video, SDK_NAME, placement);
   SendWithParameters(NameOf(FB_EVENT::ad_rewarded),
@@ -296,6 +328,29 @@ void Analytics::EVENT_BuyShop02() {
 
 void Analytics::EVENT_BuyUpgrade() {
   EVENT_Custom(Custom_Category::Normal, Custom_SubCategory::Upgrade, Custom_OutCome::Buy);
+}
+
+void Analytics::EVENT_FirstTap() {
+  if (IsSendedEvent(kFirstTapKey)) return;
+  SetSendedEvent(kFirstTapKey);
+  EVENT_Custom(Custom_Category::Tutorial, Custom_SubCategory::Firstopen, Custom_OutCome::Start);
+  LogFirebase(kFirstTapKey);
+}
+
+// Steps 1 to 3 are the sub-categories Newunlock01 to Newunlock03; other steps send nothing.
+void Analytics::EVENT_NewUnlock(int32_t step) {
+  if (step < 1 || step > kNewUnlockSteps) return;
+  const auto subCategory =
+      static_cast<Custom_SubCategory>(static_cast<int32_t>(Custom_SubCategory::Newunlock01) + step - 1);
+  EVENT_Custom(Custom_Category::Tutorial, subCategory, Custom_OutCome::Open);
+}
+
+void Analytics::EVENT_StartShade(int32_t order) {
+  EVENT_Custom(Custom_Category::Tutorial, "Shade_" + std::to_string(order), Custom_OutCome::Start);
+}
+
+void Analytics::EVENT_EndShade(int32_t order) {
+  EVENT_Custom(Custom_Category::Tutorial, "Shade_" + std::to_string(order), Custom_OutCome::End);
 }
 
 void Analytics::Reset() {

@@ -9,6 +9,7 @@
 
 #include "game/shell/AnalyticsNames.h"
 #include "game/shell/IEventAnalyticsService.h"
+#include "game/shell/IGameAnalyticsService.h"
 
 // The shell's gateway to the analytics services (AnalyticsServices): the first-open design event, the
 // version dimension and named events with parameters. The game itself sends nothing; the level, ad, shop
@@ -56,6 +57,13 @@ class Analytics {
                                int32_t playTime, int32_t fail, int32_t level_type);
   static void Event_Fail(const std::string& progression, int32_t stage, int32_t score);
 
+  static void Event_Upgrade(const std::string& name, int32_t level);
+  // Currency earned or spent: an amount of it, on an item type, at a placement.
+  static void Event_GetCoin(const std::string& currency, int32_t amount, const std::string& itemType,
+                            const std::string& placement);
+  static void Event_UseCoin(const std::string& currency, int32_t amount, const std::string& itemType,
+                            const std::string& placement);
+
   // Ads.
   static void EVENT_AdReward(Ad_Action action, const std::string& placement, bool isFirst);
   static void EVENT_AdInterstitial(Ad_Action action, const std::string& placement);
@@ -76,6 +84,12 @@ class Analytics {
   static void EVENT_BuyShop02();
   static void EVENT_BuyUpgrade();
 
+  // Tutorial steps: the first tap (once per device), new unlocks 1 to 3, and the shade over the screen.
+  static void EVENT_FirstTap();
+  static void EVENT_NewUnlock(int32_t step);
+  static void EVENT_StartShade(int32_t order);
+  static void EVENT_EndShade(int32_t order);
+
   // A new process: no user properties and no providers.
   static void Reset();
 
@@ -86,6 +100,9 @@ class Analytics {
                                  bool withProviders = false);
   static void SendLevelEnd(int32_t level, int32_t success, int32_t playTime, int32_t fail, int32_t level_type,
                            int32_t click_count);
+  static void SendCoinEvent(IGameAnalyticsService::ResourceFlow flow, FB_EVENT event,
+                            const std::string& currency, int32_t amount, const std::string& itemType,
+                            const std::string& placement);
   static void SendAdEvent(FB_EVENT event, Ad_Action action, const std::string& placement);
   // Counts one more impression under the key and sends it as the event.
   static int32_t SendImpression(const char* counterKey, FB_EVENT event);

@@ -41,6 +41,15 @@ void LocalGameAnalyticsService::NewProgressionEvent(ProgressionStatus status,
   AnalyticsJournal::Write(kService, "progression_event", StatusName(status), params);
 }
 
+// {"call":"resource_event","name":"Sink","params":{"currency":"cash","amount":250,...}}
+void LocalGameAnalyticsService::NewResourceEvent(ResourceFlow flow, const std::string& currency,
+                                                 int32_t amount, const std::string& itemType,
+                                                 const std::string& itemId) {
+  AnalyticsJournal::Write(
+      kService, "resource_event", flow == ResourceFlow::Source ? "Source" : "Sink",
+      {{"currency", currency}, {"amount", amount}, {"item_type", itemType}, {"item_id", itemId}});
+}
+
 // {"call":"ad_event","name":"rewarded","params":{"ad_type":"reward_video","sdk_name":"ironsource",...}}
 void LocalGameAnalyticsService::NewAdEvent(Ad_Action action, AD_TYPE type, const std::string& sdkName,
                                            const std::string& placement) {

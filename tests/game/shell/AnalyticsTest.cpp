@@ -155,6 +155,21 @@ TEST_F(AnalyticsTest, TheCatalogueSendsEachEventToItsServicesWithItsParametersIn
         ea + "level_end {\"level_name\":\"001\",\"success\":1,\"timespent\":30,\"fail\":0,\"level_type\":3,"
              "\"ab\":\"B\"}",
         ea + "tutorial_complete {}"}},
+      {"an upgrade, and cash earned and spent",
+       [] {
+         Analytics::Event_Upgrade("reception", 3);
+         Analytics::Event_GetCoin("cash", 40, "pile", "Hotel2Room1");
+         Analytics::Event_UseCoin("cash", 250, "area", "Hotel2Area2");
+       },
+       {ea + "skill_upgrade {\"skill_name\":\"reception\",\"skill_level\":3,\"hotel\":\"2\",\"ab\":\"B\"}",
+        ga + "resource_event Source {\"currency\":\"cash\",\"amount\":40,\"item_type\":\"pile\",\"item_id\":"
+             "\"Hotel2Room1\"}",
+        ea + "earn_virtual_currency {\"placement\":\"Hotel2Room1\",\"Virtual_currency_name\":\"cash\","
+             "\"item_name\":\"pile\",\"value\":40,\"hotel\":\"2\",\"ab\":\"B\"}",
+        ga + "resource_event Sink {\"currency\":\"cash\",\"amount\":250,\"item_type\":\"area\",\"item_id\":"
+             "\"Hotel2Area2\"}",
+        ea + "spend_virtual_currency {\"placement\":\"Hotel2Area2\",\"Virtual_currency_name\":\"cash\","
+             "\"item_name\":\"area\",\"value\":250,\"hotel\":\"2\",\"ab\":\"B\"}"}},
       {"a rewarded video",
        [] { Analytics::EVENT_AdReward(Ad_Action::rewarded, "double_cash", true); },
        {ga + "ad_event rewarded {\"ad_type\":\"reward_video\",\"sdk_name\":\"ironsource\",\"placement\":"
@@ -208,6 +223,18 @@ TEST_F(AnalyticsTest, TheCatalogueSendsEachEventToItsServicesWithItsParametersIn
         ga + "design_event Normal:Upgrade:Start {}", ea + "visit_shop {}",
         ga + "design_event Normal:VisitShop01:Buy {}", ga + "design_event Normal:VisitShop02:Buy {}",
         ga + "design_event Normal:Upgrade:Buy {}"}},
+      {"the tutorial's first tap once, its unlocks 1 to 3 and its shades",
+       [] {
+         Analytics::EVENT_FirstTap();
+         Analytics::EVENT_FirstTap();
+         Analytics::EVENT_NewUnlock(3);
+         Analytics::EVENT_NewUnlock(4);
+         Analytics::EVENT_StartShade(2);
+         Analytics::EVENT_EndShade(2);
+       },
+       {ga + "design_event Tutorial:Firstopen:Start {}", ea + "f_first_tap {}",
+        ga + "design_event Tutorial:Newunlock03:Open {}", ga + "design_event Tutorial:Shade_2:Start {}",
+        ga + "design_event Tutorial:Shade_2:End {}"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
