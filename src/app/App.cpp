@@ -146,6 +146,9 @@ int WriteStateDump(const std::filesystem::path& path) {
 }  // namespace
 
 int Run(const Options& options) {
+  // Output that nobody reads any more (`gymkeeper ... | head`) is a write that fails, not the end of the
+  // run: the frames, the dump and the store go on as if it were read.
+  std::signal(SIGPIPE, SIG_IGN);
   // A replay that cannot be used is a bad command line: refused before anything is opened or stored.
   std::optional<engine::InputReplay> replay;
   if (!options.replay.empty()) {
@@ -190,8 +193,8 @@ int Run(const Options& options) {
     return 1;
   }
 
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
+  // A closed terminal (SIGHUP) stops the run like SIGINT and SIGTERM do: after the frame, with its dump.
+  for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, OnStopSignal);
 
   // Declared before the engine so it outlives it: the engine's services draw and play through it.
   std::unique_ptr<Backend> window;

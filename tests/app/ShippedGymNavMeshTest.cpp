@@ -53,13 +53,13 @@ class ShippedGymNavMesh : public testing::Test {
   std::unique_ptr<testing_support::GameHarness> _game;
 };
 
-// A fresh gym walks only in area 1: the corner resolves to the nearest point there, in front of the wall
-// to area 2 (at z = -2, 0.3 thick; the walker keeps its radius from it), just west of the walled rooms
-// that back onto that wall (the bench room's west wall stands at x = 2.69).
+// A fresh gym walks only in area 1: the corner resolves to the nearest point there, straight south of it
+// in the curl room, in front of the room's back wall (at z = -2.35, 0.12 thick; the walker keeps its
+// radius from it), which backs onto the wall to area 2.
 TEST_F(ShippedGymNavMesh, AFreshGymLeadsOnlyToTheWallOfItsFirstArea) {
   engine::NavMeshAgent& agent = WalkToTheFarCorner(false);
-  EXPECT_NEAR(agent.destination().x, 2.4f, 0.1f);
-  EXPECT_NEAR(agent.destination().z, -2.45f, 0.1f);
+  EXPECT_NEAR(agent.destination().x, kFarCorner.x, 0.1f);
+  EXPECT_NEAR(agent.destination().z, -2.71f, 0.1f);
 }
 
 // With every area bought their separating walls stand open and the way leads to the corner itself, round

@@ -17,12 +17,16 @@
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemController.h"
+#include "game/places/items/ItemReceptionController.h"
 #include "game/places/items/ItemReusableView.h"
+#include "game/places/items/ItemRoomController.h"
+#include "game/places/items/ItemToiletController.h"
 #include "game/places/reception/ReceptionController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/toilets/ToiletController.h"
 #include "game/places/toilets/ToiletView.h"
+#include "game/places/utility/UtilityController.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -190,6 +194,123 @@ TEST_P(ShippedGymLevels, EachAreasSpotCanBeReachedFromTheAreasBefore) {
         << glm::length(agent->destination() - goal) << " from its spot";
     gym.engine().Destroy(walker);
   }
+}
+
+// Something the player works by standing within its radius, with the place and area it belongs to.
+struct PlayerSpot {
+  std::string place;
+  std::string kind;
+  int area;
+  const Game::ItemController* item;
+};
+
+// Every spot of the gym that the player works: buy and upgrade spots, cash piles, machines, cabins,
+// desks, towel piles and the elevator's gym list. `bought` leaves out what only a bought place has.
+std::vector<PlayerSpot> PlayerSpots(Game::GameManager& manager, bool bought) {
+  std::vector<PlayerSpot> spots;
+  const auto add = [&](const std::string& place, const char* kind, int area,
+                       const Game::ItemController& item) {
+    spots.push_back({place, kind, area, &item});
+  };
+  // The reception stands in the first area, bought from the start.
+  Game::ReceptionController& reception = *manager.Reception;
+  add("reception", "upgrade spot", 1, reception.ItemBuyUpdate());
+  add("reception", "cash pile", 1, reception.ItemCashPile());
+  for (const auto& desk : reception.Items()) add("reception", "desk", 1, *desk);
+  for (Game::RoomController* room : manager.Rooms) {
+    const Game::EntityModel& model = room->Model();
+    add(model.ID, "buy spot", model.Area, room->ItemBuyUpdate());
+    if (!bought) continue;
+    add(model.ID, "cash pile", model.Area, room->ItemCashPile());
+    for (const auto& machine : room->Items()) add(model.ID, "machine", model.Area, *machine);
+  }
+  for (Game::ToiletController* toilet : manager.Toilets) {
+    const Game::EntityModel& model = toilet->Model();
+    add(model.ID, "buy spot", model.Area, toilet->ItemBuyUpdate());
+    if (!bought) continue;
+    add(model.ID, "cash pile", model.Area, toilet->ItemCashPile());
+    for (const auto& [cabin, free] : toilet->CabinesMap()) add(model.ID, "cabin", model.Area, *cabin);
+  }
+  for (Game::CleanerController* cleaner : manager.Cleaners)
+    add(cleaner->Model().ID, "buy spot", cleaner->Model().Area, cleaner->ItemBuyUpdate());
+  for (Game::EntityController* entity : manager.Entities)
+    if (auto* utility = dynamic_cast<Game::UtilityController*>(entity))
+      for (const Game::ItemController* pile : utility->Items())
+        if (pile->Type() == Game::ItemType::UtilityTowel)
+          add(utility->Model().ID, "towel pile", utility->Model().Area, *pile);
+  if (Game::ElevatorController* elevator = manager.Elevator) {
+    add(elevator->Model().ID, "buy spot", elevator->Model().Area, elevator->BuyUpdateItem());
+    if (bought) add(elevator->Model().ID, "gym list spot", elevator->Model().Area, elevator->ShowHudItem());
+  }
+  return spots;
+}
+
+// The ids of the places that are bought with the gym's cash: rooms, post-workout rooms, cleaners and
+// the elevator.
+std::vector<std::string> BuyablePlaces(Game::GameManager& manager) {
+  std::vector<std::string> ids;
+  for (Game::RoomController* room : manager.Rooms) ids.push_back(room->Model().ID);
+  for (Game::ToiletController* toilet : manager.Toilets) ids.push_back(toilet->Model().ID);
+  for (Game::CleanerController* cleaner : manager.Cleaners) ids.push_back(cleaner->Model().ID);
+  if (manager.Elevator != nullptr) ids.push_back(manager.Elevator->Model().ID);
+  return ids;
+}
+
+// The player works a place by standing within its spots' radii, so each spot needs a point of the floor
+// that the player can walk to from the start, through the areas bought so far (the place's own and those
+// before it), within that radius: a prop or wall in front of a pile or machine would leave it to the
+// cleaners. Each set of open areas is walked with none of their places bought and with all of them
+// bought, whose machines and walls stand in the way too.
+TEST_P(ShippedGymLevels, EverySpotThePlayerWorksCanBeReachedFromTheStart) {
+  const std::string hotel = std::to_string(GetParam().hotel);
+  std::vector<std::string> buyable;
+  size_t areas = 0;
+  {
+    testing_support::GameHarness gym;
+    PlayerPrefs::SetString("model", R"({"Cash":0,"Hotel":)" + hotel + "}");
+    gym.Boot();
+    gym.RunSeconds(0.5f);
+    Game::GameManager& manager = *gym.RootContext().Get<Game::GameManager>();
+    ASSERT_EQ(manager.Model.Hotel, GetParam().hotel);
+    buyable = BuyablePlaces(manager);
+    areas = manager.Areas.size();
+  }
+  ASSERT_FALSE(buyable.empty());
+  std::set<std::string> kinds;
+  for (int open = 1; open <= static_cast<int>(areas); ++open)
+    for (bool bought : {false, true}) {
+      SCOPED_TRACE("areas 1 to " + std::to_string(open) +
+                   (bought ? ", every place bought" : ", nothing bought"));
+      testing_support::GameHarness gym;
+      PlayerPrefs::SetString("model", R"({"Cash":0,"Hotel":)" + hotel + "}");
+      PlayerPrefs::SetInt("HotelLvl" + hotel, GetParam().maxLevels);
+      // Every place ready to buy and the utility station stocked.
+      PlayerPrefs::SetInt("HotelProgress" + hotel, 10000);
+      for (int area = 2; area <= open; ++area)
+        PlayerPrefs::SetInt("IsPurchasedHotel" + hotel + "Area" + std::to_string(area), 1);
+      if (bought)
+        for (const std::string& id : buyable) PlayerPrefs::SetInt("IsPurchased" + id, 1);
+      gym.Boot();
+      gym.RunSeconds(0.5f);
+      Game::GameManager& manager = *gym.RootContext().Get<Game::GameManager>();
+      engine::Node* walker =
+          gym.engine().sceneManager().GetSceneByBuildIndex(GetParam().hotel).CreateRoot("Walker");
+      walker->SetPosition(gym.NodeAt("Level/PlayerSpawnPoint").position());
+      auto* agent = walker->AddComponent<engine::NavMeshAgent>();
+      ASSERT_TRUE(agent->isOnNavMesh());
+      for (const PlayerSpot& spot : PlayerSpots(manager, bought)) {
+        if (spot.area > open) continue;
+        kinds.insert(spot.kind);
+        const glm::vec3 goal = spot.item->node().position();
+        ASSERT_TRUE(agent->SetDestination(goal)) << spot.place << " " << spot.kind;
+        EXPECT_LT(glm::length(agent->destination() - goal), spot.item->Radius())
+            << spot.place << " " << spot.kind << ": the nearest point the player can reach is "
+            << glm::length(agent->destination() - goal) << " from it";
+      }
+      EXPECT_EQ(gym.caughtExceptions(), 0);
+    }
+  EXPECT_EQ(kinds, (std::set<std::string>{"buy spot", "upgrade spot", "cash pile", "desk", "machine", "cabin",
+                                          "towel pile", "gym list spot"}));
 }
 
 }  // namespace

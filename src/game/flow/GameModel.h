@@ -53,6 +53,7 @@ class GameModel : public Observable {
   void SaveProgress(int32_t progress) const;
   // Points awarded in the current hotel whose stars have not arrived yet (0 when never stored): they are
   // counted into the progress as the stars land, or at the next play start.
+  // Our own key, on purpose: it keeps the points of stars still in the air when the game quits.
   int32_t LoadPendingProgress() const;
   void SavePendingProgress(int32_t pending) const;
   // Fewer than 1 point adds nothing.
@@ -76,6 +77,7 @@ class GameModel : public Observable {
   void SavePlaceCash(std::string_view id, int64_t cash) const;
   // What has been paid toward a place's current purchase or upgrade, so a rebuilt place asks only for
   // the rest ("PricePaid" + id; 0 when absent). The key goes once the payment completes.
+  // Our own key beside the saved game's original ones, on purpose: a restart mid-payment keeps what was paid.
   int32_t LoadPlacePricePaid(std::string_view id) const;
   void SavePlacePricePaid(std::string_view id, int32_t paid) const;
   void DeletePlacePricePaid(std::string_view id) const;
