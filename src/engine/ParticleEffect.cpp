@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <glm/gtc/constants.hpp>
 
@@ -11,6 +12,13 @@
 #include "engine/Time.h"
 
 namespace engine {
+namespace {
+
+// Every slot is made as the effect wakes; a burst of the shipped effects uses under fifty.
+constexpr int kMaxParticles = 10000;
+constexpr std::string_view kWhyMax = "particles made as the effect wakes";
+
+}  // namespace
 
 void ParticleEffect::Register(ComponentRegistry& registry) {
   registry.Register<ParticleEffect>("ParticleEffect")
@@ -28,7 +36,7 @@ void ParticleEffect::Register(ComponentRegistry& registry) {
       .Field("endColor", &ParticleEffect::endColor)
       .Field("size", &ParticleEffect::size)
       .Field("endSize", &ParticleEffect::endSize)
-      .Field("maxParticles", &ParticleEffect::maxParticles)
+      .Field("maxParticles", &ParticleEffect::maxParticles, FieldLimit::Within(0, kMaxParticles, kWhyMax))
       .Field("playOnAwake", &ParticleEffect::playOnAwake);
 }
 
