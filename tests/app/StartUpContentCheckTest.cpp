@@ -225,6 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
             "\"maxParticles\": must be from 0 to 10000 (particles made as the effect wakes), not 2000000000 "
             "(in the template used at scenes/gym3.json node \"Level/Reception\")"},
         Corruption{
+            "effect streaming a billion particles a second",
+            Edit("templates/rooms/cabin.json",
+                 [](json& cabin) { Component(cabin, "Steam", "ParticleEffect")["rate"] = 1e9; }),
+            "templates/rooms/cabin.json: node \"Cabin/Steam\" component ParticleEffect field \"rate\": "
+            "must be from 0 to 1000 (particles streamed a second), not 1000000000 (in the template used at "
+            "templates/rooms/post_workout_room.json node \"PostWorkoutRoom/Meshes/Cabin0\") (in the "
+            "template used at scenes/gym2.json node \"Level/Wc\")"},
+        Corruption{
             "sound player of a million sources",
             Edit("scenes/main.json",
                  [](json& scene) { Component(scene, "SoundFX", "KSoundFX")["maxSFX"] = 1000000; }),
