@@ -2,6 +2,7 @@
 // std::runtime_error; once open, the saved game loads.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -11,10 +12,23 @@
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameModel.h"
 
+namespace {
+
+std::filesystem::path StoreDir() {
+  return std::filesystem::temp_directory_path() / ("gymkeeper-fuzz-store-" + std::to_string(getpid()));
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
     engine::EngineLog::SetConsoleEnabled(false);
-    return std::filesystem::temp_directory_path() / ("gymkeeper-fuzz-store-" + std::to_string(getpid()));
+    // Gone again when the program ends (a corpus replay in ./test runs this on every build).
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(StoreDir(), ignored);
+    });
+    return StoreDir();
   }();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);

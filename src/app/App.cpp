@@ -297,6 +297,9 @@ int FinishRunFiles(RunFiles& files, int exitCode) {
 }  // namespace
 
 int Run(const Options& options) {
+  // Output that nobody reads any more (`gymkeeper ... | head`) is a write that fails, not the end of the
+  // run: the frames, the dump and the store go on as if it were read.
+  std::signal(SIGPIPE, SIG_IGN);
   RunFiles files;
   try {
     OpenRunFiles(options, files);
@@ -310,8 +313,8 @@ int Run(const Options& options) {
     std::cerr << "gymkeeper: " << e.what() << "\n";
     return 1;
   }
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
+  // A closed terminal (SIGHUP) stops the run like SIGINT and SIGTERM do: after the frame, with its dump.
+  for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, OnStopSignal);
 
   std::unique_ptr<Backend> window;  // closed last, after the engine and the store
   int exitCode = PlayGame(options, files, dataDir, window);

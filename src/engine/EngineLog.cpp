@@ -12,7 +12,7 @@
 #include <vector>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace engine {
@@ -123,7 +123,8 @@ std::string DemangledFrame(const std::string& frame) {
 void EngineLog::OpenFile(const std::filesystem::path& dataDir) {
   const std::filesystem::path logsDir = dataDir / "logs";
   std::filesystem::create_directories(logsDir);
-  auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>((logsDir / "gymkeeper.log").string());
+  auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>((logsDir / "gymkeeper.log").string(),
+                                                                     kMaxLogBytes, kKeptOldLogs);
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   state.file = std::move(file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -16,12 +17,18 @@ enum class LogType : int32_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exce
 // (the shell's error reporter listens here). One per process; the file sink opens with the data dir.
 class EngineLog {
  public:
+  // The file log goes on across runs until it would pass kMaxLogBytes; then it moves aside as
+  // gymkeeper.1.log (the older ones one number up) and the oldest past kKeptOldLogs is dropped. An hour
+  // of play logs a few MB, so the last hours are always there and the data dir never fills with log.
+  static constexpr size_t kMaxLogBytes = 5 * 1024 * 1024;
+  static constexpr size_t kKeptOldLogs = 3;
+
   using Receiver =
       std::function<void(LogType type, const std::string& condition, const std::string& stackTrace)>;
   using ReceiverId = int32_t;
 
-  // Adds the file sink <dataDir>/logs/gymkeeper.log (creating the folder). Safe to call again with another
-  // dir.
+  // Adds the file sink <dataDir>/logs/gymkeeper.log (creating the folder), rotated as above. Safe to call
+  // again with another dir.
   static void OpenFile(const std::filesystem::path& dataDir);
   // Drops the file sink (tests that remove their temp data dir call this first).
   static void CloseFile();

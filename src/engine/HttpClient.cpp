@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -15,9 +16,25 @@ void GlobalInitOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// A reply body as it arrives, up to the cap.
+struct ReplyBody {
+  std::string text;
+  bool tooLong = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto& body = *static_cast<ReplyBody*>(user);
+  const size_t bytes = size * count;
+  const size_t room = HttpClient::kMaxReplyBytes - body.text.size();
+  if (bytes <= room) {
+    body.text.append(data, bytes);
+    return bytes;
+  }
+  // What fits is kept for whoever wants to see how the reply began; taking less than was handed over
+  // makes libcurl end the transfer.
+  body.text.append(data, room);
+  body.tooLong = true;
+  return 0;
 }
 
 }  // namespace
@@ -27,6 +44,7 @@ struct HttpClient::Transfer {
   curl_mime* form = nullptr;
   curl_slist* headers = nullptr;
   bool done = false;
+  ReplyBody body;
   HttpResponse response;
 
   ~Transfer() {
@@ -102,7 +120,7 @@ HttpRequest HttpClient::PostMultipart(const std::string& url, const std::vector<
   curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->form);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.text);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
@@ -131,7 +149,13 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
   transfer.done = true;
   const auto code = static_cast<CURLcode>(curlCode);
   transfer.response.ok = code == CURLE_OK;
-  if (code != CURLE_OK) transfer.response.error = curl_easy_strerror(code);
+  transfer.response.text = std::move(transfer.body.text);
+  if (transfer.body.tooLong) {
+    transfer.response.error = "the reply is longer than " + std::to_string(kMaxReplyBytes) +
+                              " bytes; its transfer was stopped there";
+  } else if (code != CURLE_OK) {
+    transfer.response.error = curl_easy_strerror(code);
+  }
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &transfer.response.status);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,8 +28,8 @@ struct FormField {
   }
 };
 
-// What came back for a request. `ok` is false when no HTTP answer arrived (no connection, a time-out);
-// a server's error status still counts as an answer.
+// What came back for a request. `ok` is false when no whole HTTP answer arrived (no connection, a
+// time-out, a body past the cap); a server's error status still counts as an answer.
 struct HttpResponse {
   bool ok = false;
   long status = 0;
@@ -66,6 +67,10 @@ class HttpRequest {
 // the frame, and never block it. One per engine (Engine::Service<HttpClient>()).
 class HttpClient : public EngineService {
  public:
+  // The most of a reply body that is kept. The game's posts get short answers; a server that sends more
+  // is stopped there, so no reply can grow the game's memory (or its log) without bound.
+  static constexpr size_t kMaxReplyBytes = 64 * 1024;
+
   HttpClient();
   ~HttpClient() override;
 

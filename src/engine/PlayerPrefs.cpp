@@ -180,9 +180,46 @@ void SwitchToWal(sqlite3* db, const std::filesystem::path& file) {
   }
 }
 
+// SQLite takes paths of at most mxPathname bytes, and 8 fewer for a store, whose journals add a suffix;
+// its own refusal says only "unable to open database file". The longest path it gets for this store is
+// the fresh store of a repair.
+void RequireShortEnoughPath(const std::filesystem::path& file) {
+  std::error_code unresolved;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(file, unresolved);
+  if (unresolved) resolved = std::filesystem::absolute(file);
+  const size_t longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 8 -
+                         (StoreRecovery::FreshStore(file).native().size() - file.native().size());
+  if (resolved.native().size() > longest) {
+    ThrowCannotOpen(file, "the path is too long for SQLite (" + std::to_string(resolved.native().size()) +
+                              " bytes, at most " + std::to_string(longest) + ")");
+  }
+}
+
 void RequireWritable(const std::filesystem::path& path, const char* what) {
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
     ThrowCannotOpen(path, std::string(what) + " cannot be written (" + std::strerror(errno) + ")");
+}
+
+// A kill during a repair, after the fresh store was complete, leaves it for this start to put in place.
+void FinishStoppedRepair(const std::filesystem::path& file) {
+  try {
+    if (StoreRecovery::FinishRepair(file)) {
+      EngineLog::Warning("PlayerPrefs: the repair of " + file.string() +
+                         " was stopped before the repaired store took its name; it has it now");
+    }
+  } catch (const std::exception& error) {
+    ThrowCannotOpen(file,
+                    std::string("a repair was stopped halfway and cannot be finished: ") + error.what());
+  }
+}
+
+void RemoveUnfinishedCopies(const std::filesystem::path& file) {
+  const std::vector<std::filesystem::path> removed = StoreRecovery::RemoveUnfinished(file);
+  if (removed.empty()) return;
+  std::string names;
+  for (const auto& path : removed) names += (names.empty() ? "" : ", ") + path.filename().string();
+  EngineLog::Warning("PlayerPrefs: removed what a repair or a copy stopped halfway left beside " +
+                     file.string() + ": " + names);
 }
 
 // Sorts by time and tells copies apart down to the millisecond, e.g. 20250314T092653.120Z.
@@ -248,19 +285,37 @@ void WriteHeld(Store& store) {
   store.held = {};
 }
 
+// Why what is held did not reach the file; nothing when it did.
+std::optional<std::string> TryWriteHeld(Store& store) {
+  try {
+    WriteHeld(store);
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
+// Moves every commit of the WAL into the store and cuts the WAL to nothing. True when it all went.
+bool TruncateWal(Store& store) {
+  return sqlite3_wal_checkpoint_v2(store.db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
 // Tries to write what is held. A failure is logged once when saving stops working, and once more when it
 // works again; in between the game plays on and every write tries again.
 void Flush(Store& store) {
   if (store.held.empty()) return;
   const size_t count = store.held.size();
-  try {
-    WriteHeld(store);
-  } catch (const std::runtime_error& error) {
+  std::optional<std::string> failure = TryWriteHeld(store);
+  // On a full disk the WAL may hold all the space the store has, and SQLite would only checkpoint it after
+  // a commit that got through: folding it into the store gives that space to this write.
+  if (failure && TruncateWal(store)) failure = TryWriteHeld(store);
+  if (failure) {
     if (store.failure.empty()) {
-      EngineLog::Error("PlayerPrefs: cannot write " + store.file.string() + ": " + error.what() +
+      EngineLog::Error("PlayerPrefs: cannot write " + store.file.string() + ": " + *failure +
                        "; the game keeps its changes and tries again at each write");
     }
-    store.failure = error.what();
+    store.failure = *failure;
     return;
   }
   if (!store.failure.empty()) {
@@ -300,8 +355,10 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono::millis
 
   // SQLite would fall back to reading a file it may not write, or fail later on the WAL beside it; the
   // game would then keep nothing. Said plainly, up front:
+  RequireShortEnoughPath(store->file);
   RequireWritable(store->file, "the file");
   RequireWritable(dataDir, "the folder");
+  FinishStoppedRepair(store->file);
   // Checked before anything writes to the file: the check reads it whole, so damage that no read has
   // met yet shows too, and a file that is no database stops here untouched.
   store->db = Connect(store->file, busyTimeout);
@@ -325,11 +382,18 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono::millis
   // In WAL mode NORMAL syncs only at checkpoints: a commit is in the WAL file (the OS has it) when the
   // statement returns, which survives the process dying; only a power cut can lose the latest commits.
   ExecuteAtOpen(db, store->file, "PRAGMA synchronous=NORMAL");
+  // The store is a few pages; a WAL of SQLite's usual 4 MB would be a thousand times that, and on a disk
+  // with little room left it is the WAL that fills it. Checkpointing every 64 pages and cutting the WAL
+  // back to 256 KB after each keeps it small at one pair of fsyncs per 64 commits.
+  ExecuteAtOpen(db, store->file, "PRAGMA wal_autocheckpoint=64");
+  ExecuteAtOpen(db, store->file, "PRAGMA journal_size_limit=262144");
   ExecuteAtOpen(db, store->file, kSchema);
   // A store that cannot be written (read-only, or locked by another program past the busy timeout)
   // refuses to open: the game would otherwise play on and keep nothing.
   ExecuteAtOpen(db, store->file, "BEGIN IMMEDIATE");
   ExecuteAtOpen(db, store->file, "COMMIT");
+  // Holding the lock now, so no other copy of the game is halfway through a repair or a copy.
+  RemoveUnfinishedCopies(store->file);
   // Preparing here also checks an existing table has the columns we use.
   store->set = Prepare(*store, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
   store->get = Prepare(*store, "SELECT value FROM prefs WHERE key = ?1");
@@ -451,7 +515,8 @@ void PlayerPrefs::DeleteAll() {
 // Every write is committed to the WAL before its setter returns and survives the process dying; Save has
 // nothing left to write but what the file refused so far, which it tries again. It does not checkpoint:
 // that would fsync twice and cost milliseconds on a real disk, and the game may save after every
-// purchase; SQLite checkpoints on its own as the WAL grows and when the store closes.
+// purchase; SQLite checkpoints on its own every 64 pages of WAL and when the store closes, and a write
+// the disk refused checkpoints before it tries again.
 void PlayerPrefs::Save() {
   Flush(RequireOpen("Save"));
 }

@@ -16,7 +16,8 @@ namespace engine {
 //
 // A write the file refuses (disk full, the file made read-only) does not stop the game: it is logged,
 // held in memory, seen by later reads, and written with the next write that gets through; IsSaving tells
-// the player's screen meanwhile.
+// the player's screen meanwhile. The WAL is kept to a few hundred KB, and a refused write first moves it
+// into the file and truncates it, so a store on a disk that ran full keeps saving in what room it has.
 //
 // Using the store while it is closed is a programming error and throws std::logic_error. Other SQLite
 // failures throw std::runtime_error naming the file, the key and SQLite's reason.
@@ -27,9 +28,10 @@ class PlayerPrefs {
   // Opens (creating the folder, the file and the table as needed) the store of dataDir, closing any store
   // open before. The whole file is checked first: a damaged store is repaired (a copy of it is kept as
   // prefs.sqlite3.damaged-<UTC time>, and the rows that can still be read move into a fresh store), and
-  // the repair is logged. Throws, naming the file and the reason, when the file is no SQLite store (it is
-  // left exactly as it was) or cannot be written: read-only, or locked by another program for longer than
-  // busyTimeout.
+  // the repair is logged; a repair or a copy that a kill stopped is finished or done again, and what it
+  // left half written is removed (logged too). Throws, naming the file and the reason, when the file is
+  // no SQLite store (it is left exactly as it was), when its path is too long for SQLite, or when it
+  // cannot be written: read-only, or locked by another program for longer than busyTimeout.
   static void Open(const std::filesystem::path& dataDir,
                    std::chrono::milliseconds busyTimeout = kBusyTimeout);
   // Writes what is still held if it can (and logs what is lost if not), then closes.

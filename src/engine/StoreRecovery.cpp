@@ -1,5 +1,6 @@
 #include "engine/StoreRecovery.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,9 @@ namespace engine {
 namespace {
 
 using Rows = std::map<std::string, SqliteValue>;
+
+// The fresh store once it is complete, until it takes the damaged store's name.
+constexpr const char* kRepaired = ".repaired";
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
   std::filesystem::path result = file;
@@ -95,13 +99,50 @@ StoreRecovery::Outcome StoreRecovery::Recover(SqliteDatabase db, const std::file
   const Rows rows = ReadableRows(db.get());
   db.reset();
 
-  const std::filesystem::path fresh = WithSuffix(file, ".fresh");
+  const std::filesystem::path fresh = FreshStore(file);
   WriteFreshStore(fresh, rows);
-  // The damaged store's WAL must not be applied to the fresh file that takes its name.
-  std::filesystem::remove(wal);
-  std::filesystem::remove(WithSuffix(file, "-shm"));
-  SafeFile::Replace(fresh, file);
+  // Named once complete: from here a kill leaves the repair for the next start to finish, not to redo
+  // on a damaged store whose WAL may be gone already.
+  SafeFile::Replace(fresh, WithSuffix(file, kRepaired));
+  FinishRepair(file);
   return {rows.size()};
+}
+
+std::filesystem::path StoreRecovery::FreshStore(const std::filesystem::path& file) {
+  return WithSuffix(file, ".fresh");
+}
+
+bool StoreRecovery::FinishRepair(const std::filesystem::path& file) {
+  const std::filesystem::path repaired = WithSuffix(file, kRepaired);
+  if (!std::filesystem::exists(repaired)) return false;
+  // The damaged store's WAL must not be applied to the repaired file that takes its name.
+  std::filesystem::remove(WithSuffix(file, "-wal"));
+  std::filesystem::remove(WithSuffix(file, "-shm"));
+  SafeFile::Replace(repaired, file);
+  return true;
+}
+
+std::vector<std::filesystem::path> StoreRecovery::RemoveUnfinished(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".";
+  const std::string fresh = FreshStore(file).filename().string();
+  std::vector<std::filesystem::path> unfinished;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    // Copies are made WAL first, so a WAL copy without its store copy is one whose store copy never got
+    // its name; the store it came from still holds all of it.
+    const bool orphanedWal =
+        name.ends_with("-wal") &&
+        !std::filesystem::exists(entry.path().parent_path() / name.substr(0, name.size() - 4));
+    if (name.ends_with(".partial") || name == fresh || name == fresh + "-journal" || orphanedWal)
+      unfinished.push_back(entry.path());
+  }
+  std::sort(unfinished.begin(), unfinished.end());
+  std::vector<std::filesystem::path> removed;
+  for (const auto& path : unfinished)
+    if (std::filesystem::remove(path, error)) removed.push_back(path);
+  return removed;
 }
 
 }  // namespace engine

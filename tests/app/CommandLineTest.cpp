@@ -207,8 +207,10 @@ TEST(GameBinary, MalformedReplayExitsTwoNamingTheLineAndLeavesTheStoreAlone) {
   EXPECT_EQ(ReadBytes(dir.path() / "prefs.sqlite3"), storedBefore);
 }
 
-// A run without a frame budget, stopped by SIGTERM once the gym plays, still writes its dump.
-TEST(GameBinary, StopSignalStillWritesTheStateDump) {
+// A run without a frame budget, stopped by a stop signal once the gym plays, still writes its dump.
+class GameBinaryStopSignal : public testing::TestWithParam<int> {};
+
+TEST_P(GameBinaryStopSignal, StillWritesTheStateDump) {
   engine::ScopedTempDir dir;
   const auto dump = dir.path() / "dump.json";
   const std::string data = dir.path().string();
@@ -225,7 +227,7 @@ TEST(GameBinary, StopSignalStillWritesTheStateDump) {
   while (FileText(log).find("Change state Game.States.GamePlayState") == std::string::npos &&
          std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  kill(pid, SIGTERM);
+  kill(pid, GetParam());
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
@@ -234,6 +236,40 @@ TEST(GameBinary, StopSignalStillWritesTheStateDump) {
   ASSERT_TRUE(state.is_object()) << FileText(dump);
   EXPECT_GT(state["frame"].get<int64_t>(), 0);
   EXPECT_EQ(state["hotel"], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GameBinaryStopSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
+
+// Output on a pipe that nobody reads any more (`gymkeeper ... 2>&1 | head -2` once head has gone): every
+// write to it fails, and the run still plays its frames and writes its dump.
+TEST(GameBinary, OutputToAClosedPipeFailsWithoutEndingTheRun) {
+  engine::ScopedTempDir dir;
+  const auto dump = dir.path() / "dump.json";
+  const std::string data = dir.path().string();
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);  // no reader from the first write on
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(ends[1], STDOUT_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    execl(GYMKEEPER_BINARY, GYMKEEPER_BINARY, "--headless", "--frames", "150", "--data-dir", data.c_str(),
+          "--dump-state", dump.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const auto state = nlohmann::json::parse(FileText(dump), nullptr, false);
+  ASSERT_TRUE(state.is_object()) << FileText(dump);
+  EXPECT_EQ(state["frame"], 150);
 }
 
 }  // namespace

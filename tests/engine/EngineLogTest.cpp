@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -121,6 +123,48 @@ TEST_F(EngineLogTest, FileSinkWritesTheLogFile) {
   EXPECT_NE(text.find("[error] broken routine\nframe 1\nframe 2"), std::string::npos) << text;
   EXPECT_EQ(text.find("before the file"), std::string::npos) << text;
   EXPECT_EQ(text.find("after the file"), std::string::npos) << text;
+}
+
+// Each run appends to the log until it passes its size; then it moves aside and only a few old ones stay,
+// however large a log the data dir held.
+TEST_F(EngineLogTest, ALogPastItsSizeMovesAsideAndOnlyAFewOldOnesAreKept) {
+  ScopedTempDir dir;
+  const auto logs = dir.path() / "logs";
+  const auto current = logs / "gymkeeper.log";
+  EngineLog::OpenFile(dir.path());
+  EngineLog::Info("run 0");
+  EngineLog::CloseFile();
+  for (int run = 1; run <= 5; ++run) {
+    // The run before left 100 MB of log (a sparse file: no disk is spent on it).
+    std::filesystem::resize_file(current, 100 << 20);
+    EngineLog::OpenFile(dir.path());
+    EngineLog::Info("run " + std::to_string(run));
+    EngineLog::CloseFile();
+  }
+  // How each file begins: which run wrote it.
+  auto firstLine = [&logs](const char* name) {
+    std::ifstream stream(logs / name);
+    std::string line;
+    std::getline(stream, line);
+    return line.substr(line.find(']') + 2);
+  };
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(logs))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"gymkeeper.1.log", "gymkeeper.2.log", "gymkeeper.3.log",
+                                             "gymkeeper.log"}));
+  EXPECT_LT(std::filesystem::file_size(current), 100u);
+  EXPECT_EQ(firstLine("gymkeeper.log"), "run 5");
+  EXPECT_EQ(firstLine("gymkeeper.1.log"), "run 4");
+  EXPECT_EQ(firstLine("gymkeeper.3.log"), "run 2");
+
+  // Short runs share one file.
+  EngineLog::OpenFile(dir.path());
+  EngineLog::Info("run 6");
+  EngineLog::CloseFile();
+  EXPECT_EQ(firstLine("gymkeeper.log"), "run 5");
+  EXPECT_EQ(firstLine("gymkeeper.1.log"), "run 4");
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -50,6 +57,54 @@ std::string KeyName(int i) {
   std::snprintf(name, sizeof name, "Key%04d", i);
   return name;
 }
+
+// A small file system of its own, so the disk can really run full; needs the right to mount (root).
+class ScopedTmpfs {
+ public:
+  ScopedTmpfs(const std::filesystem::path& where, const char* size) : _path(where) {
+    const std::string options = std::string("size=") + size;
+    if (::mount("tmpfs", where.c_str(), "tmpfs", 0, options.c_str()) == 0)
+      _mounted = true;
+    else
+      _whyNot = std::strerror(errno);
+  }
+  ~ScopedTmpfs() {
+    if (_mounted) ::umount2(_path.c_str(), MNT_DETACH);
+  }
+  ScopedTmpfs(const ScopedTmpfs&) = delete;
+  ScopedTmpfs& operator=(const ScopedTmpfs&) = delete;
+
+  bool mounted() const { return _mounted; }
+  const std::string& whyNot() const { return _whyNot; }
+
+ private:
+  std::filesystem::path _path;
+  bool _mounted = false;
+  std::string _whyNot;
+};
+
+// Grows a file until the disk refuses a byte more, and gives space back on demand.
+class DiskFiller {
+ public:
+  explicit DiskFiller(const std::filesystem::path& file)
+      : _fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)) {
+    const std::string chunk(4096, 'f');
+    ssize_t written = 0;
+    while ((written = ::write(_fd, chunk.data(), chunk.size())) > 0) _size += written;
+  }
+  ~DiskFiller() { ::close(_fd); }
+  DiskFiller(const DiskFiller&) = delete;
+  DiskFiller& operator=(const DiskFiller&) = delete;
+
+  void GiveBack(off_t bytes) {
+    _size -= bytes;
+    ASSERT_EQ(::ftruncate(_fd, _size), 0);
+  }
+
+ private:
+  int _fd;
+  off_t _size = 0;
+};
 
 class PlayerPrefsFaultTest : public testing::Test {
  protected:
@@ -175,6 +230,41 @@ TEST_F(PlayerPrefsFaultTest, StoreThatCannotBeWrittenRefusesToOpen) {
   EXPECT_EQ(ReadBytes(StoreFile()), before);
 }
 
+// A folder of its own under base whose store path is exactly length bytes long.
+std::filesystem::path DataDirWithStorePathOf(const std::filesystem::path& base, size_t length) {
+  const size_t dirLength = length - std::string("/prefs.sqlite3").size();
+  std::string dir = base.string();
+  while (dir.size() < dirLength)
+    dir += "/" + std::string(std::min<size_t>(200, dirLength - dir.size() - 1), 'd');
+  return dir;
+}
+
+// SQLite refuses a long path with "unable to open database file" alone; the game says what is wrong, and
+// the longest path it takes works, the fresh store of a repair included.
+TEST_F(PlayerPrefsFaultTest, StorePathTooLongForSqliteIsNamed) {
+  // What SQLite takes for a store, less the ".fresh" of the repair's fresh store.
+  const size_t longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 8 - 6;
+  const std::filesystem::path fits = DataDirWithStorePathOf(_dir.path(), longest);
+  PlayerPrefs::Open(fits);
+  PlayerPrefs::SetInt("Money", 5);
+  PlayerPrefs::Close();
+  sqlite3* fresh = nullptr;
+  EXPECT_EQ(sqlite3_open((fits / "prefs.sqlite3.fresh").c_str(), &fresh), SQLITE_OK);
+  sqlite3_close(fresh);
+
+  const std::filesystem::path tooLong = DataDirWithStorePathOf(_dir.path(), longest + 1);
+  try {
+    PlayerPrefs::Open(tooLong);
+    ADD_FAILURE() << "a store path SQLite cannot take opened";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "PlayerPrefs: cannot open " + (tooLong / "prefs.sqlite3").string() +
+                                             ": the path is too long for SQLite (" +
+                                             std::to_string(longest + 1) + " bytes, at most " +
+                                             std::to_string(longest) + ")");
+  }
+  EXPECT_FALSE(std::filesystem::exists(tooLong / "prefs.sqlite3"));
+}
+
 // The disk fills up during play: writes are held, seen by reads, logged once, and stored with the first
 // write that gets through.
 TEST_F(PlayerPrefsFaultTest, RefusedWritesAreHeldAndRetriedAtTheNextWrite) {
@@ -212,6 +302,52 @@ TEST_F(PlayerPrefsFaultTest, RefusedWritesAreHeldAndRetriedAtTheNextWrite) {
   EXPECT_EQ(RawValue(StoreFile(), "SELECT value FROM prefs WHERE key = 'Lvl'"), "3");
   EXPECT_EQ(RawValue(StoreFile(), "SELECT value FROM prefs WHERE key = 'Cash'"), "900");
   EXPECT_EQ(RawValue(StoreFile(), "SELECT count(*) FROM prefs WHERE key = 'Gone'"), "0");
+}
+
+// The disk runs full during play and space comes back, a little and then more: a store of a few dozen rows
+// keeps saving in it for good, its WAL never takes all of it (nor more than a few pages), and nothing is
+// lost at exit.
+TEST_F(PlayerPrefsFaultTest, FullDiskThatGetsRoomBackKeepsSavingWithASmallWal) {
+  ScopedTmpfs disk(_dir.path(), "1m");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs to fill up: " << disk.whyNot();
+  constexpr int kKeys = 40;
+  PlayerPrefs::Open(_dir.path());
+  for (int i = 0; i < kKeys; ++i) PlayerPrefs::SetInt(KeyName(i), 0);
+  PlayerPrefs::Close();  // no WAL left whose space a checkpoint could give back
+  PlayerPrefs::Open(_dir.path());
+
+  LogCapture log;
+  DiskFiller filler(_dir.path() / "filler");
+  PlayerPrefs::SetInt(KeyName(0), 1);
+  EXPECT_FALSE(PlayerPrefs::IsSaving()) << "the disk is full to the last page";
+
+  std::map<std::string, int> expected;
+  int value = 1;
+  uintmax_t largestWal = 0;
+  const auto play = [&] {
+    bool savedThroughout = true;
+    for (const int last = value + 1000; value < last; ++value) {
+      expected[KeyName(value % kKeys)] = value;
+      PlayerPrefs::SetInt(KeyName(value % kKeys), value);
+      savedThroughout = savedThroughout && PlayerPrefs::IsSaving();
+      largestWal = std::max(largestWal, std::filesystem::file_size(StoreFile().string() + "-wal"));
+    }
+    return savedThroughout;
+  };
+  filler.GiveBack(64 * 1024);
+  EXPECT_TRUE(play()) << "room for less than SQLite's WAL would take";
+  filler.GiveBack(512 * 1024);
+  EXPECT_TRUE(play()) << "room for more";
+  // 64 pages of frames, and the commit that passes them.
+  EXPECT_LE(largestWal, 288u * 1024u);
+  PlayerPrefs::Close();
+
+  for (const auto& line : log.lines)
+    EXPECT_EQ(line.condition.find("are lost"), std::string::npos) << line.condition;
+  for (const auto& [key, last] : expected)
+    EXPECT_EQ(RawValue(StoreFile(), ("SELECT value FROM prefs WHERE key = '" + key + "'").c_str()),
+              std::to_string(last))
+        << key;
 }
 
 }  // namespace

@@ -139,15 +139,31 @@ void LoopbackHttpServer::Handle(int connection) {
   request.path = head.substr(pathStart, head.find(' ', pathStart) - pathStart);
   request.raw = raw;
   request.parts = SplitForm(HeaderValue(head, "Content-Type"), raw.substr(headEnd + 4));
-  const std::string body = _replier(request);
+  const Reply reply = _replier(request);
   {
     std::lock_guard lock(_mutex);
     _requests.push_back(std::move(request));
   }
-  const std::string reply =
-      "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-      "\r\nConnection: close\r\n\r\n" + body;
-  send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+  if (reply.endless) {
+    SendEndless(connection, reply.body);
+    return;
+  }
+  const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                             std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+  send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+}
+
+void LoopbackHttpServer::SendEndless(int connection, const std::string& chunk) {
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n";
+  if (send(connection, head.data(), head.size(), MSG_NOSIGNAL) < 0) return;
+  // Until the client hangs up (the send fails), stops reading for two seconds, or the bound is sent.
+  for (size_t sent = 0; sent < kEndlessBytes && !_stop;) {
+    pollfd writable{connection, POLLOUT, 0};
+    if (poll(&writable, 1, 2000) <= 0) return;
+    const ssize_t wrote = send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+    if (wrote <= 0) return;
+    sent += static_cast<size_t>(wrote);
+  }
 }
 
 }  // namespace testing_support

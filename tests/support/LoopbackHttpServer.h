@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -28,8 +29,23 @@ class LoopbackHttpServer {
     const Part& Field(const std::string& name) const;
     std::vector<std::string> FieldNames() const;
   };
-  // The reply body for a request (sent as 200, application/json).
-  using Replier = std::function<std::string(const Request& request)>;
+  // The answer to a request, sent as 200, application/json: a body with its length, or a body without a
+  // length that repeats until the client hangs up (bounded, so a client that never does fails its test
+  // instead of hanging it).
+  struct Reply {
+    // Not explicit: a replier may just return the body.
+    Reply(std::string text) : body(std::move(text)) {}
+    static Reply Endless(std::string chunk) {
+      Reply reply(std::move(chunk));
+      reply.endless = true;
+      return reply;
+    }
+    std::string body;
+    bool endless = false;
+  };
+  // The most an endless reply sends.
+  static constexpr size_t kEndlessBytes = 64 << 20;
+  using Replier = std::function<Reply(const Request& request)>;
 
   explicit LoopbackHttpServer(Replier replier);
   ~LoopbackHttpServer();
@@ -43,6 +59,7 @@ class LoopbackHttpServer {
  private:
   void Serve();
   void Handle(int connection);
+  void SendEndless(int connection, const std::string& chunk);
 
   Replier _replier;
   int _listener = -1;

@@ -9,11 +9,11 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
-#include "engine/JsonReader.h"
 #include "engine/RoutineRunner.h"
 #include "engine/ScreenCapture.h"
 #include "game/flow/Log.h"
 #include "game/shell/BuildSetting.h"
+#include "game/shell/SlackReply.h"
 
 namespace {
 
@@ -89,24 +89,15 @@ engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrac
   co_await engine::Until{[&message] { return message.isDone(); }};
 
   const engine::HttpResponse& reply = message.response();
-  Game::Log::Info(reply.text.empty() ? std::string("ERROR") : reply.text);
+  LogReply(reply);
   if (!reply.ok || reply.text.empty()) co_return;
   // Only a reply that accepted the message goes on to the screenshot; a rejected report is not delivered.
-  // Read with the depth limit of every file the game reads: a reply is outside input like any other.
-  nlohmann::json answer;
-  try {
-    answer = engine::JsonReader::Parse(reply.text);
-  } catch (const engine::JsonReader::Error& error) {
-    Game::Log::Warning(std::string("SlackLogger: the chat service's reply cannot be read (") + error.what() +
-                       "); the report ends here");
+  const SlackReply answer = SlackReply::Read(reply.text, _token);
+  if (!answer.accepted()) {
+    Game::Log::Warning("SlackLogger: " + answer.refusal() + "; the report ends here");
     co_return;
   }
-  if (!answer.is_object() || answer.value("ok", false) != true || !answer.contains("ts") ||
-      !answer["ts"].is_string()) {
-    Game::Log::Warning("SlackLogger: the chat service did not take the report; it ends here");
-    co_return;
-  }
-  const std::string threadId = answer["ts"].get<std::string>();
+  const std::string threadId = answer.threadId();
 
   co_await engine::EndOfFrame{};
   std::optional<engine::RgbImage> screen =
@@ -135,5 +126,11 @@ engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrac
        engine::FormField::Text("username", product),
        engine::FormField::File("file", std::string(png.begin(), png.end()), "screenshot.png", "image/png")});
   co_await engine::Until{[&upload] { return upload.isDone(); }};
-  Game::Log::Info(upload.response().text.empty() ? std::string("ERROR") : upload.response().text);
+  LogReply(upload.response());
+}
+
+void SlackLogger::LogReply(const engine::HttpResponse& reply) const {
+  Game::Log::Info(reply.text.empty() ? std::string("ERROR") : SlackReply::LogExcerpt(reply.text, _token));
+  if (!reply.ok && !reply.error.empty())
+    Game::Log::Warning("SlackLogger: no whole answer from the chat service (" + reply.error + ")");
 }

@@ -11,7 +11,8 @@
 
 namespace engine {
 class RoutineRunner;
-}
+struct HttpResponse;
+}  // namespace engine
 
 // Development builds post every distinct error and exception to a chat channel: a message with the
 // exception, its call stack and the device's data, then a screenshot of the moment in the message's
@@ -38,6 +39,8 @@ class SlackLogger {
 
  private:
   engine::Routine Upload(std::string condition, std::string stackTrace);
+  // What the service said, as far as the log may show it (never the token, never a line of its own).
+  void LogReply(const engine::HttpResponse& reply) const;
   nlohmann::json Attachments(const std::string& condition, const std::string& stackTrace) const;
 
   engine::RoutineRunner& _runner;

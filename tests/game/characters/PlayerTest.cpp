@@ -235,13 +235,24 @@ TEST_F(PlayerTest, DraggingWalksThePlayerAndReleasingStopsIt) {
   EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerIdleState");
 }
 
-TEST_F(PlayerTest, ASwitchedOffStickLetsGoOfItsDrag) {
+// Switched off (stars fly, a screen opens), the stick lets go; a thumb that stayed down takes it again
+// with its next move once it is back on, so a player is never held up for more than a nudge.
+TEST_F(PlayerTest, ASwitchedOffStickLetsGoOfItsDragAndAHeldThumbTakesItBack) {
   Pointer(engine::PointerPhase::Down, {540, 700});
   Pointer(engine::PointerPhase::Move, {540, 710});
   ASSERT_TRUE(Stick().IsTouched);
   Stick().SetEnabled(false);
   EXPECT_FALSE(Stick().IsTouched);
   EXPECT_FALSE(Stick().Background()->activeSelf());
+  Pointer(engine::PointerPhase::Move, {540, 800});
+  EXPECT_FALSE(Stick().IsTouched) << "a switched-off stick hears nothing";
+  Stick().SetEnabled(true);
+  _game.RunFrames(2);
+  EXPECT_FALSE(Stick().IsTouched) << "a thumb held still tells it nothing";
+  Pointer(engine::PointerPhase::Move, {540, 801});
+  EXPECT_TRUE(Stick().IsTouched);
+  _game.RunFrames(1);
+  EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerWalkState");
 }
 
 TEST_F(PlayerTest, RigTurnsToItsSignSectorAndTheWalkFollowsIt) {

@@ -60,7 +60,7 @@ class SlackLoggerTest : public testing::Test {
  protected:
   // A development build with a channel, reporting to the loopback server that answers with `reply` (or
   // to another address).
-  void Start(std::function<std::string(const LoopbackHttpServer::Request&)> reply,
+  void Start(LoopbackHttpServer::Replier reply,
              ShellBuild build = ShellBuild{"1.0.0", true, "#gym-errors", "gk"}, bool withToken = true,
              const std::string& url = "") {
     _game.reset();
@@ -191,6 +191,7 @@ TEST_F(SlackLoggerTest, EachCallStackIsReportedOnce) {
 TEST_F(SlackLoggerTest, AReplyThatDoesNotAcceptTheMessageEndsTheReport) {
   const std::vector<std::string> replies{
       "{\"ok\":false,\"error\":\"invalid_auth\"}", "{\"ok\":true}", "<html>bad gateway</html>", "",
+      "{\"ok\":\"yes\",\"ts\":\"1\"}", "{\"ok\":true,\"ts\":1}", "[true]",
       // accepted, but nested far past what any reader of the game takes
       "{\"ok\":true,\"ts\":\"1\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}"};
   for (const std::string& reply : replies) {
@@ -203,6 +204,66 @@ TEST_F(SlackLoggerTest, AReplyThatDoesNotAcceptTheMessageEndsTheReport) {
     RunFor(200);  // past the screenshot's two seconds
     EXPECT_EQ(RequestCount(), 1u) << "no screenshot without an accepted message";
     EXPECT_EQ(_captures, 0);
+  }
+}
+
+// Whatever the service answers reaches the log only as a short line of its own: never the token (a
+// reply may echo the request), never a line break (a reply may forge log lines), never megabytes; and a
+// reply past the web client's cap leaves the reporter working for the next report.
+TEST_F(SlackLoggerTest, TheLogShowsAShortEscapedExcerptOfTheReplyAndNeverTheToken) {
+  const std::string hidden = "bytes that repeat the token, not shown)";
+  struct Case {
+    std::string name;
+    LoopbackHttpServer::Replier reply;
+    std::string logged;  // the whole line, or (ending in `hidden`) its end
+  };
+  const std::vector<Case> cases{
+      {"the request echoed", [](const LoopbackHttpServer::Request& request) { return request.raw; }, hidden},
+      {"the token where the JSON parser quotes it",
+       [](const LoopbackHttpServer::Request&) { return "{\"ok\" \"" + std::string(kToken) + "\"}"; }, hidden},
+      {"a forged log line",
+       [](const LoopbackHttpServer::Request&) {
+         return std::string("{\"ok\":false}\r\n2030-01-01 00:00:00.000 [error] \x1b[31mgym on fire");
+       },
+       "{\"ok\":false}\\r\\n2030-01-01 00:00:00.000 [error] \\x1b[31mgym on fire"},
+      {"a megabyte", [](const LoopbackHttpServer::Request&) { return std::string(1 << 20, 'x'); },
+       std::string(200, 'x') + "... (65536 bytes in all)"},
+      {"an endless reply",
+       [](const LoopbackHttpServer::Request&) {
+         return LoopbackHttpServer::Reply::Endless(std::string(512, 'y'));
+       },
+       std::string(200, 'y') + "... (65536 bytes in all)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    _captures = 0;
+    // The first message gets the case's reply, the next one is accepted.
+    auto messages = std::make_shared<std::atomic<int>>(0);
+    Start(
+        [first = c.reply, messages](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Reply {
+          if (request.path != "/api/chat.postMessage") return std::string("{\"ok\":true}");
+          return ++*messages == 1 ? first(request) : Accepted("1700000000.0003");
+        });
+    PlugScreen();
+    engine::EngineLog::Exception("std::runtime_error: first", kStack);
+    RunUntil([this] { return RequestCount() >= 1; });
+    RunFor(30);
+    engine::EngineLog::Exception("std::runtime_error: later", "Game::Later () (at Later.cpp:1)\n");
+    RunUntil([this] { return RequestCount() >= 3; }, 600);
+    ASSERT_EQ(RequestCount(), 3u);
+    EXPECT_EQ(_server->requests()[2].path, "/api/files.upload") << "the reporter still works";
+    EXPECT_EQ(_captures, 1);
+
+    const std::vector<std::string> info = _game->LogLines(engine::LogType::Log);
+    const bool shown = std::any_of(info.begin(), info.end(), [&c, &hidden](const std::string& line) {
+      return c.logged == hidden ? line.ends_with(hidden) : line == c.logged;
+    });
+    EXPECT_TRUE(shown) << "expected the line " << c.logged;
+    for (auto type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error}) {
+      for (const std::string& line : _game->LogLines(type)) {
+        EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+        EXPECT_EQ(line.find_first_of("\r\n\x1b"), std::string::npos) << line;
+      }
+    }
   }
 }
 
