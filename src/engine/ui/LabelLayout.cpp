@@ -1,6 +1,7 @@
 #include "engine/ui/LabelLayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include <glm/geometric.hpp>
@@ -30,21 +31,19 @@ Rect Inside(const Rect& r, const Rect& screen) {
   return Moved(r, by);
 }
 
-// The moves that set the label just beside a blocker, on each of its four sides. For the blockers
-// within reach, the corner moves too: clear of one of them sideways and of another (or the same) up
-// or down, for a label hemmed in both ways.
-std::vector<glm::vec2> Moves(const Rect& label, const std::vector<Rect>& blockers, float gap, float reach) {
+// The moves that set the label just beside one of the blockers near it, on each of its four sides, and
+// the corner moves that clear one of them sideways and another (or the same) up or down, for a label
+// hemmed in both ways.
+std::vector<glm::vec2> Moves(const Rect& label, const std::vector<Rect>& near, float gap) {
   std::vector<glm::vec2> moves;
   std::vector<float> sideways;
   std::vector<float> upOrDown;
-  const Rect within = Grown(label, reach);
-  for (const Rect& b : blockers) {
+  for (const Rect& b : near) {
     const float right = b.max.x + gap - label.min.x;
     const float left = b.min.x - gap - label.max.x;
     const float up = b.max.y + gap - label.min.y;
     const float down = b.min.y - gap - label.max.y;
     moves.insert(moves.end(), {{right, 0.0f}, {left, 0.0f}, {0.0f, up}, {0.0f, down}});
-    if (!LabelLayout::Overlap(within, b)) continue;
     sideways.insert(sideways.end(), {right, left});
     upOrDown.insert(upOrDown.end(), {up, down});
   }
@@ -64,13 +63,18 @@ std::optional<Rect> PlaceOne(const Rect& wanted, const std::vector<Rect>& blocke
   if (!LabelLayout::Overlap(wanted, screen)) return std::nullopt;
   const Rect start = Inside(wanted, screen);
   if (Clear(start, blockers)) return start;  // most labels, most frames
+  // Only what lies within reach can stand beside, or in the way of, a label moved at most that far.
   const float reach = std::max(start.width(), start.height());
+  const Rect within = Grown(start, reach + gap);
+  std::vector<Rect> near;
+  std::copy_if(blockers.begin(), blockers.end(), std::back_inserter(near),
+               [&](const Rect& b) { return LabelLayout::Overlap(within, b); });
   struct Candidate {
     Rect rect;
     float shift;
   };
   std::vector<Candidate> candidates;
-  for (const glm::vec2& move : Moves(start, blockers, gap, reach)) {
+  for (const glm::vec2& move : Moves(start, near, gap)) {
     const Rect rect = Inside(Moved(start, move), screen);
     const float shift = glm::length(rect.min - start.min);
     if (shift <= reach) candidates.push_back({rect, shift});
@@ -78,7 +82,7 @@ std::optional<Rect> PlaceOne(const Rect& wanted, const std::vector<Rect>& blocke
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.shift < b.shift; });
   for (const Candidate& candidate : candidates)
-    if (Clear(candidate.rect, blockers)) return candidate.rect;
+    if (Clear(candidate.rect, near)) return candidate.rect;
   return std::nullopt;
 }
 
