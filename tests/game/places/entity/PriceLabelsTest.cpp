@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -10,7 +11,9 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "game/flow/EntityModuleView.h"
+#include "game/flow/EntityType.h"
 #include "game/flow/StateDump.h"
+#include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/PlaceIcons.h"
 #include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemReusableView.h"
@@ -78,28 +81,45 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"PayableInAHalfSizeWindow", 2, 500, {540, 960}, "New Area", false}),
     [](const testing::TestParamInfo<LabelCase>& label) { return label.param.name; });
 
-std::string IconOf(const Game::EntityWithHudView& place) {
-  return place.node().Find("Label/Hud/Body/Icon")->GetComponent<engine::ui::Image>()->sprite;
+std::string IconOf(const engine::Node& place) {
+  return place.Find("Label/Hud/Body/Icon")->GetComponent<engine::ui::Image>()->sprite;
 }
 
-// Gym 2 as shipped: beside its texts each room's label shows the room's machine, each post-workout room's
-// label its cabins (a WC, the showers, the changing room), and the six machines look six ways.
+// Both gyms as shipped: beside its texts each label shows what is bought there: a room its machine (six
+// machines, six looks), a post-workout room its cabins, and the reception, cleaners, areas and elevator
+// their own.
 TEST(PriceLabels, ShowWhatIsBoughtThere) {
-  testing_support::GameHarness game;
-  game.Boot();
-  game.RunFrames(3);
-  const auto* places = game.Find<Game::EntityModuleView>();
-  ASSERT_NE(places, nullptr);
-  std::set<std::string> machines;
-  for (const Game::RoomView* room : places->RoomViews()) {
-    EXPECT_EQ(IconOf(*room), Game::PlaceIcons::ForMachine(room->Items().front()->MachineType()))
-        << room->node().name();
-    machines.insert(IconOf(*room));
+  for (const int hotel : {2, 3}) {
+    SCOPED_TRACE(hotel);
+    testing_support::GameHarness game;
+    engine::PlayerPrefs::SetString("model", R"({"Hotel":)" + std::to_string(hotel) + "}");
+    game.Boot();
+    game.RunFrames(3);
+    const auto* places = game.Find<Game::EntityModuleView>();
+    ASSERT_NE(places, nullptr);
+    std::set<std::string> machines;
+    for (const Game::RoomView* room : places->RoomViews()) {
+      EXPECT_EQ(IconOf(room->node()), Game::PlaceIcons::ForMachine(room->Items().front()->MachineType()))
+          << room->node().name();
+      machines.insert(IconOf(room->node()));
+    }
+    EXPECT_EQ(machines.size(), 6u);
+    for (const Game::ToiletView* toilet : places->ToiletViews())
+      EXPECT_EQ(IconOf(toilet->node()),
+                Game::PlaceIcons::ForPostWorkoutRoom(toilet->Items().front()->PostWorkoutRoomType()))
+          << toilet->node().name();
+    const std::map<Game::EntityType, std::string> others{{Game::EntityType::Reception, "IconReceptionist"},
+                                                         {Game::EntityType::Cleaner, "IconCleaner"},
+                                                         {Game::EntityType::Area, "IconArea"},
+                                                         {Game::EntityType::Elevator, "IconElevator"}};
+    for (const Game::EntityHudView* label :
+         places->node().GetComponentsInChildren<Game::EntityHudView>(true)) {
+      ASSERT_NE(label->Model(), nullptr) << label->node().parent()->parent()->name();
+      if (!others.contains(label->Model()->Type)) continue;
+      EXPECT_EQ(IconOf(*label->node().parent()->parent()), others.at(label->Model()->Type))
+          << label->Model()->ID;
+    }
   }
-  EXPECT_EQ(machines.size(), 6u);
-  std::set<std::string> rooms;
-  for (const Game::ToiletView* toilet : places->ToiletViews()) rooms.insert(IconOf(*toilet));
-  EXPECT_EQ(rooms, (std::set<std::string>{"IconWC", "IconShower", "IconDress"}));
 }
 
 }  // namespace
