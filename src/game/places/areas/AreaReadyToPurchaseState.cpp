@@ -23,8 +23,7 @@ void AreaReadyToPurchaseState::Initialize() {
   view.HideHidingWalls();
   view.HidePermanentWalls();
   _spend.emplace(GameConfig::Load());
-  _area->ItemBuyUpdate().PLAYER_ON_ITEM +=
-      Delegate<ItemController*>::Of<&AreaReadyToPurchaseState::OnPlayerOnItem>(this);
+  Listen<&AreaReadyToPurchaseState::OnPlayerOnItem>(_area->ItemBuyUpdate().PLAYER_ON_ITEM);
   _gameManager->AddItem(&_area->ItemBuyUpdate());
 }
 
@@ -43,8 +42,7 @@ void AreaReadyToPurchaseState::OnPlayerOnItem(ItemController* /*item*/) {
 }
 
 void AreaReadyToPurchaseState::Dispose() {
-  _area->ItemBuyUpdate().PLAYER_ON_ITEM -=
-      Delegate<ItemController*>::Of<&AreaReadyToPurchaseState::OnPlayerOnItem>(this);
+  AreaState::Dispose();
   _gameManager->RemoveItem(&_area->ItemBuyUpdate());
 }
 

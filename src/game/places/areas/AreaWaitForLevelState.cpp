@@ -21,9 +21,8 @@ void AreaWaitForLevelState::Initialize() {
   view.HideHidingWalls();
   view.HidePermanentWalls();
   _gameManager->AddItem(&_area->ItemBuyUpdate());
-  _area->ItemBuyUpdate().PLAYER_ON_ITEM +=
-      Delegate<ItemController*>::Of<&AreaWaitForLevelState::OnPlayerOnItem>(this);
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&AreaWaitForLevelState::OnLvlChanged>(this);
+  Listen<&AreaWaitForLevelState::OnPlayerOnItem>(_area->ItemBuyUpdate().PLAYER_ON_ITEM);
+  Listen<&AreaWaitForLevelState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
   // Last, as a pass switches away (the initialize state chose this state by the same test).
   OnLvlChanged(_gameManager->Model.LoadLvl());
 }
@@ -40,10 +39,8 @@ void AreaWaitForLevelState::OnPlayerOnItem(ItemController* item) {
 }
 
 void AreaWaitForLevelState::Dispose() {
+  AreaState::Dispose();
   _gameManager->RemoveItem(&_area->ItemBuyUpdate());
-  _area->ItemBuyUpdate().PLAYER_ON_ITEM -=
-      Delegate<ItemController*>::Of<&AreaWaitForLevelState::OnPlayerOnItem>(this);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&AreaWaitForLevelState::OnLvlChanged>(this);
 }
 
 }  // namespace Game::Level::Area::AreaState

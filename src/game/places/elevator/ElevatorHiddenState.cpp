@@ -17,7 +17,7 @@ void ElevatorHiddenState::Initialize() {
   SetMeshesShown(false);
   _elevator->View().HideWallsPurchasedState();
   _elevator->View().HideWallsHiddenState();
-  _gameManager->AREA_PURCHASED += Delegate<AreaController*>::Of<&ElevatorHiddenState::OnAreaPurchased>(this);
+  Listen<&ElevatorHiddenState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
 }
 
 void ElevatorHiddenState::OnAreaPurchased(AreaController* area) {
@@ -29,10 +29,6 @@ void ElevatorHiddenState::OnAreaPurchased(AreaController* area) {
   } else {
     _elevator->SwitchToState(std::make_unique<ElevatorWaitForLevelState>());
   }
-}
-
-void ElevatorHiddenState::Dispose() {
-  _gameManager->AREA_PURCHASED -= Delegate<AreaController*>::Of<&ElevatorHiddenState::OnAreaPurchased>(this);
 }
 
 }  // namespace Game::Level::Elevator::ElevatorState

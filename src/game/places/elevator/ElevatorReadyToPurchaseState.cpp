@@ -26,10 +26,9 @@ void ElevatorReadyToPurchaseState::Initialize() {
   view.CloseDoor();
   ShowOutsideWalls(StoredLvl());
   _spend.emplace(GameConfig::Load());
-  _elevator->BuyUpdateItem().PLAYER_ON_ITEM +=
-      Delegate<ItemController*>::Of<&ElevatorReadyToPurchaseState::OnPlayerOnItem>(this);
+  Listen<&ElevatorReadyToPurchaseState::OnPlayerOnItem>(_elevator->BuyUpdateItem().PLAYER_ON_ITEM);
   _gameManager->AddItem(&_elevator->BuyUpdateItem());
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ElevatorReadyToPurchaseState::OnLvlChanged>(this);
+  Listen<&ElevatorReadyToPurchaseState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void ElevatorReadyToPurchaseState::OnLvlChanged(int lvl) {
@@ -53,9 +52,7 @@ void ElevatorReadyToPurchaseState::OnPlayerOnItem(ItemController* /*item*/) {
 }
 
 void ElevatorReadyToPurchaseState::Dispose() {
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&ElevatorReadyToPurchaseState::OnLvlChanged>(this);
-  _elevator->BuyUpdateItem().PLAYER_ON_ITEM -=
-      Delegate<ItemController*>::Of<&ElevatorReadyToPurchaseState::OnPlayerOnItem>(this);
+  ElevatorState::Dispose();
   _gameManager->RemoveItem(&_elevator->BuyUpdateItem());
 }
 

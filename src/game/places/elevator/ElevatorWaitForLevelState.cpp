@@ -21,9 +21,8 @@ void ElevatorWaitForLevelState::Initialize() {
   _elevator->View().CloseDoor();
   ShowOutsideWalls(StoredLvl());
   _gameManager->AddItem(&_elevator->BuyUpdateItem());
-  _elevator->BuyUpdateItem().PLAYER_ON_ITEM +=
-      Delegate<ItemController*>::Of<&ElevatorWaitForLevelState::OnPlayerOnItem>(this);
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ElevatorWaitForLevelState::OnLvlChanged>(this);
+  Listen<&ElevatorWaitForLevelState::OnPlayerOnItem>(_elevator->BuyUpdateItem().PLAYER_ON_ITEM);
+  Listen<&ElevatorWaitForLevelState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void ElevatorWaitForLevelState::OnLvlChanged(int lvl) {
@@ -39,10 +38,8 @@ void ElevatorWaitForLevelState::OnPlayerOnItem(ItemController* item) {
 }
 
 void ElevatorWaitForLevelState::Dispose() {
+  ElevatorState::Dispose();
   _gameManager->RemoveItem(&_elevator->BuyUpdateItem());
-  _elevator->BuyUpdateItem().PLAYER_ON_ITEM -=
-      Delegate<ItemController*>::Of<&ElevatorWaitForLevelState::OnPlayerOnItem>(this);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&ElevatorWaitForLevelState::OnLvlChanged>(this);
 }
 
 }  // namespace Game::Level::Elevator::ElevatorState

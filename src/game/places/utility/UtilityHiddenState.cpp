@@ -13,15 +13,9 @@ namespace Game::Level::Utility::UtilityState {
 void UtilityHiddenState::Initialize() {
   if (engine::Node* meshes = _utility->View().MeshesHolder()) meshes->SetActive(false);
   OnLvlChanged(_gameManager->Model.LoadLvl());
-  _gameManager->PROGRESS_CHANGED += Delegate<int>::Of<&UtilityHiddenState::OnProgressChanged>(this);
-  _gameManager->AREA_PURCHASED += Delegate<AreaController*>::Of<&UtilityHiddenState::OnAreaPurchased>(this);
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&UtilityHiddenState::OnLvlChanged>(this);
-}
-
-void UtilityHiddenState::Dispose() {
-  _gameManager->PROGRESS_CHANGED -= Delegate<int>::Of<&UtilityHiddenState::OnProgressChanged>(this);
-  _gameManager->AREA_PURCHASED -= Delegate<AreaController*>::Of<&UtilityHiddenState::OnAreaPurchased>(this);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&UtilityHiddenState::OnLvlChanged>(this);
+  Listen<&UtilityHiddenState::OnProgressChanged>(_gameManager->PROGRESS_CHANGED);
+  Listen<&UtilityHiddenState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
+  Listen<&UtilityHiddenState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 // The shell follows the player's level whether or not the area is bought.

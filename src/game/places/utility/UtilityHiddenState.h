@@ -13,7 +13,6 @@ namespace Game::Level::Utility::UtilityState {
 class UtilityHiddenState : public UtilityState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnLvlChanged(int lvl);

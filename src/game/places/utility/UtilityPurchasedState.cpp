@@ -12,10 +12,6 @@
 
 namespace Game::Level::Utility::UtilityState {
 
-namespace {
-using ItemListener = ItemController::ItemEvent::Listener;
-}
-
 const InjectionTable& UtilityPurchasedState::InjectionPoints() const {
   static const InjectionTable table = Inject::Points<UtilityPurchasedState>(
       UtilityState::InjectionPoints(), Inject::Private<&UtilityPurchasedState::_config>(),
@@ -35,17 +31,8 @@ void UtilityPurchasedState::Initialize() {
     AddItem(pile);
   }
   OnLvlChanged(_gameManager->Model.LoadLvl());
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&UtilityPurchasedState::OnLvlChanged>(this);
-  _timer->TICK().Add(Delegate<>::Of<&UtilityPurchasedState::OnTick>(this));
-}
-
-// Piles stay registered and their listeners stay until the station goes; a pile finished after this has
-// nobody to give a towel.
-void UtilityPurchasedState::Dispose() {
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&UtilityPurchasedState::OnLvlChanged>(this);
-  _timer->TICK().Remove(Delegate<>::Of<&UtilityPurchasedState::OnTick>(this));
-  for (ItemController* pile : _utility->Items())
-    pile->ITEM_FINISHED -= ItemListener::Of<&UtilityPurchasedState::OnItemFinished>(this);
+  Listen<&UtilityPurchasedState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
+  Listen<&UtilityPurchasedState::OnTick>(_timer->TICK());
 }
 
 void UtilityPurchasedState::AddItem(ItemController* pile) {
@@ -53,12 +40,12 @@ void UtilityPurchasedState::AddItem(ItemController* pile) {
   model.Duration = model.DurationNominal = _config->ToiletPaperFlyTime;
   model.SetChanged();
   _gameManager->AddItem(pile);
-  pile->ITEM_FINISHED += ItemListener::Of<&UtilityPurchasedState::OnItemFinished>(this);
+  Listen<&UtilityPurchasedState::OnItemFinished>(pile->ITEM_FINISHED);
 }
 
 // Only towel piles give anything; another pile is worked like them and gives nothing.
 void UtilityPurchasedState::OnItemFinished(ItemController* pile) {
-  pile->ITEM_FINISHED -= ItemListener::Of<&UtilityPurchasedState::OnItemFinished>(this);
+  Unlisten<&UtilityPurchasedState::OnItemFinished>(pile->ITEM_FINISHED);
   GameModel& model = _gameManager->Model;
   if (pile->Type() == ItemType::UtilityTowel) model.Inventories.push_back(InventoryType::Towel);
   model.Save();

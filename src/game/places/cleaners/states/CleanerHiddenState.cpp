@@ -15,14 +15,8 @@ void CleanerHiddenState::Initialize() {
   _cleaner->UnitView().Hide();
   ShowHud(false);
   ShowSpot(false);
-  _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&CleanerHiddenState::OnProgressChanged>(this));
-  _gameManager->AREA_PURCHASED.Add(Delegate<AreaController*>::Of<&CleanerHiddenState::OnAreaPurchased>(this));
-}
-
-void CleanerHiddenState::Dispose() {
-  _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&CleanerHiddenState::OnProgressChanged>(this));
-  _gameManager->AREA_PURCHASED.Remove(
-      Delegate<AreaController*>::Of<&CleanerHiddenState::OnAreaPurchased>(this));
+  Listen<&CleanerHiddenState::OnProgressChanged>(_gameManager->PROGRESS_CHANGED);
+  Listen<&CleanerHiddenState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
 }
 
 void CleanerHiddenState::OnProgressChanged(int progress) {

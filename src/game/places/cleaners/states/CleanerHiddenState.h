@@ -13,7 +13,6 @@ namespace Game::Level::Cleaner::CleanerState {
 class CleanerHiddenState : public CleanerState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnProgressChanged(int progress);

@@ -23,14 +23,12 @@ void CleanerReadyToPurchaseState::Initialize() {
   if (EntityHudView* hud = _cleaner->View().HudView()) hud->ReadyToPuchase();
   _cleaner->UnitView().Hide();
   _spend.emplace(*_gameConfig);
-  _cleaner->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
-      Delegate<ItemController*>::Of<&CleanerReadyToPurchaseState::PlayerOnItem>(this));
+  Listen<&CleanerReadyToPurchaseState::PlayerOnItem>(_cleaner->ItemBuyUpdate().PLAYER_ON_ITEM);
   _gameManager->AddItem(&_cleaner->ItemBuyUpdate());
 }
 
 void CleanerReadyToPurchaseState::Dispose() {
-  _cleaner->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
-      Delegate<ItemController*>::Of<&CleanerReadyToPurchaseState::PlayerOnItem>(this));
+  CleanerState::Dispose();
   _gameManager->RemoveItem(&_cleaner->ItemBuyUpdate());
 }
 

@@ -32,14 +32,9 @@ void CleanerState::FindUsedItem() {
 }
 
 void CleanerState::StartLookingForWork() {
-  _gameManager->ITEM_ADDED.Add(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
-  _timer->ONE_SECOND_TICK().Add(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
+  Listen<&CleanerState::FindUsedItem>(_gameManager->ITEM_ADDED);
+  Listen<&CleanerState::FindUsedItem>(_timer->ONE_SECOND_TICK());
   FindUsedItem();
-}
-
-void CleanerState::StopLookingForWork() {
-  _gameManager->ITEM_ADDED.Remove(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
-  _timer->ONE_SECOND_TICK().Remove(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
 }
 
 void CleanerState::ShowHud(bool shown) const {

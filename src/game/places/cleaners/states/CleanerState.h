@@ -25,9 +25,9 @@ class CleanerState : public State {
   // machine taken then would be lost to everyone.
   void FindUsedItem();
   // Looks for work at once, again whenever an item joins the registry, and once a second (a machine
-  // that stayed registered after the player cleaned it joins no more when it is used again).
+  // that stayed registered after the player cleaned it joins no more when it is used again), until the
+  // state is left.
   void StartLookingForWork();
-  void StopLookingForWork();
 
   void ShowHud(bool shown) const;
   void ShowSpot(bool shown) const;

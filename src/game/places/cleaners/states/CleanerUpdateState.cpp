@@ -18,15 +18,8 @@ void CleanerUpdateState::Initialize() {
   if (EntityHudView* hud = _cleaner->View().HudView()) hud->ReadyToUpdate();
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   _spend.emplace(*_gameConfig);
-  _cleaner->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
-      Delegate<ItemController*>::Of<&CleanerUpdateState::PlayerOnItem>(this));
-  _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&CleanerUpdateState::CheckIsUpdatable>(this));
-}
-
-void CleanerUpdateState::Dispose() {
-  _cleaner->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
-      Delegate<ItemController*>::Of<&CleanerUpdateState::PlayerOnItem>(this));
-  _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&CleanerUpdateState::CheckIsUpdatable>(this));
+  Listen<&CleanerUpdateState::PlayerOnItem>(_cleaner->ItemBuyUpdate().PLAYER_ON_ITEM);
+  Listen<&CleanerUpdateState::CheckIsUpdatable>(_gameManager->PROGRESS_CHANGED);
 }
 
 void CleanerUpdateState::CheckIsUpdatable(int progress) {

@@ -17,7 +17,6 @@ namespace Game::Level::Cleaner::CleanerState {
 class CleanerUpdateState : public CleanerState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void CheckIsUpdatable(int progress);

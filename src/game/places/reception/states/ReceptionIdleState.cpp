@@ -30,15 +30,8 @@ const InjectionTable& ReceptionIdleState::InjectionPoints() const {
 void ReceptionIdleState::Initialize() {
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   _spend.emplace(*_gameConfig);
-  _reception->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
-      Delegate<ItemController*>::Of<&ReceptionIdleState::PlayerOnItem>(this));
-  _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&ReceptionIdleState::CheckIsUpdatable>(this));
-}
-
-void ReceptionIdleState::Dispose() {
-  _reception->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
-      Delegate<ItemController*>::Of<&ReceptionIdleState::PlayerOnItem>(this));
-  _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&ReceptionIdleState::CheckIsUpdatable>(this));
+  Listen<&ReceptionIdleState::PlayerOnItem>(_reception->ItemBuyUpdate().PLAYER_ON_ITEM);
+  Listen<&ReceptionIdleState::CheckIsUpdatable>(_gameManager->PROGRESS_CHANGED);
 }
 
 int ReceptionIdleState::UpgradeDeskIndex(int lvlBefore, int deskCount) {

@@ -19,7 +19,6 @@ class ReceptionIdleState : public ReceptionState {
  public:
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
   // The desk whose node the upgrade effect plays at: the one numbered by the level before the upgrade,
   // or the last desk when the level table is longer than the desks.

@@ -19,15 +19,9 @@ void RoomHiddenState::Initialize() {
   view.HideWallsPurchasedState();
   view.HideWallsHiddenState();
   OnLvlChanged(_gameManager->Model.LoadLvl());
-  _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&RoomHiddenState::CheckIsPurchasable>(this));
-  _gameManager->AREA_PURCHASED.Add(Delegate<AreaController*>::Of<&RoomHiddenState::OnAreaPurchased>(this));
-  _gameManager->LEVEL_CHANGED.Add(Delegate<int>::Of<&RoomHiddenState::OnLvlChanged>(this));
-}
-
-void RoomHiddenState::Dispose() {
-  _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&RoomHiddenState::CheckIsPurchasable>(this));
-  _gameManager->AREA_PURCHASED.Remove(Delegate<AreaController*>::Of<&RoomHiddenState::OnAreaPurchased>(this));
-  _gameManager->LEVEL_CHANGED.Remove(Delegate<int>::Of<&RoomHiddenState::OnLvlChanged>(this));
+  Listen<&RoomHiddenState::CheckIsPurchasable>(_gameManager->PROGRESS_CHANGED);
+  Listen<&RoomHiddenState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
+  Listen<&RoomHiddenState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void RoomHiddenState::OnLvlChanged(int lvl) {

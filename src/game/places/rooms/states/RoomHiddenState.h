@@ -13,7 +13,6 @@ namespace Game::Level::Room::RoomState {
 class RoomHiddenState : public RoomState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void CheckIsPurchasable(int progress);

@@ -32,16 +32,13 @@ void RoomReadyToPurchaseState::Initialize() {
   view.HideWallsPurchasedState();
   OnLvlChanged(_gameManager->Model.LoadLvl());
   _spend.emplace(*_gameConfig);
-  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
-      Delegate<ItemController*>::Of<&RoomReadyToPurchaseState::PlayerOnItem>(this));
+  Listen<&RoomReadyToPurchaseState::PlayerOnItem>(_room->ItemBuyUpdate().PLAYER_ON_ITEM);
   _gameManager->AddItem(&_room->ItemBuyUpdate());
-  _gameManager->LEVEL_CHANGED.Add(Delegate<int>::Of<&RoomReadyToPurchaseState::OnLvlChanged>(this));
+  Listen<&RoomReadyToPurchaseState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void RoomReadyToPurchaseState::Dispose() {
-  _gameManager->LEVEL_CHANGED.Remove(Delegate<int>::Of<&RoomReadyToPurchaseState::OnLvlChanged>(this));
-  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
-      Delegate<ItemController*>::Of<&RoomReadyToPurchaseState::PlayerOnItem>(this));
+  RoomState::Dispose();
   _gameManager->RemoveItem(&_room->ItemBuyUpdate());
 }
 

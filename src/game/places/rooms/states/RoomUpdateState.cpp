@@ -39,20 +39,15 @@ void RoomUpdateState::Initialize() {
   CheckIsUpdatable(_gameManager->Model.LoadProgress());
   _room->Model().AddObserver(this);
   _spend.emplace(*_gameConfig);
-  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
-      Delegate<ItemController*>::Of<&RoomUpdateState::PlayerOnItem>(this));
-  _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&RoomUpdateState::CheckIsUpdatable>(this));
-  _gameManager->LEVEL_CHANGED.Add(Delegate<int>::Of<&RoomUpdateState::OnLvlChanged>(this));
-  _gameManager->AREA_PURCHASED.Add(Delegate<AreaController*>::Of<&RoomUpdateState::OnAreaPurchased>(this));
+  Listen<&RoomUpdateState::PlayerOnItem>(_room->ItemBuyUpdate().PLAYER_ON_ITEM);
+  Listen<&RoomUpdateState::CheckIsUpdatable>(_gameManager->PROGRESS_CHANGED);
+  Listen<&RoomUpdateState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
+  Listen<&RoomUpdateState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
 }
 
 void RoomUpdateState::Dispose() {
+  RoomState::Dispose();
   _room->Model().RemoveObserver(this);
-  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
-      Delegate<ItemController*>::Of<&RoomUpdateState::PlayerOnItem>(this));
-  _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&RoomUpdateState::CheckIsUpdatable>(this));
-  _gameManager->LEVEL_CHANGED.Remove(Delegate<int>::Of<&RoomUpdateState::OnLvlChanged>(this));
-  _gameManager->AREA_PURCHASED.Remove(Delegate<AreaController*>::Of<&RoomUpdateState::OnAreaPurchased>(this));
 }
 
 void RoomUpdateState::OnLvlChanged(int lvl) {

@@ -26,15 +26,9 @@ void ToiletHiddenState::Initialize() {
   view.HideWallsPurchasedState();
   view.HideWallsHiddenState();
   OnLvlChanged(StoredLvl());
-  _gameManager->PROGRESS_CHANGED += Delegate<int>::Of<&ToiletHiddenState::OnProgressChanged>(this);
-  _gameManager->AREA_PURCHASED += Delegate<AreaController*>::Of<&ToiletHiddenState::OnAreaPurchased>(this);
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ToiletHiddenState::OnLvlChanged>(this);
-}
-
-void ToiletHiddenState::Dispose() {
-  _gameManager->PROGRESS_CHANGED -= Delegate<int>::Of<&ToiletHiddenState::OnProgressChanged>(this);
-  _gameManager->AREA_PURCHASED -= Delegate<AreaController*>::Of<&ToiletHiddenState::OnAreaPurchased>(this);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&ToiletHiddenState::OnLvlChanged>(this);
+  Listen<&ToiletHiddenState::OnProgressChanged>(_gameManager->PROGRESS_CHANGED);
+  Listen<&ToiletHiddenState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
+  Listen<&ToiletHiddenState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void ToiletHiddenState::OnLvlChanged(int lvl) {

@@ -16,7 +16,6 @@ class ToiletHiddenState : public ToiletState {
  public:
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnLvlChanged(int lvl);

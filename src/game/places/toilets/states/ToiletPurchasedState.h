@@ -19,8 +19,6 @@ class ToiletPurchasedState : public ToiletState {
  public:
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  // Also lets go of every cabin, so no cabin calls a state that is gone.
-  void Dispose() override;
 
  private:
   void OnLvlChanged(int lvl);

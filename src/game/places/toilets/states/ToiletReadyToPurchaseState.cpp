@@ -32,16 +32,13 @@ void ToiletReadyToPurchaseState::Initialize() {
   view.HideWallsPurchasedState();
   OnLvlChanged(StoredLvl());
   _spend.emplace(*_config);
-  _toilet->ItemBuyUpdate().PLAYER_ON_ITEM +=
-      Delegate<ItemController*>::Of<&ToiletReadyToPurchaseState::PlayerOnItem>(this);
+  Listen<&ToiletReadyToPurchaseState::PlayerOnItem>(_toilet->ItemBuyUpdate().PLAYER_ON_ITEM);
   _gameManager->AddItem(&_toilet->ItemBuyUpdate());
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ToiletReadyToPurchaseState::OnLvlChanged>(this);
+  Listen<&ToiletReadyToPurchaseState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void ToiletReadyToPurchaseState::Dispose() {
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&ToiletReadyToPurchaseState::OnLvlChanged>(this);
-  _toilet->ItemBuyUpdate().PLAYER_ON_ITEM -=
-      Delegate<ItemController*>::Of<&ToiletReadyToPurchaseState::PlayerOnItem>(this);
+  ToiletState::Dispose();
   _gameManager->RemoveItem(&_toilet->ItemBuyUpdate());
 }
 
