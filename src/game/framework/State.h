@@ -31,13 +31,13 @@ class State : public Injectable, public IDisposable {
     _subscriptions.Unlisten<Method>(list, Self<Method>());
   }
 
- private:
-  // This state as the class that declares Method, the object its listener calls.
+  // This state as the class that declares Method, the object a listener of Method calls.
   template <auto Method>
   MethodClass<Method>* Self() {
     return static_cast<MethodClass<Method>*>(this);
   }
 
+ private:
   Subscriptions _subscriptions;
 };
 

@@ -15,7 +15,7 @@ class RoomHiddenState : public RoomState {
   void Initialize() override;
 
  private:
-  void CheckIsPurchasable(int progress);
+  void OnPurchasable();
   void OnAreaPurchased(AreaController* area);
   void OnLvlChanged(int lvl);
 };

@@ -21,26 +21,22 @@ namespace Game::Level::Room::RoomState {
 
 const InjectionTable& RoomUpdateState::InjectionPoints() const {
   static const InjectionTable table = Inject::Points<RoomUpdateState>(
-      RoomState::InjectionPoints(), Inject::Protected<&RoomUpdateState::_hudManager>(),
-      Inject::Protected<&RoomUpdateState::_gameView>());
+      RoomState::InjectionPoints(), Inject::Protected<&RoomUpdateState::_hudManager>());
   return table;
 }
 
 void RoomUpdateState::Initialize() {
   RoomView& view = _room->View();
   if (EntityHudView* hud = view.HudView()) hud->ReadyToUpdate();
-  if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(true);
+  ShowMeshes(true);
   view.HideWallsHiddenState();
   view.HideWallsTowardBoughtAreas(_gameManager->Areas);
   _visualIndex = MachineLookIndex();
   view.SetInsideVisual(_visualIndex);
-  OnLvlChanged(_gameManager->Model.LoadLvl());
+  OnLvlChanged(StoredLvl());
   ShowSpots(true, true);
-  CheckIsUpdatable(_gameManager->Model.LoadProgress());
+  OfferUpgrade<&RoomUpdateState::PlayerOnItem, &RoomUpdateState::CheckIsUpdatable>(_room->ItemBuyUpdate());
   _room->Model().AddObserver(this);
-  _spend.emplace(*_gameConfig);
-  Listen<&RoomUpdateState::PlayerOnItem>(_room->ItemBuyUpdate().PLAYER_ON_ITEM);
-  Listen<&RoomUpdateState::CheckIsUpdatable>(_gameManager->PROGRESS_CHANGED);
   Listen<&RoomUpdateState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
   Listen<&RoomUpdateState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
 }
@@ -84,35 +80,21 @@ void RoomUpdateState::UpdateRoomVisual(int visualIndex) {
 void RoomUpdateState::CheckIsUpdatable(int progress) {
   const RoomModel& model = _room->Model();
   const bool updatable = EntityController::IsUpdatable(model.IsMaxed(), progress, model.TargetUpdateProgress);
-  ShowHud(updatable);
+  ShowLabel(updatable);
   if (updatable)
     _gameManager->AddItem(&_room->ItemBuyUpdate());
   else
     _gameManager->RemoveItem(&_room->ItemBuyUpdate());
 }
 
+// The level's progress is owed from the payment, though its stars wait for the look picker to close.
 void RoomUpdateState::PlayerOnItem(ItemController* /*item*/) {
-  RoomModel& model = _room->Model();
-  if (_gameManager->Model.Cash < 1 ||
-      !EntityController::IsUpdatable(model.IsMaxed(), _gameManager->Model.LoadProgress(),
-                                     model.TargetUpdateProgress))
-    return;
-  RoomView& view = _room->View();
-  const glm::vec3 hudPosition =
-      view.HudView() != nullptr ? view.HudView()->node().position() : view.node().position();
-  if (!_spend->Step(*_gameManager, model, model.PriceNextLvl, hudPosition)) return;
-
-  BMUtils::PlaySFX("SFX_Upgrade");
-  view.PlayUpgradeVFX();
-  model.Lvl += 1;
-  _gameManager->Model.SavePlaceLvl(model.ID, model.Lvl);
-  // Owed from now, though its stars wait for the look picker to close.
-  _gameManager->Model.AddPendingProgress(model.UpdateProgressReward);
-  model.UpdateModel();
-  CheckIsUpdatable(_gameManager->Model.LoadProgress());
-  OpenUpgradeScreen();
-  PausePlayer();
-  model.SetChanged();
+  if (!PayUpgradeStep()) return;
+  CompleteUpgrade({.Sound = "SFX_Upgrade",
+                   .Effect = _room->View().UpgradeVFX(),
+                   .OwesProgressReward = true,
+                   .Then = [this] { OpenUpgradeScreen(); },
+                   .PausePlayer = true});
 }
 
 void RoomUpdateState::OpenUpgradeScreen() {
