@@ -20,17 +20,11 @@ ItemToiletController& CabinOf(ItemController* item) {
 
 }  // namespace
 
-const InjectionTable& ToiletPurchasedState::InjectionPoints() const {
-  static const InjectionTable table = Inject::Points<ToiletPurchasedState>(
-      ToiletState::InjectionPoints(), Inject::Private<&ToiletPurchasedState::_config>());
-  return table;
-}
-
 void ToiletPurchasedState::Initialize() {
   ToiletView& view = _toilet->View();
   view.HideWallsHiddenState();
   ShowMeshes(true);
-  ShowHud(false);
+  ShowLabel(false);
   for (const auto& [cabin, isFree] : _toilet->CabinesMap()) {
     if (isFree)
       SetCabineAvailable(*cabin);
@@ -64,8 +58,8 @@ void ToiletPurchasedState::SetCabineUsed(ItemToiletController& cabin) {
   cabin.View->SetVisual(false, _toilet->Model().VisualIndex);
   cabin.View->HideTowel();
   ItemModel& model = cabin.Model();
-  model.Duration = _config->ToiletPaperFlyTime;
-  model.DurationNominal = _config->ToiletPaperFlyTime;
+  model.Duration = _gameConfig->ToiletPaperFlyTime;
+  model.DurationNominal = _gameConfig->ToiletPaperFlyTime;
   model.SetChanged();
   _gameManager->AddItem(&cabin);
   Listen<&ToiletPurchasedState::OnToiletPaperDelivered>(cabin.ITEM_FINISHED);
