@@ -46,6 +46,15 @@ class PlacesGym {
   Game::AreaController& Area(int number) const { return *Manager().FindArea(number); }
   Game::ElevatorController& Elevator() const { return *Manager().Elevator; }
 
+  // What buying an area records before anyone hears of it, without paying: the stored key, the area's
+  // model, then AREA_PURCHASED.
+  void MarkAreaBought(int number) const {
+    Game::AreaController& area = Area(number);
+    Manager().Model.SavePlaceIsPurchased(area.Model().ID);
+    area.Model().SetIsPurchased(true);
+    Manager().FireAreaPurchased(&area);
+  }
+
   template <class TController>
   static std::string StateOf(const TController& place) {
     return Game::TypeName::Dotted(typeid(*place.CurrentState()));

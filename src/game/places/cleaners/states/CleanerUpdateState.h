@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "game/economy/cash/CashSpend.h"
 #include "game/places/cleaners/states/CleanerState.h"
 
 namespace Game {
@@ -21,8 +18,6 @@ class CleanerUpdateState : public CleanerState {
  private:
   void CheckIsUpdatable(int progress);
   void PlayerOnItem(ItemController* item);
-
-  std::optional<CashSpend> _spend;
 };
 
 }  // namespace Game::Level::Cleaner::CleanerState
