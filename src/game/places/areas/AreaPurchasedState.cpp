@@ -16,8 +16,8 @@ void AreaPurchasedState::Initialize() {
     _wallAreaMap[neighbour] = wall;
     if (neighbour->Model().IsPurchased()) wall->node().SetActive(false);
   }
-  _area->View().HudView()->node().SetActive(false);
-  ShowConstructions(_gameManager->Model.LoadLvl());
+  ShowLabel(false);
+  ShowConstructions(StoredLvl());
   Listen<&AreaPurchasedState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
   Listen<&AreaPurchasedState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
 }

@@ -13,8 +13,8 @@ namespace Game::Level::Elevator::ElevatorState {
 
 void ElevatorHiddenState::Initialize() {
   _area = _gameManager->FindArea(_elevator->Model().Area);
-  SetLabelShown(false);
-  SetMeshesShown(false);
+  ShowLabel(false);
+  ShowMeshes(false);
   _elevator->View().HideWallsPurchasedState();
   _elevator->View().HideWallsHiddenState();
   Listen<&ElevatorHiddenState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);

@@ -8,8 +8,8 @@
 namespace Game::Level::Elevator::ElevatorState {
 
 void ElevatorPurchasedState::Initialize() {
-  SetLabelShown(false);
-  SetMeshesShown(true);
+  ShowLabel(false);
+  ShowMeshes(true);
   ShowOutsideWalls(StoredLvl());
   _gameManager->AddItem(&_elevator->ShowHudItem());
   Listen<&ElevatorPurchasedState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
