@@ -58,6 +58,12 @@ class PlaceState : public State {
   int StoredLvl() const { return _gameManager->Model.LoadLvl(); }
   int StoredProgress() const { return _gameManager->Model.LoadProgress(); }
   bool IsAreaBought(int area) const { return AreaPurchase::IsBought(_gameManager->Model, area); }
+  // Whether the place can be offered at this progress: its area is bought and the progress has reached
+  // its target.
+  bool IsPurchasable(int progress) const {
+    const auto& model = Place().Model();
+    return EntityController::IsPurchasable(IsAreaBought(model.Area), progress, model.TargetPurchaseValue);
+  }
 
   // The price label's node on or off; a place may have no label.
   void ShowLabel(bool shown) const {
@@ -143,10 +149,7 @@ class PlaceState : public State {
   }
 
   void CheckIsPurchasable(int progress) {
-    if (Place().CurrentState() != this) return;
-    const auto& model = Place().Model();
-    if (EntityController::IsPurchasable(IsAreaBought(model.Area), progress, model.TargetPurchaseValue))
-      (*_onPurchasable)();
+    if (Place().CurrentState() == this && IsPurchasable(progress)) (*_onPurchasable)();
   }
   void OnAreaPurchasedWhileWaiting(AreaController* area) {
     if (AreaPurchase::Is(area, Place().Model().Area)) CheckIsPurchasable(StoredProgress());

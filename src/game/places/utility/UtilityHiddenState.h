@@ -2,10 +2,6 @@
 
 #include "game/places/utility/UtilityState.h"
 
-namespace Game {
-class AreaController;
-}
-
 namespace Game::Level::Utility::UtilityState {
 
 // Not there yet: only the shell shows, drawn by the player's level. The station appears, without payment,
@@ -16,9 +12,7 @@ class UtilityHiddenState : public UtilityState {
 
  private:
   void OnLvlChanged(int lvl);
-  void OnProgressChanged(int progress);
-  void OnAreaPurchased(AreaController* area);
-  void CheckIsPurchasable(int progress);
+  void OnPurchasable();
 };
 
 }  // namespace Game::Level::Utility::UtilityState

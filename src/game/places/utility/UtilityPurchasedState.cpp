@@ -12,32 +12,25 @@
 
 namespace Game::Level::Utility::UtilityState {
 
-const InjectionTable& UtilityPurchasedState::InjectionPoints() const {
-  static const InjectionTable table = Inject::Points<UtilityPurchasedState>(
-      UtilityState::InjectionPoints(), Inject::Private<&UtilityPurchasedState::_config>(),
-      Inject::Private<&UtilityPurchasedState::_timer>());
-  return table;
-}
-
 void UtilityPurchasedState::Initialize() {
   UtilityView& view = _utility->View();
   // Shown as bought for as long as it is stocked; nothing of it is stored.
   _utility->Model().SetIsPurchased(true);
-  if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(true);
+  ShowMeshes(true);
   view.HideWallsHiddenState();
   _itemsMap.clear();
   for (ItemController* pile : _utility->Items()) {
     _itemsMap.emplace_back(pile, _delay);
     AddItem(pile);
   }
-  OnLvlChanged(_gameManager->Model.LoadLvl());
+  OnLvlChanged(StoredLvl());
   Listen<&UtilityPurchasedState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
   Listen<&UtilityPurchasedState::OnTick>(_timer->TICK());
 }
 
 void UtilityPurchasedState::AddItem(ItemController* pile) {
   ItemModel& model = pile->Model();
-  model.Duration = model.DurationNominal = _config->ToiletPaperFlyTime;
+  model.Duration = model.DurationNominal = _gameConfig->ToiletPaperFlyTime;
   model.SetChanged();
   _gameManager->AddItem(pile);
   Listen<&UtilityPurchasedState::OnItemFinished>(pile->ITEM_FINISHED);

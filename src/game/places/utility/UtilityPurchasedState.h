@@ -6,9 +6,7 @@
 #include "game/places/utility/UtilityState.h"
 
 namespace Game {
-class GameConfig;
 class ItemController;
-class Timer;
 }  // namespace Game
 
 namespace Game::Level::Utility::UtilityState {
@@ -21,7 +19,6 @@ class UtilityPurchasedState : public UtilityState {
  public:
   static constexpr float _delay = 0.5f;
 
-  const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
 
   // Seconds each pile has rested, in the station's pile order; _delay or more once it is armed.
@@ -33,8 +30,6 @@ class UtilityPurchasedState : public UtilityState {
   void OnLvlChanged(int lvl);
   void OnTick();
 
-  GameConfig* _config = nullptr;
-  Timer* _timer = nullptr;
   std::vector<std::pair<ItemController*, float>> _itemsMap;
 };
 

@@ -24,7 +24,7 @@ void RoomHiddenState::Initialize() {
 }
 
 void RoomHiddenState::OnLvlChanged(int lvl) {
-  if (_room->IsAreaPurchased()) _room->View().UpdateWallsHiddenState(lvl);
+  if (IsAreaBought(_room->Model().Area)) _room->View().UpdateWallsHiddenState(lvl);
 }
 
 void RoomHiddenState::OnPurchasable() {

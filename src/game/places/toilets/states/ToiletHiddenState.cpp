@@ -24,7 +24,7 @@ void ToiletHiddenState::Initialize() {
 }
 
 void ToiletHiddenState::OnLvlChanged(int lvl) {
-  if (_toilet->IsAreaPurchased()) _toilet->View().UpdateWallsHiddenState(lvl);
+  if (IsAreaBought(_toilet->Model().Area)) _toilet->View().UpdateWallsHiddenState(lvl);
 }
 
 void ToiletHiddenState::OnPurchasable() {
