@@ -5,7 +5,6 @@
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Timer.h"
-#include "game/framework/Inject.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/utility/UtilityController.h"

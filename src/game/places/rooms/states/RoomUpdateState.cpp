@@ -2,7 +2,6 @@
 
 #include "engine/Node.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameView.h"
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/entity/EntityController.h"
@@ -13,7 +12,6 @@
 #include "game/places/rooms/MachineLook.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
-#include "game/shell/BMUtils.h"
 #include "game/ui/HudManager.h"
 #include "game/ui/huds/RoomUpgradeHudMediator.h"
 

@@ -4,7 +4,6 @@
 #include "game/characters/customer/states/UnitWalkToToiletState.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
-#include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemToiletController.h"
