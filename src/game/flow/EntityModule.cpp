@@ -107,6 +107,7 @@ void EntityModule::BuildElevator() {
 
 // Places are freed at the end of the frame, as a gym can end inside one of their own handlers.
 void EntityModule::Dispose() {
+  Module::Dispose();
   for (auto& area : _areas) area->Dispose();
   _gameManager->Areas.clear();
   for (auto& area : _areas) engine::Engine::Current().DeleteLater(std::move(area));

@@ -34,8 +34,8 @@ const InjectionTable& InventoryModule::InjectionPoints() const {
 
 void InventoryModule::Initialize() {
   CreateInventories();
-  _gameManager->FLY_INVENTORY_ITEM += FlyListener::Of<&InventoryModule::FlyInventoryItem>(this);
-  _timer->TICK().Add(Delegate<>::Of<&InventoryModule::OnTick>(this));
+  Listen<&InventoryModule::FlyInventoryItem>(_gameManager->FLY_INVENTORY_ITEM);
+  Listen<&InventoryModule::OnTick>(_timer->TICK());
   _gameManager->Model.AddObserver(this);
 }
 
@@ -100,11 +100,11 @@ void InventoryModule::RemoveInventory(InventoryController* inventory) {
 }
 
 void InventoryModule::Subscribe(InventoryController* inventory) {
-  inventory->REMOVE_INVENTORY += RemoveListener::Of<&InventoryModule::RemoveInventory>(this);
+  Listen<&InventoryModule::RemoveInventory>(inventory->REMOVE_INVENTORY);
 }
 
 void InventoryModule::Unsubscribe(InventoryController* inventory) {
-  inventory->REMOVE_INVENTORY -= RemoveListener::Of<&InventoryModule::RemoveInventory>(this);
+  Unlisten<&InventoryModule::RemoveInventory>(inventory->REMOVE_INVENTORY);
 }
 
 // Disposes the item and frees it once nothing of this frame can still be calling it (a flight raises
@@ -118,13 +118,9 @@ void InventoryModule::Retire(InventoryController* inventory) {
 }
 
 void InventoryModule::Dispose() {
-  _gameManager->FLY_INVENTORY_ITEM -= FlyListener::Of<&InventoryModule::FlyInventoryItem>(this);
-  _timer->TICK().Remove(Delegate<>::Of<&InventoryModule::OnTick>(this));
+  Module::Dispose();
   _gameManager->Model.RemoveObserver(this);
-  for (InventoryController* inventory : std::vector<InventoryController*>(_inventories)) {
-    Unsubscribe(inventory);
-    Retire(inventory);
-  }
+  for (InventoryController* inventory : std::vector<InventoryController*>(_inventories)) Retire(inventory);
   _inventories.clear();
   _playerInventoriesMap.clear();
   for (const auto& [type, pool] : _view->InventoryMap)
