@@ -99,8 +99,8 @@ TEST_F(DeveloperHud, LettingGoOfASliderStoresProgressAndLevelAndRaisesTheirEvent
     void OnProgress(int value) { progress = value; }
     void OnLvl(int value) { lvl = value; }
   } heard;
-  gym.Manager().PROGRESS_CHANGED += Game::Delegate<int>::Of<&Listener::OnProgress>(&heard);
-  gym.Manager().LEVEL_CHANGED += Game::Delegate<int>::Of<&Listener::OnLvl>(&heard);
+  gym.Manager().PROGRESS_CHANGED.Add(Game::Delegate<int>::Of<&Listener::OnProgress>(&heard));
+  gym.Manager().LEVEL_CHANGED.Add(Game::Delegate<int>::Of<&Listener::OnLvl>(&heard));
 
   const int midProgress = static_cast<int>(std::round(Level().MaxProgress(2) / 2.0f));
   gym.game.Click(View().ProgressSlider()->node());
@@ -124,8 +124,8 @@ TEST_F(DeveloperHud, LettingGoOfASliderStoresProgressAndLevelAndRaisesTheirEvent
   EXPECT_EQ(TextAt("Hud/GamePlay/TopBar/Level/Number"), std::to_string(Level().MaxLevels()));
   EXPECT_EQ(TextAt("Hud/GamePlay/TopBar/Progress/Text"), "Max") << "the overlay redraws at the top level";
 
-  gym.Manager().PROGRESS_CHANGED -= Game::Delegate<int>::Of<&Listener::OnProgress>(&heard);
-  gym.Manager().LEVEL_CHANGED -= Game::Delegate<int>::Of<&Listener::OnLvl>(&heard);
+  gym.Manager().PROGRESS_CHANGED.Remove(Game::Delegate<int>::Of<&Listener::OnProgress>(&heard));
+  gym.Manager().LEVEL_CHANGED.Remove(Game::Delegate<int>::Of<&Listener::OnLvl>(&heard));
   EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 

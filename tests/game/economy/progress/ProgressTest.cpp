@@ -72,8 +72,8 @@ class ProgressGym : public PlacesGym {
     }
     spy.manager = &Manager();
     spy.huds = &Huds();
-    Manager().PROGRESS_CHANGED += Game::Delegate<int>::Of<&ProgressSpy::OnProgress>(&spy);
-    Manager().LEVEL_CHANGED += Game::Delegate<int>::Of<&ProgressSpy::OnLevel>(&spy);
+    Manager().PROGRESS_CHANGED.Add(Game::Delegate<int>::Of<&ProgressSpy::OnProgress>(&spy));
+    Manager().LEVEL_CHANGED.Add(Game::Delegate<int>::Of<&ProgressSpy::OnLevel>(&spy));
   }
 
   Game::HudManager& Huds() const { return *game.RootContext().Get<Game::HudManager>(); }
@@ -258,7 +258,7 @@ TEST(Progress, OverlappingFlightsCreditEachStarOnceAndFreeTheJoystickAfterTheLas
     int* count;
     void On(int) { ++*count; }
   } counter{&changes};
-  gym.Manager().PROGRESS_CHANGED += Game::Delegate<int>::Of<&Counter::On>(&counter);
+  gym.Manager().PROGRESS_CHANGED.Add(Game::Delegate<int>::Of<&Counter::On>(&counter));
 
   gym.Award(3);
   gym.game.RunSeconds(0.15f);
@@ -274,7 +274,7 @@ TEST(Progress, OverlappingFlightsCreditEachStarOnceAndFreeTheJoystickAfterTheLas
   EXPECT_EQ(gym.Progress(), 7);
   EXPECT_EQ(gym.Pending(), 0);
   EXPECT_TRUE(gym.Joystick().enabled());
-  gym.Manager().PROGRESS_CHANGED -= Game::Delegate<int>::Of<&Counter::On>(&counter);
+  gym.Manager().PROGRESS_CHANGED.Remove(Game::Delegate<int>::Of<&Counter::On>(&counter));
 }
 
 TEST(Progress, TheLevelUpScreenPaysItsRewardAndShowsTheNewArea) {
