@@ -26,6 +26,8 @@ class Listening {
   void Unlisten(List& list) {
     _subscriptions.Unlisten<Method>(list, Self<Method>());
   }
+  // Observes model with observer (the owner itself, as an IObserver) until listening stops.
+  void Observe(IObservable& model, IObserver* observer) { _subscriptions.Observe(model, observer); }
   void StopListening() { _subscriptions.RemoveAll(); }
 
   // The owner as the class that declares Method, the object a listener of Method calls.

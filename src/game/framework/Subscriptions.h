@@ -3,10 +3,12 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
 #include "game/framework/Delegate.h"
+#include "game/framework/IObservable.h"
 
 namespace Game {
 
@@ -58,6 +60,14 @@ class Subscriptions {
     }
   }
 
+  // Observes model until RemoveAll: the model's observer list is one more list.
+  void Observe(IObservable& model, IObserver* observer) {
+    model.AddObserver(observer);
+    ListenerBytes bytes{};
+    std::memcpy(bytes.data(), &observer, sizeof observer);
+    _entries.push_back(Entry{&model, bytes, &StopObserving});
+  }
+
   // Takes every remembered subscription off its list.
   void RemoveAll() {
     while (!_entries.empty()) {
@@ -94,6 +104,11 @@ class Subscriptions {
   template <class List>
   static void RemoveFrom(void* list, const ListenerBytes& listener) {
     static_cast<List*>(list)->Remove(std::bit_cast<typename List::Listener>(listener));
+  }
+  static void StopObserving(void* model, const ListenerBytes& observer) {
+    IObserver* stored = nullptr;
+    std::memcpy(&stored, observer.data(), sizeof stored);
+    static_cast<IObservable*>(model)->RemoveObserver(stored);
   }
 
   std::vector<Entry> _entries;

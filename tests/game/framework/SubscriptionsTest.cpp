@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/framework/Event.h"
+#include "game/framework/IObserver.h"
 #include "game/framework/Injector.h"
+#include "game/framework/Observable.h"
 #include "game/framework/OneListener.h"
 #include "game/framework/State.h"
 #include "game/framework/StateManager.h"
@@ -52,6 +54,27 @@ TEST(Subscriptions, RemoveAllTakesOffOnlyTheOwnersListeners) {
   subscriptions.RemoveAll();
   EXPECT_TRUE(subscriptions.Empty());
   EXPECT_EQ(Raise(event, tick, journal), (std::vector<std::string>{"before1", "after1", "after"}));
+}
+
+struct Watcher : Game::IObserver {
+  int heard = 0;
+  void OnObjectChanged(Game::IObservable& /*observable*/) override { ++heard; }
+};
+
+// A model's observers are one more list: the owner's observation ends with the rest.
+TEST(Subscriptions, RemoveAllEndsAnObservationOnly) {
+  Game::Observable model;
+  Watcher owner, other;
+  Subscriptions subscriptions;
+  subscriptions.Observe(model, &owner);
+  model.AddObserver(&other);
+  model.SetChanged();
+
+  subscriptions.RemoveAll();
+  model.SetChanged();
+  EXPECT_EQ(owner.heard, 1);
+  EXPECT_EQ(other.heard, 2);
+  EXPECT_FALSE(model.HasObserver(&owner));
 }
 
 // An event may hold the same listener twice; ending one subscription early drops the latest, as the

@@ -36,7 +36,7 @@ void InventoryModule::Initialize() {
   CreateInventories();
   Listen<&InventoryModule::FlyInventoryItem>(_gameManager->FLY_INVENTORY_ITEM);
   Listen<&InventoryModule::OnTick>(_timer->TICK());
-  _gameManager->Model.AddObserver(this);
+  Observe(_gameManager->Model, this);
 }
 
 InventoryController* InventoryModule::GetInventory(InventoryType type) {
@@ -119,7 +119,6 @@ void InventoryModule::Retire(InventoryController* inventory) {
 
 void InventoryModule::Dispose() {
   Module::Dispose();
-  _gameManager->Model.RemoveObserver(this);
   for (InventoryController* inventory : std::vector<InventoryController*>(_inventories)) Retire(inventory);
   _inventories.clear();
   _playerInventoriesMap.clear();

@@ -46,14 +46,13 @@ void ReceptionModule::Initialize() {
   _receptionLvl = _reception->Model().Lvl;
   UpdateReceptionistsCount();
   AddCustomerToLine();
-  _reception->Model().AddObserver(this);
+  Observe(_reception->Model(), this);
   Listen<&ReceptionModule::OnTick>(_timer->TICK());
 }
 
 void ReceptionModule::Dispose() {
   if (_reception == nullptr) return;
   Module::Dispose();
-  _reception->Model().RemoveObserver(this);
   for (auto& [desk, receptionist] : _receptionistMap) {
     receptionist->Dispose();
     engine::Engine::Current().DeleteLater(std::move(receptionist));

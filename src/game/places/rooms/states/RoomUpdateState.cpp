@@ -34,14 +34,9 @@ void RoomUpdateState::Initialize() {
   OnLvlChanged(StoredLvl());
   ShowSpots(true, true);
   OfferUpgrade<&RoomUpdateState::PlayerOnItem, &RoomUpdateState::CheckIsUpdatable>(_room->ItemBuyUpdate());
-  _room->Model().AddObserver(this);
+  Observe(_room->Model(), this);
   Listen<&RoomUpdateState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
   Listen<&RoomUpdateState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
-}
-
-void RoomUpdateState::Dispose() {
-  RoomState::Dispose();
-  _room->Model().RemoveObserver(this);
 }
 
 void RoomUpdateState::OnLvlChanged(int lvl) {

@@ -18,7 +18,6 @@ class RoomUpdateState : public RoomState, public IObserver {
  public:
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
   void OnObjectChanged(IObservable& observable) override;
 
