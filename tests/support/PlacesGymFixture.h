@@ -49,10 +49,11 @@ class PlacesGym {
   // What buying an area records before anyone hears of it, without paying: the stored key, the area's
   // model, then AREA_PURCHASED.
   void MarkAreaBought(int number) const {
-    Game::AreaController& area = Area(number);
-    Manager().Model.SavePlaceIsPurchased(area.Model().ID);
+    Game::GameManager& manager = *game.RootContext().Get<Game::GameManager>();
+    Game::AreaController& area = *manager.FindArea(number);
+    manager.Model.SavePlaceIsPurchased(area.Model().ID);
     area.Model().SetIsPurchased(true);
-    Manager().FireAreaPurchased(&area);
+    manager.FireAreaPurchased(&area);
   }
 
   template <class TController>

@@ -50,7 +50,7 @@ class PlaceCompletionTest : public testing::Test {
     gym.Boot();
   }
 
-  Game::GameManager& Manager() { return gym.Manager(); }
+  Game::GameManager& Manager() { return *gym.game.RootContext().Get<Game::GameManager>(); }
   Game::GameView& View() { return *gym.game.RootContext().Get<Game::GameView>(); }
   engine::Node& Place() { return gym.Area(2).View().node(); }
   engine::ParticleEffect& Burst() { return *gym.Area(2).View().PurchaseVFX(); }
