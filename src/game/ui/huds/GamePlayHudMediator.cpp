@@ -30,8 +30,8 @@ void GamePlayHudMediator::Show() {
     _hotelsClick = _view->HotelsButton()->onClick.Add([this] { OnHotelsButtonClick(); });
   if (_view->DeveloperButton() != nullptr)
     _developerClick = _view->DeveloperButton()->onClick.Add([this] { OnDeveloperButtonClick(); });
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&GamePlayHudMediator::UpdateMaxProgress>(this);
-  _gameManager->ELEVATOR_PURCHASED += Delegate<>::Of<&GamePlayHudMediator::OnElevatorPurchased>(this);
+  Listen<&GamePlayHudMediator::UpdateMaxProgress>(_gameManager->LEVEL_CHANGED);
+  Listen<&GamePlayHudMediator::OnElevatorPurchased>(_gameManager->ELEVATOR_PURCHASED);
 }
 
 // The overlay lets go of the game model here: the model belongs to this visit's game manager, which is
@@ -40,8 +40,6 @@ void GamePlayHudMediator::Hide() {
   _view->SetModel(nullptr);
   if (_view->HotelsButton() != nullptr) _view->HotelsButton()->onClick.Remove(_hotelsClick);
   if (_view->DeveloperButton() != nullptr) _view->DeveloperButton()->onClick.Remove(_developerClick);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&GamePlayHudMediator::UpdateMaxProgress>(this);
-  _gameManager->ELEVATOR_PURCHASED -= Delegate<>::Of<&GamePlayHudMediator::OnElevatorPurchased>(this);
 }
 
 void GamePlayHudMediator::UpdateMaxProgress(int lvl) {
