@@ -33,6 +33,7 @@
 #include "game/shell/KSystem.h"
 #include "game/shell/Loader.h"
 #include "game/shell/UpdateNotifyPopupView.h"
+#include "game/ui/BobbingView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/PointerUpTrigger.h"
@@ -89,6 +90,7 @@ void RegisterGameComponents() {
   UINotificationView::Register();
   LevelUpHudView::Register();
   ButtonAnimation::Register();
+  BobbingView::Register();
   KSoundFX::Register();
   KSystem::Register();
   RegisterAnimationType();
