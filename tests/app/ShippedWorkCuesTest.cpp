@@ -10,6 +10,7 @@
 #include "engine/Template.h"
 #include "game/GameComponents.h"
 #include "game/places/items/ConstructionItemView.h"
+#include "game/places/items/FloorRingView.h"
 #include "game/places/items/ItemFillBarView.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/reception/ReceptionView.h"
@@ -58,6 +59,29 @@ TEST_F(ShippedWorkCues, DesksAndMachinesShowTheirWorkAndUsedMachinesTheirDirt) {
     }
     for (const engine::Node* look : machine->Available()->Meshes()) EXPECT_EQ(look->Find("Dirty"), nullptr);
   }
+}
+
+// The player is told apart from the crowd: a ring of its own under its feet, and a shirt no customer
+// wears in any of their skins.
+TEST_F(ShippedWorkCues, ThePlayerWearsWhatNoCustomerWearsAndHasItsOwnRing) {
+  engine::Node* player = Make("templates/player.json");
+  EXPECT_NE(player->GetComponentInChildren<Game::FloorRingView>(true), nullptr);
+  const engine::Node* shirt = player->Find("Humanoid/Body/Male_Muscular/Hips/Spine");
+  ASSERT_NE(shirt, nullptr);
+  ASSERT_TRUE(shirt->activeInHierarchy());
+  const glm::vec4 playerShirt = shirt->GetComponent<engine::MeshRenderer>()->color;
+
+  engine::Node* customer = Make("templates/customer.json");
+  const engine::Node* body = customer->Find("Humanoid/Body");
+  ASSERT_NE(body, nullptr);
+  int skins = 0;
+  for (const auto& skin : body->children()) {
+    const engine::Node* spine = skin->Find("Hips/Spine");
+    if (spine == nullptr) continue;
+    ++skins;
+    EXPECT_NE(spine->GetComponent<engine::MeshRenderer>()->color, playerShirt) << skin->name();
+  }
+  EXPECT_EQ(skins, 10);
 }
 
 }  // namespace

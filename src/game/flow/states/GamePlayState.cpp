@@ -24,6 +24,7 @@
 #include "game/framework/Context.h"
 #include "game/framework/Inject.h"
 #include "game/framework/Injector.h"
+#include "game/places/items/WorkSpotRingModule.h"
 #include "game/places/reception/ReceptionModule.h"
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/ui/HudManager.h"
@@ -84,6 +85,8 @@ void GamePlayState::CreateLevelModules() {
   AddModule<Level::Inventory::InventoryModule, Level::Inventory::InventoryModuleView>(*_gameView);
   AddModule<UISpritesModule, UISpritesModuleView>(*_gameView);
   AddModule<UINotificationModule, UINotificationModuleView>(*_gameView);
+  // What only shows the game: the rings at work spots.
+  AddModule<WorkSpotRingModule, WorkSpotRingModuleView>(*_gameView);
 }
 
 void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {
