@@ -11,6 +11,7 @@
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
 #include "game/economy/cash/CashModule.h"
+#include "game/economy/cash/FeeNoteModule.h"
 #include "game/economy/inventory/InventoryModule.h"
 #include "game/economy/inventory/InventoryModuleView.h"
 #include "game/economy/progress/UINotificationModule.h"
@@ -85,7 +86,8 @@ void GamePlayState::CreateLevelModules() {
   AddModule<Level::Inventory::InventoryModule, Level::Inventory::InventoryModuleView>(*_gameView);
   AddModule<UISpritesModule, UISpritesModuleView>(*_gameView);
   AddModule<UINotificationModule, UINotificationModuleView>(*_gameView);
-  // What only shows the game: the rings at work spots.
+  // What only shows the game: the fee notes and the rings at work spots.
+  AddModule<FeeNoteModule, FeeNoteModuleView>(*_gameView);
   AddModule<WorkSpotRingModule, WorkSpotRingModuleView>(*_gameView);
 }
 
