@@ -18,6 +18,7 @@
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/guide/GuideView.h"
 #include "game/places/areas/AreaView.h"
 #include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
@@ -91,6 +92,7 @@ void RegisterGameComponents() {
   LevelUpHudView::Register();
   ButtonAnimation::Register();
   BobbingView::Register();
+  GuideView::Register();
   KSoundFX::Register();
   KSystem::Register();
   RegisterAnimationType();

@@ -25,6 +25,7 @@
 #include "game/framework/Context.h"
 #include "game/framework/Inject.h"
 #include "game/framework/Injector.h"
+#include "game/guide/GuideModule.h"
 #include "game/places/items/WorkSpotRingModule.h"
 #include "game/places/reception/ReceptionModule.h"
 #include "game/places/reception/ReceptionModuleView.h"
@@ -86,9 +87,11 @@ void GamePlayState::CreateLevelModules() {
   AddModule<Level::Inventory::InventoryModule, Level::Inventory::InventoryModuleView>(*_gameView);
   AddModule<UISpritesModule, UISpritesModuleView>(*_gameView);
   AddModule<UINotificationModule, UINotificationModuleView>(*_gameView);
-  // What only shows the game: the fee notes and the rings at work spots.
+  // What only shows the game: the fee notes, the rings at work spots and the first-steps guide, which
+  // reads what every module before it built.
   AddModule<FeeNoteModule, FeeNoteModuleView>(*_gameView);
   AddModule<WorkSpotRingModule, WorkSpotRingModuleView>(*_gameView);
+  AddModule<GuideModule, GuideView>(*_gameView);
 }
 
 void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {
