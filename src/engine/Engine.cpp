@@ -231,8 +231,16 @@ void Engine::DestroyHooks(Node& node) {
   }
 }
 
+// A node under one that goes already goes with it. Queued on its own it would outlive its memory: a
+// destroy hook that destroys part of its own tree (a screen its rows) runs while the tree is being freed.
+bool Engine::GoesWithAnAncestor(const Node* node) {
+  for (const Node* n = node; n; n = n->_parent)
+    if (n->_destroyPending) return true;
+  return false;
+}
+
 void Engine::Destroy(Node* node) {
-  if (!node || node->_destroyPending) return;
+  if (!node || GoesWithAnAncestor(node)) return;
   node->_destroyPending = true;
   // What goes at the end of the frame gets no more updates in this one.
   node->VisitDepthFirst(true, [](const Node& n) {
@@ -243,7 +251,7 @@ void Engine::Destroy(Node* node) {
 }
 
 void Engine::Destroy(Component* component) {
-  if (!component || component->_destroyPending) return;
+  if (!component || component->_destroyPending || GoesWithAnAncestor(component->_node)) return;
   component->_destroyPending = true;
   _componentsToDestroy.push_back(component);
 }

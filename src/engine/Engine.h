@@ -133,6 +133,7 @@ class Engine {
   void Awaken(Component& component);
   void EnableHook(Component& component);
   void DisableHook(Component& component);
+  static bool GoesWithAnAncestor(const Node* node);
   void DestroyHooks(Node& node);
   void DestroyComponentNow(Component& component);
 

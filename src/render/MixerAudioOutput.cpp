@@ -24,6 +24,22 @@ namespace {
 constexpr int kRequestedRate = 44100;
 constexpr int kChunkSize = 512;
 constexpr int kInitialChannels = 16;
+
+// Whether a channel plays the chunk now.
+bool Heard(const Mix_Chunk* chunk) {
+  const int channels = Mix_AllocateChannels(-1);
+  for (int c = 0; c < channels; ++c)
+    if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+  return false;
+}
+
+PitchedChunkCache::Mixer PitchedMixer() {
+  return {[](std::vector<int16_t>& samples) {
+            return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                     static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+          },
+          &Mix_FreeChunk, &Heard};
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(std::string& whyNot) {
@@ -49,11 +65,13 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(std::string& whyNot) {
 MixerAudioOutput::MixerAudioOutput(int rate, int channels)
     : _rate(rate),
       _outputChannels(std::max(channels, 1)),
-      _channels(&Mix_AllocateChannels, kInitialChannels) {}
+      _channels(&Mix_AllocateChannels, kInitialChannels),
+      _pitched(PitchedMixer(), rate, _outputChannels) {}
 
 MixerAudioOutput::~MixerAudioOutput() {
   if (_making.valid()) _making.wait();
   Mix_HaltChannel(-1);
+  _pitched.Clear();
   for (auto& [name, sound] : _sounds) Mix_FreeChunk(sound.chunk);
   _sounds.clear();
   Mix_CloseAudio();
@@ -121,6 +139,10 @@ Mix_Chunk* MixerAudioOutput::ChunkFor(const engine::AudioClip& clip) {
   return chunk;
 }
 
+Mix_Chunk* MixerAudioOutput::ChunkFor(const engine::AudioClip& clip, float pitch) {
+  return _pitched.ChunkFor(clip.name, pitch, ChunkFor(clip));
+}
+
 MixerAudioOutput::Voice& MixerAudioOutput::VoiceOf(const engine::AudioSource& source) {
   Voice& voice = _voices[&source];
   if (voice.channel < 0) voice.channel = _channels.Take();
@@ -153,7 +175,7 @@ float MixerAudioOutput::Gain(const engine::AudioSource& source) {
 
 void MixerAudioOutput::Start(const engine::AudioSource& source, Voice& voice, const engine::AudioClip& clip) {
   voice.pending = nullptr;
-  Mix_Chunk* chunk = ChunkFor(clip);
+  Mix_Chunk* chunk = ChunkFor(clip, voice.pitch);
   if (!chunk || voice.channel < 0) return;
   StartOn(voice.channel, chunk, source.loop ? -1 : 0, Gain(source), clip);
 }
@@ -162,6 +184,7 @@ void MixerAudioOutput::Play(const engine::AudioSource& source, const engine::Aud
   Voice& voice = VoiceOf(source);
   if (voice.channel < 0) return;  // the mixer is full: this sound is skipped
   Mix_HaltChannel(voice.channel);
+  voice.pitch = source.pitch;
   if (delay > 0.0) {
     voice.pending = &clip;
     voice.startAt = engine::AudioSystem::Now() + delay;
@@ -172,7 +195,7 @@ void MixerAudioOutput::Play(const engine::AudioSource& source, const engine::Aud
 
 void MixerAudioOutput::PlayOneShot(const engine::AudioSource& source, const engine::AudioClip& clip,
                                    float volumeScale) {
-  Mix_Chunk* chunk = ChunkFor(clip);
+  Mix_Chunk* chunk = ChunkFor(clip, source.pitch);
   if (!chunk) return;
   Voice& voice = VoiceOf(source);
   // Reuse this source's finished one-shot channels before taking new ones.

@@ -10,6 +10,7 @@
 
 #include "engine/AudioOutput.h"
 #include "render/MixerChannels.h"
+#include "render/PitchedChunkCache.h"
 
 struct Mix_Chunk;
 
@@ -18,7 +19,8 @@ namespace render {
 // Real sound through SDL2_mixer. Each AudioSource gets a mixer channel of its own (a new play cuts off the
 // old one, as the engine's sources expect); one-shots get spare channels so they play over it. The
 // eight game effects are made by SfxSynth when the output opens; other clips are read from their content
-// files the first time they play. SDL_mixer cannot change pitch: clips play at pitch 1.
+// files the first time they play. SDL_mixer cannot change pitch, so a source's pitch is heard through a
+// resampled copy of the chunk, made once per clip and pitch (PitchedChunkCache).
 class MixerAudioOutput : public engine::AudioOutput {
  public:
   // Opens the audio device; nullptr (with the reason) when there is none.
@@ -53,6 +55,7 @@ class MixerAudioOutput : public engine::AudioOutput {
     int channel = -1;
     const engine::AudioClip* pending = nullptr;  // waiting for its delay
     double startAt = 0.0;
+    float pitch = 1.0f;         // the source's pitch when it was asked to play, which the engine counts by
     std::vector<int> oneShots;  // channels playing this source's one-shots
   };
 
@@ -60,7 +63,10 @@ class MixerAudioOutput : public engine::AudioOutput {
   static std::vector<MadeEffect> MakeEffects(int rate, int outputChannels);
   // Takes the made effects into the mixer once they are ready, or waits for them when `wait`.
   void TakeMadeEffects(bool wait);
+  // The clip's sound at pitch 1, made, loaded or read from its file.
   Mix_Chunk* ChunkFor(const engine::AudioClip& clip);
+  // The clip's sound at the pitch; nullptr when nothing is to be heard.
+  Mix_Chunk* ChunkFor(const engine::AudioClip& clip, float pitch);
   Voice& VoiceOf(const engine::AudioSource& source);
   // Sets the channel's loudness and starts the chunk on it; a refused start is reported once.
   void StartOn(int channel, Mix_Chunk* chunk, int loops, float gain, const engine::AudioClip& clip);
@@ -76,6 +82,7 @@ class MixerAudioOutput : public engine::AudioOutput {
   std::vector<std::string> _failedFiles;
   std::unordered_map<const engine::AudioSource*, Voice> _voices;
   MixerChannels _channels;
+  PitchedChunkCache _pitched;
 };
 
 }  // namespace render

@@ -118,6 +118,7 @@ bool WindowBackend::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if (engine::Engine::HasCurrent()) _pause.Handle(event.window, engine::Engine::Current());
         break;
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {

@@ -11,6 +11,7 @@
 #include "render/GlWindow.h"
 #include "render/InputBridge.h"
 #include "render/RenderTarget.h"
+#include "render/WindowPause.h"
 
 namespace engine {
 class Engine;
@@ -48,7 +49,8 @@ class WindowBackend {
   // quits. Called once the last frame is shown and nothing more will be heard.
   void CloseAudio(engine::Engine& engine);
 
-  // Hands the window's events to the engine's input. False once the window was closed.
+  // Hands the window's events to the engine's input, and its hiding and showing to the engine's pause.
+  // False once the window was closed.
   bool PumpEvents();
   // Shows the frame drawn in the render phase.
   void Present();
@@ -86,6 +88,7 @@ class WindowBackend {
   GlWindow _window;
   std::unique_ptr<RenderTarget> _target = std::make_unique<RenderTarget>();
   InputBridge _input;
+  WindowPause _pause;
   std::unique_ptr<SceneRenderer> _scene;
   std::unique_ptr<UiRenderer> _ui;
   bool _fixedRenderSize = false;

@@ -23,6 +23,11 @@ using testing_support::RunCommand;
 using testing_support::RunGame;
 
 constexpr int kMinutes = 90;
+// The seeds beyond the first two play long enough to pass gym 2's late purchases, where games stalled.
+constexpr int kShortMinutes = 50;
+// Over twenty seeds of ninety minutes, healthy games stood still (the same gym, wallet and progress) for
+// two and a half minutes at most; a game that stands still for this long has stalled.
+constexpr long kStalledAfterSeconds = 5 * 60;
 
 // The area numbers of a shipped gym's scene: every AreaView's _config.Number, whether the component is
 // written out or set through a template's overrides (".#AreaView").
@@ -71,6 +76,33 @@ double MinutesOfGym2(const std::filesystem::path& timeline) {
   return -1.0;
 }
 
+// The longest stretch of simulated seconds over which the gym, the wallet and the progress stayed the
+// same, up to the timeline's end, and when it began.
+struct Standstill {
+  long seconds = 0;
+  long from = 0;
+};
+
+Standstill LongestStandstill(const std::filesystem::path& timeline) {
+  std::istringstream rows(ReadBytes(timeline));
+  std::string row;
+  std::getline(rows, row);  // the header
+  Standstill longest;
+  std::string still;
+  long since = 0;
+  while (std::getline(rows, row)) {
+    const long time = std::stol(Column(row, 0));
+    const std::string game = Column(row, 1) + "," + Column(row, 2) + "," + Column(row, 4);
+    if (game != still) {
+      still = game;
+      since = time;
+    } else if (time - since > longest.seconds) {
+      longest = {time - since, since};
+    }
+  }
+  return longest;
+}
+
 struct Played {
   GameRun run;
   std::filesystem::path dataDir;
@@ -83,13 +115,23 @@ const char* EndToEndBinary() {
   return std::getenv("GYMKEEPER_END_TO_END_BINARY");
 }
 
-Played Play(const std::filesystem::path& dir, int seed) {
+Played Play(const std::filesystem::path& dir, int seed, int minutes) {
   Played played{{}, dir / ("data" + std::to_string(seed)), dir / ("seed" + std::to_string(seed) + ".csv")};
   played.run =
       RunCommand(std::string(EndToEndBinary()) + " --headless --autoplay --dt 0.05 --seed " +
-                 std::to_string(seed) + " --seconds " + std::to_string(kMinutes * 60) + " --data-dir " +
+                 std::to_string(seed) + " --seconds " + std::to_string(minutes * 60) + " --data-dir " +
                  played.dataDir.string() + " --timeline " + played.timeline.string() + " > /dev/null");
   return played;
+}
+
+// A played game ended cleanly, logged no error and never stood still for good.
+void ExpectPlayedOn(const Played& played, const std::string& seed) {
+  ASSERT_EQ(played.run.exitCode, 0) << seed << ": " << played.run.output;
+  const std::string log = ReadBytes(played.dataDir / "logs" / "gymkeeper.log");
+  EXPECT_EQ(log.find("[error]"), std::string::npos) << seed << ": " << log.substr(log.find("[error]"), 2000);
+  const Standstill still = LongestStandstill(played.timeline);
+  EXPECT_LT(still.seconds, kStalledAfterSeconds)
+      << seed << ": the game stood still from " << still.from << " s for " << still.seconds << " s";
 }
 
 // Two runs of the same seed and frame time give the same game: the player makes its input from the game
@@ -123,19 +165,17 @@ TEST(AutoplayEndToEnd, FinishesGym2AndReachesLevel2OfGym3ForTwoSeeds) {
     GTEST_SKIP() << "needs the optimised game: ./test builds it and sets GYMKEEPER_END_TO_END_BINARY";
   engine::ScopedTempDir dir;
   // The two seeds play side by side.
-  auto second = std::async(std::launch::async, [&] { return Play(dir.path(), 2); });
+  auto second = std::async(std::launch::async, [&] { return Play(dir.path(), 2, kMinutes); });
   std::vector<Played> runs;
-  runs.push_back(Play(dir.path(), 1));
+  runs.push_back(Play(dir.path(), 1, kMinutes));
   runs.push_back(second.get());
   const std::vector<int> areas = AreasOfGym(2);
   ASSERT_FALSE(areas.empty());
   for (size_t i = 0; i < runs.size(); ++i) {
     const Played& played = runs[i];
     const std::string seed = "seed " + std::to_string(i + 1);
-    ASSERT_EQ(played.run.exitCode, 0) << seed << ": " << played.run.output;
-    const std::string log = ReadBytes(played.dataDir / "logs" / "gymkeeper.log");
-    EXPECT_EQ(log.find("[error]"), std::string::npos)
-        << seed << ": " << log.substr(log.find("[error]"), 2000);
+    ExpectPlayedOn(played, seed);
+    if (HasFatalFailure()) return;
     const double minutes = MinutesOfGym2(played.timeline);
     std::cout << seed << ": gym 2 took " << minutes << " simulated minutes\n";
     EXPECT_GT(minutes, 0.0) << seed << ": gym 3 was never reached";
@@ -154,5 +194,22 @@ TEST(AutoplayEndToEnd, FinishesGym2AndReachesLevel2OfGym3ForTwoSeeds) {
     engine::PlayerPrefs::Close();
   }
 }
+
+// More seeds, each a process of its own (CTest runs them side by side), over a shorter game: a stall that
+// strikes some seeds only shows. Seeds 4 and 13 once stood paused for good on a spot in gym 2, and with
+// the lockers out of the curl room seeds 5, 12 and 13 stood on a spot at the edge of a pile.
+class AutoplaySeed : public testing::TestWithParam<int> {};
+
+TEST_P(AutoplaySeed, PlaysFiftyMinutesWithoutStandingStill) {
+  if (EndToEndBinary() == nullptr)
+    GTEST_SKIP() << "needs the optimised game: ./test builds it and sets GYMKEEPER_END_TO_END_BINARY";
+  engine::ScopedTempDir dir;
+  ExpectPlayedOn(Play(dir.path(), GetParam(), kShortMinutes), "seed " + std::to_string(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoplayEndToEnd, AutoplaySeed, testing::Range(3, 15),
+                         [](const testing::TestParamInfo<int>& seed) {
+                           return "Seed" + std::to_string(seed.param);
+                         });
 
 }  // namespace

@@ -117,18 +117,68 @@ TEST(AutoplayPlayer, WakesAPlayerPausedOnTheSpotItWants) {
   EXPECT_TRUE(IsPointer(letGo[0], PointerPhase::Up));
 }
 
-// A stick press the game did not take (a screen covered it) is let go and pressed again.
+// A stick press the game did not take (a screen covered it), or lost (the stick was switched off while
+// a purchase's stars flew, so a thumb held still wakes nothing), is let go and pressed again: on the way
+// to a goal and on the spot of a purchase just made alike.
 TEST(AutoplayPlayer, PressesAgainWhenThePlayerDoesNotWalk) {
+  struct Case {
+    const char* what;
+    const char* playerState;
+    glm::vec3 spot;
+  };
+  const Case cases[] = {
+      {"idle, the desk far off", "PlayerIdleState", {-6, 0, 0}},
+      {"paused on the spot it wants", "PlayerPauseState", {0.2f, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestWorld engineWorld;
+    AutoplayPlayer player;
+    AutoplayWorld world = Gym();
+    world.playerState = c.playerState;
+    world.cash = 200;
+    world.places.push_back(
+        {"Hotel2Cleaner1", "Cleaner", "CleanerIdleState", 120, 0, true, false, c.spot, std::nullopt});
+    world.items.push_back({"BuyUpdate", c.spot, 1.0f, 0.0f});
+    int presses = 0;
+    for (double now = 0.0; now < 2.0; now += 0.05)
+      for (const InputEvent& event : Frame(player, world, now))
+        if (IsPointer(event, PointerPhase::Down)) ++presses;
+    EXPECT_GE(presses, 2) << c.what;
+    EXPECT_LE(presses, 4) << c.what << ": not a press every frame";
+  }
+}
+
+// Standing within a pile's edge but held by a spot there (it pays in, so it collects nothing), with the
+// wallet empty: it is not at the pile yet, and walks on into it.
+TEST(AutoplayPlayer, WalksOnIntoAPileWhoseEdgeItWorksASpotOn) {
   testing_support::TestWorld engineWorld;
   AutoplayPlayer player;
   AutoplayWorld world = Gym();
-  world.items.push_back({"ReceptionDesk", {-6, 0, 0}, 1.0f, 3.0f});
-  int presses = 0;
-  for (double now = 0.0; now < 2.0; now += 0.05)
-    for (const InputEvent& event : Frame(player, world, now))
-      if (IsPointer(event, PointerPhase::Down)) ++presses;
-  EXPECT_GE(presses, 2);
-  EXPECT_LE(presses, 4) << "not a press every frame";
+  world.playerState = "PlayerOnItemState";
+  world.places.push_back(
+      {"Hotel2Cleaner2", "Cleaner", "CleanerIdleState", 313, 0, true, false, {-0.5f, 0, 0}, std::nullopt});
+  world.places.push_back({"Hotel2Equipment5",
+                          "Equipment",
+                          "RoomAvailableState",
+                          0,
+                          160,
+                          true,
+                          false,
+                          {3, 0, 3},
+                          glm::vec3(0.9f, 0, 0)});
+  world.items.push_back({"BuyUpdate", {-0.5f, 0, 0}, 1.0f, 0.0f});
+  world.items.push_back({"CashPile", {0.9f, 0, 0}, 1.2f, 0.0f});
+  const auto press = Frame(player, world, 0.0);
+  ASSERT_EQ(press.size(), 1u);
+  EXPECT_TRUE(IsPointer(press[0], PointerPhase::Down));
+  const auto base = Frame(player, world, 0.05);
+  ASSERT_EQ(base.size(), 1u);
+  const auto drag = Frame(player, world, 0.1);
+  ASSERT_EQ(drag.size(), 1u);
+  // East, with the rig straight: the knob up and right.
+  const glm::vec2 knob = glm::normalize(drag[0].pointer.position - base[0].pointer.position);
+  EXPECT_NEAR(knob.x, std::sqrt(0.5f), 0.05f);
+  EXPECT_NEAR(knob.y, std::sqrt(0.5f), 0.05f);
 }
 
 AutoplayWorld::Screen GymList(std::vector<AutoplayWorld::Button> buttons) {

@@ -139,11 +139,14 @@ void AutoplayPlayer::WalkTo(const AutoplayWorld& world, double now, std::vector<
   Walk& walk = *_walk;
   const float distance = FloorDistance(world.player, walk.goal.target);
   const bool noNearer = now - walk.closerAt > kNoNearer;
-  if (distance < walk.goal.reach || (distance < walk.goal.radius * kWithinRadius && noNearer)) {
+  // Near the goal but held by the work it leaves (a spot overlapping a pile's edge), it is not there: a
+  // player at work collects nothing. It walks on toward the goal's middle.
+  const bool held = !Free(world.playerState);
+  if (!held && (distance < walk.goal.reach || (distance < walk.goal.radius * kWithinRadius && noNearer))) {
     // A player paused where it stands (a purchase just completed there) works nothing until it walks:
     // a touch of the stick wakes it, then it is let go.
     if (world.playerState == "PlayerPauseState") {
-      _stick.Steer({0.0f, 1.0f}, events);
+      if (!LetGoOfAnUnfeltPress(world, now, events)) _stick.Steer({0.0f, 1.0f}, events);
       return;
     }
     // There: let go, and the player works what holds it.
@@ -160,13 +163,7 @@ void AutoplayPlayer::WalkTo(const AutoplayWorld& world, double now, std::vector<
     _stick.Release(events);
     return;
   }
-  // A press the stick did not take, or lost (it was switched off a while, or a screen had it), leaves the
-  // player standing: press again.
-  if (!_stick.held()) _pressedAt = now;
-  if (world.playerState != "PlayerWalkState" && now - _pressedAt > kPressTaken) {
-    _stick.Release(events);
-    return;
-  }
+  if (LetGoOfAnUnfeltPress(world, now, events)) return;
   if (walk.pathAt < 0.0 || now - walk.pathAt >= kReplanEvery) {
     walk.path = ApproachPath(world.player, walk.goal);
     walk.pathAt = now;
@@ -182,6 +179,17 @@ void AutoplayPlayer::WalkTo(const AutoplayWorld& world, double now, std::vector<
   const float yaw = std::atan2(way.x, way.z) * kRadToDeg;
   const float angle = (yaw - world.cameraYaw - kStickYawOffset) * kDegToRad;
   _stick.Steer({std::sin(angle), std::cos(angle)}, events);
+}
+
+// A press the stick did not take, or lost (it was switched off a while: stars flew, or a screen had it),
+// leaves the player standing, and a thumb held still tells the stick nothing more: let go, to press
+// again.
+bool AutoplayPlayer::LetGoOfAnUnfeltPress(const AutoplayWorld& world, double now,
+                                          std::vector<engine::InputEvent>& events) {
+  if (!_stick.held()) _pressedAt = now;
+  if (world.playerState == "PlayerWalkState" || now - _pressedAt <= kPressTaken) return false;
+  _stick.Release(events);
+  return true;
 }
 
 // The path to the goal, or, when the floor nearest the goal is not within reach of it (a machine is

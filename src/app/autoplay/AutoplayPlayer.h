@@ -41,6 +41,7 @@ class AutoplayPlayer : public engine::IInputSource {
   bool WorthLeavingWork(const AutoplayWorld& world, const AutoplayGoal& best, double now) const;
   static std::vector<glm::vec3> ApproachPath(const glm::vec3& from, const AutoplayGoal& goal);
   void WalkTo(const AutoplayWorld& world, double now, std::vector<engine::InputEvent>& events);
+  bool LetGoOfAnUnfeltPress(const AutoplayWorld& world, double now, std::vector<engine::InputEvent>& events);
 
   AutoplayStick _stick;
   std::optional<Walk> _walk;

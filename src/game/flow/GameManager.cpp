@@ -23,6 +23,7 @@ RoomController* GameManager::FindAvailableRoom() const {
   return nullptr;
 }
 
+// Not just the first bought room, on purpose: a customer queues only when no room has a free cabin.
 ToiletController* GameManager::FindToilet(int area) const {
   ToiletController* queueing = nullptr;
   for (ToiletController* toilet : Toilets) {
@@ -76,6 +77,7 @@ EntityController* GameManager::FindClosestEntity(float radius) const {
 ItemController* GameManager::FindUsedItemForCleaner(int area) const {
   for (ItemController* item : _items) {
     if (typeid(*item) != typeid(ItemRoomController)) continue;
+    // The countdown too, on purpose: a machine still registered after its countdown ran out is clean.
     if (static_cast<ItemRoomController*>(item)->Area == area && item->Type() == ItemType::Clean &&
         item->Model().Duration > 0.0f)
       return item;

@@ -29,7 +29,8 @@ class GameModel : public Observable {
   std::string IS_FOCUSED_FIRST_CLEAN = "isFocusedFirstClean";
   std::string IS_FOCUSED_FIRST_RECEPTION = "isFocusedFirstReception";
 
-  // The stored model, or a fresh one with the configured cash and hotel. An unreadable record wipes
+  // The stored model, or a fresh one with the configured cash and hotel. A carried list longer than
+  // InventoryMax is cut to its first InventoryMax items, with a warning. An unreadable record wipes
   // every stored key (after copying the store file beside itself) and also gives a fresh model; when
   // the copy cannot be made, nothing is wiped and the fresh model never saves over the record.
   static GameModel Load(const GameConfig& config);
@@ -52,6 +53,7 @@ class GameModel : public Observable {
   void SaveProgress(int32_t progress) const;
   // Points awarded in the current hotel whose stars have not arrived yet (0 when never stored): they are
   // counted into the progress as the stars land, or at the next play start.
+  // Our own key, on purpose: it keeps the points of stars still in the air when the game quits.
   int32_t LoadPendingProgress() const;
   void SavePendingProgress(int32_t pending) const;
   // Fewer than 1 point adds nothing.
@@ -75,6 +77,7 @@ class GameModel : public Observable {
   void SavePlaceCash(std::string_view id, int64_t cash) const;
   // What has been paid toward a place's current purchase or upgrade, so a rebuilt place asks only for
   // the rest ("PricePaid" + id; 0 when absent). The key goes once the payment completes.
+  // Our own key beside the saved game's original ones, on purpose: a restart mid-payment keeps what was paid.
   int32_t LoadPlacePricePaid(std::string_view id) const;
   void SavePlacePricePaid(std::string_view id, int32_t paid) const;
   void DeletePlacePricePaid(std::string_view id) const;

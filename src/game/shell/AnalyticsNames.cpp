@@ -40,6 +40,12 @@ constexpr std::array<std::string_view, 15> kSubCategories{
     "Level04",     "Level05",     "Level06",     "Shade01",     "Newunlock01",
     "Newunlock02", "Newunlock03", "VisitShop01", "VisitShop02", "Upgrade"};
 constexpr std::array<std::string_view, 4> kOutcomes{"Start", "End", "Open", "Buy"};
+constexpr std::array<std::string_view, 10> kAdActions{"none",      "prompt",   "start",    "shown",
+                                                      "dismissed", "close",    "rewarded", "impression",
+                                                      "fail_show", "fail_load"};
+constexpr std::array<std::string_view, 4> kEventActions{"none", "prompt", "accept", "deny"};
+constexpr std::array<std::string_view, 3> kNotiPlacements{"none", "ios", "option"};
+constexpr std::array<std::string_view, 4> kAdTypes{"None", "interstitial", "reward_video", "banner"};
 
 }  // namespace
 
@@ -57,4 +63,16 @@ std::string NameOf(Custom_SubCategory value) {
 }
 std::string NameOf(Custom_OutCome value) {
   return Lookup(kOutcomes, value);
+}
+std::string NameOf(Ad_Action value) {
+  return Lookup(kAdActions, value);
+}
+std::string NameOf(Event_Action value) {
+  return Lookup(kEventActions, value);
+}
+std::string NameOf(Noti_Placement value) {
+  return Lookup(kNotiPlacements, value);
+}
+std::string NameOf(AD_TYPE value) {
+  return Lookup(kAdTypes, value);
 }

@@ -73,8 +73,34 @@ enum class Custom_SubCategory : int32_t {
 
 enum class Custom_OutCome : int32_t { Start = 0, End = 1, Open = 2, Buy = 3 };
 
+// What happened to an ad.
+enum class Ad_Action : int32_t {
+  none = 0,
+  prompt = 1,
+  start = 2,
+  shown = 3,
+  dismissed = 4,
+  close = 5,
+  rewarded = 6,
+  impression = 7,
+  fail_show = 8,
+  fail_load = 9
+};
+
+// The player's answer to a prompt (a notification permission).
+enum class Event_Action : int32_t { none = 0, prompt = 1, accept = 2, deny = 3 };
+
+// Where a notification prompt was shown.
+enum class Noti_Placement : int32_t { none = 0, ios = 1, option = 2 };
+
+enum class AD_TYPE : int32_t { None = 0, interstitial = 1, reward_video = 2, banner = 3 };
+
 std::string NameOf(FB_EVENT value);
 std::string NameOf(FB_PARAM value);
 std::string NameOf(Custom_Category value);
 std::string NameOf(Custom_SubCategory value);
 std::string NameOf(Custom_OutCome value);
+std::string NameOf(Ad_Action value);
+std::string NameOf(Event_Action value);
+std::string NameOf(Noti_Placement value);
+std::string NameOf(AD_TYPE value);

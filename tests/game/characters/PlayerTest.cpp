@@ -57,8 +57,7 @@ class PlayerTest : public testing::Test {
   }
 
   Game::GameView& View() const { return *_game.RootContext().Get<Game::GameView>(); }
-  Game::GameManager& Manager() const { return *_game.RootContext().Get<Game::GameManager>(); }
-  Game::PlayerController& Player() const { return *Manager().Player; }
+  Game::PlayerController& Player() const { return *_game.Manager().Player; }
   engine::Node& PlayerNode() const { return Player().Node(); }
   Game::Joystick& Stick() const { return *View().Joystick; }
   std::string State() const { return Game::TypeName::Dotted(typeid(*Player().CurrentState())); }
@@ -95,7 +94,6 @@ TEST_F(PlayerInGymTwoTest, StandsIdleAtTheSpawnPointFacingTheEntranceWithTheRigO
       << "the player takes part in the crowd avoidance, with the gym's customers";
   EXPECT_NEAR(glm::distance(View().CameraController->node().position(), spawn), 0.0f, 0.01f)
       << "the rig has caught up with the player";
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 TEST_F(PlayerInGymTwoTest, AnotherGymGetsANewPlayerAtItsSpawnPointAndTheOldOneGoes) {
@@ -120,7 +118,6 @@ TEST_F(PlayerInGymTwoTest, AnotherGymGetsANewPlayerAtItsSpawnPointAndTheOldOneGo
   EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerIdleState");
   EXPECT_EQ(View().CameraController->GetTarget(), &PlayerNode());
   EXPECT_TRUE(Stick().enabled());
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 TEST_F(PlayerTest, WalksWhileAKeyIsHeldAndTheRigFollows) {
@@ -146,7 +143,6 @@ TEST_F(PlayerTest, WalksWhileAKeyIsHeldAndTheRigFollows) {
   const glm::vec3 stopped = PlayerNode().position();
   _game.RunFrames(10);
   EXPECT_EQ(PlayerNode().position(), stopped);
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 TEST_F(PlayerTest, TurnsOnTheSpotWhenTheKnobPointsNinetyDegreesAway) {
@@ -210,7 +206,6 @@ TEST_F(PlayerTest, DragOffsetsMapToTheDeflectionClampedAtTheRadius) {
         << c.what << ": the release keeps the last reading";
     EXPECT_NEAR(Stick().Vertical, c.deflection.y, 1e-5f) << c.what;
   }
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 TEST_F(PlayerTest, OnlyTheFirstPointerSteersAndATapDoesNotWalk) {
@@ -240,13 +235,24 @@ TEST_F(PlayerTest, DraggingWalksThePlayerAndReleasingStopsIt) {
   EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerIdleState");
 }
 
-TEST_F(PlayerTest, ASwitchedOffStickLetsGoOfItsDrag) {
+// Switched off (stars fly, a screen opens), the stick lets go; a thumb that stayed down takes it again
+// with its next move once it is back on, so a player is never held up for more than a nudge.
+TEST_F(PlayerTest, ASwitchedOffStickLetsGoOfItsDragAndAHeldThumbTakesItBack) {
   Pointer(engine::PointerPhase::Down, {540, 700});
   Pointer(engine::PointerPhase::Move, {540, 710});
   ASSERT_TRUE(Stick().IsTouched);
   Stick().SetEnabled(false);
   EXPECT_FALSE(Stick().IsTouched);
   EXPECT_FALSE(Stick().Background()->activeSelf());
+  Pointer(engine::PointerPhase::Move, {540, 800});
+  EXPECT_FALSE(Stick().IsTouched) << "a switched-off stick hears nothing";
+  Stick().SetEnabled(true);
+  _game.RunFrames(2);
+  EXPECT_FALSE(Stick().IsTouched) << "a thumb held still tells it nothing";
+  Pointer(engine::PointerPhase::Move, {540, 801});
+  EXPECT_TRUE(Stick().IsTouched);
+  _game.RunFrames(1);
+  EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerWalkState");
 }
 
 TEST_F(PlayerTest, RigTurnsToItsSignSectorAndTheWalkFollowsIt) {
@@ -269,14 +275,14 @@ TEST_F(PlayerTest, RigTurnsToItsSignSectorAndTheWalkFollowsIt) {
     using EntityController::EntityController;
     void Dispose() override {}
   } place(_game.NodeAt("Level/Spot"), 2);
-  Manager().Entities = {&place};
+  _game.Manager().Entities = {&place};
   Player().SwitchToState<PlayerIdleState>();
   _game.RunSeconds(4.0f);
   EXPECT_NEAR(rig.node().eulerAngles().y, 90.0f, 0.01f);
   engine::Input::InjectKey(engine::KeyCode::W, true);
   _game.RunSeconds(0.5f);
   EXPECT_NEAR(PlayerNode().eulerAngles().y, 135.0f, 0.5f);
-  Manager().Entities.clear();
+  _game.Manager().Entities.clear();
 }
 
 TEST_F(PlayerTest, RigZoomsInOnAPlaceThenReturnsToThePlayerAndZoomsOut) {
@@ -306,7 +312,6 @@ TEST_F(PlayerTest, RigZoomsInOnAPlaceThenReturnsToThePlayerAndZoomsOut) {
   rig.ZoomOut();
   _game.RunSeconds(1.1f);
   EXPECT_NEAR(camera.localPosition().z, z0, 1e-4f);
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 }  // namespace

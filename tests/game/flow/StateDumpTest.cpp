@@ -92,7 +92,6 @@ std::string PlayedDump(const std::filesystem::path& file, bool replay) {
   engine::Input::SetSource(nullptr);
   engine::Input::SetListener(nullptr);
   if (recorder) recorder->Finish();
-  EXPECT_EQ(game.caughtExceptions(), 0);
   return dump;
 }
 

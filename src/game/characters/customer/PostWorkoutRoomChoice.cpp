@@ -10,6 +10,7 @@ namespace Game {
 
 ToiletController* PostWorkoutRoomChoice::Choose(const GameManager& gameManager) {
   if (gameManager.Model.LoadLvl() < 1) return nullptr;
+  // Bought areas, not the level's, on purpose: a customer who drew an unbought area would just go home.
   std::vector<int> areas;
   for (AreaController* area : gameManager.Areas)
     if (area->Model().IsPurchased()) areas.push_back(area->Number());

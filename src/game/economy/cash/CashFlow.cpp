@@ -20,6 +20,7 @@ int64_t CashFlow::CollectAmount(int64_t pile, int32_t wallet, int32_t minRate, f
   if (pile < 1) return 0;
   int64_t amount = std::max<int64_t>(TickShare(pile, duration, dt), minRate);
   amount = std::min(amount, pile);
+  // The wallet is 32 bits: it stops full, on purpose, and the rest stays on the pile instead of wrapping.
   const int64_t room = int64_t{std::numeric_limits<int32_t>::max()} - wallet;
   return std::max<int64_t>(0, std::min(amount, room));
 }

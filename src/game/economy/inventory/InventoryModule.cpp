@@ -11,6 +11,7 @@
 #include "game/economy/inventory/InventoryView.h"
 #include "game/economy/inventory/states/InventoryFlyState.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Log.h"
 #include "game/flow/Timer.h"
 #include "game/framework/Inject.h"
 #include "game/ui/ComponentPoolFactory.h"
@@ -56,7 +57,10 @@ void InventoryModule::CreateInventories() {
   const std::vector<InventoryType>& carried = _gameManager->Model.Inventories;
   _inventoriesCount = static_cast<int>(carried.size());
   for (int i = 0; i < _inventoriesCount; ++i) {
-    InventoryController* inventory = GetInventory(carried[static_cast<size_t>(i)]);
+    const InventoryType type = carried[static_cast<size_t>(i)];
+    // An undrawn entry keeps its slot empty: the items above it stay where the flights aim.
+    if (!CanDraw(type)) continue;
+    InventoryController* inventory = GetInventory(type);
     inventory->node().SetPosition(_gameManager->Player->GetInventoryPosition(i));
     Subscribe(inventory);
     _playerInventoriesMap[i] = inventory;
@@ -76,6 +80,7 @@ void InventoryModule::OnTick() {
 
 void InventoryModule::FlyInventoryItem(InventoryType type, glm::vec3 startPosition, glm::vec3 endPosition,
                                        float flyTime) {
+  if (!CanDraw(type)) return;
   InventoryController* inventory = GetInventory(type);
   inventory->node().SetPosition(startPosition);
   inventory->SwitchToState(std::make_unique<States::InventoryFlyState>(endPosition, flyTime));
@@ -97,6 +102,19 @@ void InventoryModule::RemoveInventory(InventoryController* inventory) {
     pool->second->Release(inventory->View());
   std::erase(_inventories, inventory);
   Retire(inventory);
+}
+
+// A stored game may carry a type no pool draws (toilet paper: the record allows it, though the game only
+// hands out towels). The entry stays in the carried list, which is the player's saved game, and is only
+// left undrawn. Logged once per type and visit, not at
+// every rebuild of the stack.
+bool InventoryModule::CanDraw(InventoryType type) {
+  auto pool = _view->InventoryMap.find(type);
+  if (pool != _view->InventoryMap.end() && pool->second != nullptr) return true;
+  if (_undrawnTypes.insert(type).second)
+    Log::Warning("Warning. No pool for carried item type " + std::to_string(static_cast<int>(type)) +
+                 "; it stays carried but is not drawn");
+  return false;
 }
 
 void InventoryModule::Subscribe(InventoryController* inventory) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +39,8 @@ class InventoryModule : public Module<InventoryModuleView>, public IObserver {
   void Initialize() override;
   void Dispose() override;
 
-  // An item of the type with a view from the type's pool, owned by the module.
+  // An item of the type with a view from the type's pool, owned by the module. A type without a pool is
+  // a programming error here; the stack and the flights skip such types before they ask.
   InventoryController* GetInventory(InventoryType type);
   void CreateInventories();
 
@@ -53,6 +55,8 @@ class InventoryModule : public Module<InventoryModuleView>, public IObserver {
   const std::vector<InventoryController*>& Inventories() const { return _inventories; }
 
  private:
+  // Whether the type has a pool to draw it from; logs the first type without one.
+  bool CanDraw(InventoryType type);
   void Subscribe(InventoryController* inventory);
   void Unsubscribe(InventoryController* inventory);
   void Retire(InventoryController* inventory);
@@ -63,6 +67,7 @@ class InventoryModule : public Module<InventoryModuleView>, public IObserver {
   std::vector<InventoryController*> _inventories;
   std::map<int, InventoryController*> _playerInventoriesMap;
   int _inventoriesCount = 0;
+  std::set<InventoryType> _undrawnTypes;  // types without a pool, already logged
   std::unordered_map<InventoryController*, std::unique_ptr<InventoryController>> _owned;
 };
 

@@ -53,6 +53,7 @@ void ElevatorController::Dispose() {
   _view.HudView()->SetModel(nullptr);
 }
 
+// On purpose, the last gym's elevator is no dead end: its spot opens the gym list, to go back to the others.
 bool ElevatorController::LeadsToAGym() const {
   const int sceneCount = engine::SceneManager::Instance().sceneCountInBuildSettings();
   if (_model->NextHotel < sceneCount) return true;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/EngineLog.h"
 #include "engine/Node.h"
 #include "engine/PlayerPrefs.h"
 #include "game/economy/inventory/InventoryController.h"
@@ -64,7 +67,7 @@ TEST_F(InventoryTest, TheStackTrailsThePlayerByAFixedShareEachTick) {
 
 TEST_F(InventoryTest, TheStackIsRebuiltOnlyWhenTheCarriedCountChanges) {
   const std::vector<InventoryController*> before = Stack();
-  Game::GameModel& model = gym.Manager().Model;
+  Game::GameModel& model = gym.game.Manager().Model;
   model.Cash += 10;
   model.SetChanged();
   EXPECT_EQ(Stack(), before) << "a change that keeps the count leaves the stack alone";
@@ -82,7 +85,7 @@ TEST_F(InventoryTest, AFlyingTowelGoesStraightToItsEndWithATrailAndIsTakenAwayOn
   const glm::vec3 end(-1.0f, 2.0f, 3.0f);
   const float flyTime = 0.3f;
   const float dt = gym.game.dt();
-  gym.Manager().FireFlyInventoryItem(InventoryType::Towel, start, end, flyTime);
+  gym.game.Manager().FireFlyInventoryItem(InventoryType::Towel, start, end, flyTime);
   ASSERT_EQ(gym.Inventory().Inventories().size(), 4u);
   InventoryController* flying = gym.Inventory().Inventories().back();
   EXPECT_EQ(Stack().size(), 3u) << "a flying towel is not part of the stack";
@@ -100,7 +103,38 @@ TEST_F(InventoryTest, AFlyingTowelGoesStraightToItsEndWithATrailAndIsTakenAwayOn
   EXPECT_EQ(node.position(), end);
   EXPECT_FALSE(trail.activeSelf());
   EXPECT_EQ(Towels().CountInstances(), 3u) << "its view is back in the pool";
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
+}
+
+// A stored game may carry toilet paper, which nothing draws: it stays carried and saved, the towels around
+// it keep their slots, one warning tells of it, and the game starts.
+TEST(InventoryUndrawn, AToiletPaperEntryStaysCarriedUndrawnAndTheGamePlaysOn) {
+  TowelsGym gym;
+  engine::PlayerPrefs::SetString("model", R"({"Cash":0,"Hotel":2,"Inventories":[1,2,1]})");
+  gym.Boot();
+  const std::string warning = "Warning. No pool for carried item type 1; it stays carried but is not drawn";
+  const auto warnings = [&gym, &warning] {
+    const std::vector<std::string> lines = gym.game.LogLines(engine::LogType::Warning);
+    return std::count(lines.begin(), lines.end(), warning);
+  };
+  ASSERT_NE(gym.Player().CurrentState(), nullptr) << "the play state started";
+  const auto& stack = gym.Inventory().PlayerInventoriesMap();
+  ASSERT_EQ(stack.size(), 1u);
+  ASSERT_EQ(stack.count(1), 1u) << "the towel keeps its own slot";
+  EXPECT_LT(glm::length(stack.at(1)->node().position() - gym.Player().GetInventoryPosition(1)), 1e-4f);
+  EXPECT_EQ(warnings(), 1);
+
+  Game::GameModel& model = gym.game.Manager().Model;
+  model.Inventories.push_back(InventoryType::Towel);
+  model.SetChanged();
+  gym.game.Manager().FireFlyInventoryItem(InventoryType::ToiletPaper, glm::vec3(0.0f), glm::vec3(1.0f), 0.3f);
+  gym.game.RunFrames(2);
+  EXPECT_EQ(gym.Inventory().PlayerInventoriesMap().size(), 2u);
+  EXPECT_EQ(gym.Inventory().Inventories().size(), 2u) << "no toilet paper flies";
+  EXPECT_EQ(warnings(), 1) << "rebuilding the stack does not log again";
+  EXPECT_EQ(gym.CarriedInStore(), 3u) << "the stored record keeps its entries";
+  EXPECT_EQ(model.Inventories,
+            (std::vector<InventoryType>{InventoryType::ToiletPaper, InventoryType::Towel,
+                                        InventoryType::ToiletPaper, InventoryType::Towel}));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void PlayerPassInventoryState::OnItemFinished() {
   PlayerItemState::OnItemFinished();
 }
 
+// A hand-over cut short gives the towel back, on purpose: the cabin never got it.
 void PlayerPassInventoryState::Dispose() {
   PlayerItemState::Dispose();
   if (!_handedOver && _taken) PutBackOnStack();
