@@ -14,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/CameraController.h"
+#include "game/characters/player/CameraFraming.h"
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
@@ -29,6 +30,7 @@
 #include "game/flow/states/GameLoadLevelState.h"
 #include "game/framework/Context.h"
 #include "game/framework/TypeName.h"
+#include "game/places/areas/AreaController.h"
 #include "game/places/entity/EntityController.h"
 #include "support/GameHarness.h"
 
@@ -92,7 +94,9 @@ TEST_F(PlayerInGymTwoTest, StandsIdleAtTheSpawnPointFacingTheEntranceWithTheRigO
   const std::vector<engine::NavMeshAgent*>& crowd = Quarnel::Utils::KNavMeshAvoidance::Api->agents();
   EXPECT_EQ(std::count(crowd.begin(), crowd.end(), Player().View()->NavMeshAgent()), 1)
       << "the player takes part in the crowd avoidance, with the gym's customers";
-  EXPECT_NEAR(glm::distance(View().CameraController->node().position(), spawn), 0.0f, 0.01f)
+  // Area 1's floor spans z -12 to -2: the rig leans 0.4 of the way from the player toward its middle.
+  EXPECT_NEAR(glm::distance(View().CameraController->node().position(), spawn + glm::vec3(0, 0, 0.4f)), 0.0f,
+              0.01f)
       << "the rig has caught up with the player";
 }
 
@@ -312,6 +316,30 @@ TEST_F(PlayerTest, RigZoomsInOnAPlaceThenReturnsToThePlayerAndZoomsOut) {
   rig.ZoomOut();
   _game.RunSeconds(1.1f);
   EXPECT_NEAR(camera.localPosition().z, z0, 1e-4f);
+}
+
+// The rig leans toward the middle of the bought part of the gym (0.4 of the way, at most 4 units), so the
+// screen shows the gym and not the grass, anew when an area is bought; a place it shows is framed as is.
+TEST_F(PlayerInGymTwoTest, TheRigLeansTowardTheMiddleOfTheBoughtGymWhileItFollowsThePlayer) {
+  Game::CameraController& rig = *View().CameraController;
+  Game::AreaController& area2 = *_game.Manager().FindArea(2);
+  const auto rigAt = [&](glm::vec3 expected) {
+    _game.RunSeconds(3.0f);
+    EXPECT_LT(glm::distance(rig.node().position(), expected), 0.01f)
+        << rig.node().position().x << ", " << rig.node().position().z;
+  };
+  Player().SwitchToState<Game::Level::Player::PlayerState::PlayerPauseState>();
+  ASSERT_EQ(Game::CameraFraming::BoughtMiddle(_game.Manager().Areas), glm::vec3(0, 0, -7));
+  rigAt({0, 0, -7.6f});
+
+  area2.Model().SetIsPurchased(true);  // area 2's floor reaches z 6: the middle is at z -3
+  _game.Manager().FireAreaPurchased(&area2);
+  rigAt({0, 0, -6});
+  PlayerNode().SetPosition({8, 0, -11});  // far in a corner the lean stops at 4 units
+  rigAt(glm::vec3(8, 0, -11) + 4.0f * glm::normalize(glm::vec3(-1, 0, 1)));
+
+  rig.SetTarget(&area2.View().node());
+  rigAt(area2.View().node().position());
 }
 
 }  // namespace
