@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/AvoidanceGrid.h"
+#include "engine/AvoidanceNeighbours.h"
 #include "engine/Engine.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshSurface.h"
@@ -61,8 +61,8 @@ class Crowd {
 
 void BM_Avoidance(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)));
-  engine::AvoidanceGrid<engine::NavMeshAgent> grid;
-  for (auto _ : state) grid.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
+  engine::AvoidanceNeighbours<engine::NavMeshAgent> neighbours;
+  for (auto _ : state) neighbours.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
 }
 BENCHMARK(BM_Avoidance)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -91,9 +91,9 @@ void BusyCrowd(benchmark::State& state, PassFn pass) {
 }
 
 void BM_AvoidanceBusy(benchmark::State& state) {
-  engine::AvoidanceGrid<engine::NavMeshAgent> grid;
-  BusyCrowd(state, [&grid](Crowd& crowd) {
-    grid.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
+  engine::AvoidanceNeighbours<engine::NavMeshAgent> neighbours;
+  BusyCrowd(state, [&neighbours](Crowd& crowd) {
+    neighbours.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
   });
 }
 BENCHMARK(BM_AvoidanceBusy)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -106,7 +106,8 @@ void BM_AvoidanceBusyReference(benchmark::State& state) {
 BENCHMARK(BM_AvoidanceBusyReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The pass alone, without the navmesh: agents that move freely, at the same density. What is left is the
-// cost of finding and summing the neighbours, which is where the grid and the all-pairs pass differ.
+// cost of finding and summing the neighbours, which is where the neighbour lists and the all-pairs pass
+// differ.
 struct FreeAgent {
   glm::vec3 at;
   glm::vec3 position() const { return at; }
@@ -136,8 +137,8 @@ class FreeCrowd {
 
 void BM_AvoidancePass(benchmark::State& state) {
   FreeCrowd crowd(static_cast<int>(state.range(0)));
-  engine::AvoidanceGrid<FreeAgent> grid;
-  for (auto _ : state) grid.Pass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+  engine::AvoidanceNeighbours<FreeAgent> neighbours;
+  for (auto _ : state) neighbours.Pass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
 }
 BENCHMARK(BM_AvoidancePass)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
