@@ -149,4 +149,38 @@ void BM_AvoidancePassReference(benchmark::State& state) {
 }
 BENCHMARK(BM_AvoidancePassReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The same crowd walking, as a gym's characters do between passes: each agent at a customer's 3 m/s its
+// own way, turning back every 100 frames so that the crowd stays where it is. Agents drift out of their
+// neighbour lists within a few frames, so the lists are made again every few frames.
+template <class PassFn>
+void WalkingCrowd(benchmark::State& state, PassFn pass) {
+  FreeCrowd crowd(static_cast<int>(state.range(0)));
+  std::vector<glm::vec3> walk;
+  for (size_t i = 0; i < crowd.agents.size(); ++i) {
+    const float angle = static_cast<float>(i) * 2.4f;
+    walk.push_back(3.0f * kFrameTime * glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
+  }
+  int64_t frame = 0;
+  for (auto _ : state) {
+    pass(crowd);
+    const float way = frame++ / 100 % 2 == 0 ? 1.0f : -1.0f;
+    for (size_t i = 0; i < walk.size(); ++i) crowd.agents[i]->at += way * walk[i];
+  }
+}
+
+void BM_AvoidanceWalking(benchmark::State& state) {
+  engine::AvoidanceNeighbours<FreeAgent> neighbours;
+  WalkingCrowd(state, [&neighbours](FreeCrowd& crowd) {
+    neighbours.Pass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+  });
+}
+BENCHMARK(BM_AvoidanceWalking)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AvoidanceWalkingReference(benchmark::State& state) {
+  WalkingCrowd(state, [](FreeCrowd& crowd) {
+    engine::ReferenceAvoidancePass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+  });
+}
+BENCHMARK(BM_AvoidanceWalkingReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
