@@ -44,7 +44,7 @@ class AvoidanceRoomTest : public testing::Test {
 
 // Two crowds start from the same 200 random spots; the component pushes one by its lists, the all-pairs
 // pass pushes the other. Walls and the desk stop some moves short, so agents end where the mesh lets them.
-TEST_F(AvoidanceRoomTest, TheGridPassMovesACrowdExactlyAsTheAllPairsPass) {
+TEST_F(AvoidanceRoomTest, TheComponentMovesACrowdExactlyAsTheAllPairsPass) {
   std::mt19937 random(20261223);
   std::uniform_real_distribution<float> x(-7.5f, 7.5f), z(-3.5f, 3.5f);
   std::vector<NavMeshAgent*> reference;
@@ -114,8 +114,8 @@ struct PointAgent {
 // in the middle of a pass, agents off the mesh, a pile on one spot; on their own since they widen every
 // cell, a straggler far away and an agent at a non-finite spot; a lattice whose neighbours stand exactly at
 // the avoidance distance (a push of weight zero); a crowd that walks between passes, as characters do, so
-// the lists are made again now and then; one whose avoidance distance changes; and a pile too dense to
-// list, which is summed as the all-pairs pass sums it.
+// the lists are made again now and then; one without jumpers, whose lists would last, but whose avoidance
+// distance and agent list change; and a pile too dense to list, summed as the all-pairs pass sums it.
 TEST(AvoidanceNeighboursTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
   struct Crowd {
     const char* name;
@@ -124,13 +124,17 @@ TEST(AvoidanceNeighboursTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
     int pile;
     bool stragglers;
     bool walking;
-    bool changingDistance;
+    bool jumpers;
+    bool changing;  // the avoidance distance doubles at frame 40; ten listings go and come back
   };
   const Crowd crowds[] = {
-      {"scattered", 200, 0, 6, false, false, false},   {"with stragglers", 200, 0, 6, true, false, false},
-      {"on a lattice", 0, 13, 6, false, false, false}, {"walking", 150, 0, 6, false, true, false},
-      {"small, walking", 30, 0, 6, true, true, false}, {"changing distance", 150, 0, 6, false, true, true},
-      {"in a pile", 20, 0, 120, false, false, false},
+      {"scattered", 200, 0, 6, false, false, true, false},
+      {"with stragglers", 200, 0, 6, true, false, true, false},
+      {"on a lattice", 0, 13, 6, false, false, true, false},
+      {"walking", 150, 0, 6, false, true, true, false},
+      {"small, walking", 30, 0, 6, true, true, true, false},
+      {"changing", 150, 0, 6, false, false, false, true},
+      {"in a pile", 20, 0, 120, false, false, true, false},
   };
 
   auto build = [](const Crowd& crowd) {
@@ -144,7 +148,7 @@ TEST(AvoidanceNeighboursTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
                          2.5f * static_cast<float>(i / crowd.latticeSide)}});
     for (int i = 0; i < crowd.pile; ++i)
       agents.push_back({{1, 0, 1.0f + 0.001f * static_cast<float>(i % 3)}});
-    for (size_t i = 3; i < agents.size(); i += 10) agents[i].gain = 20.0f;
+    for (size_t i = 3; crowd.jumpers && i < agents.size(); i += 10) agents[i].gain = 20.0f;
     agents[11].onMesh = agents[12].onMesh = false;
     if (crowd.stragglers) {
       agents.push_back({{5000, 0, -3000}});
@@ -167,10 +171,18 @@ TEST(AvoidanceNeighboursTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
     settings.distance = 1.5f;
     settings.deltaTime = 0.05f;
     std::vector<PointAgent> listAgents = build(crowd), referenceAgents = build(crowd);
-    const std::vector<PointAgent*> listed = list(listAgents), referenceList = list(referenceAgents);
+    std::vector<PointAgent*> listed = list(listAgents), referenceList = list(referenceAgents);
     AvoidanceNeighbours<PointAgent> neighbours;
     for (int frame = 0; frame < 120; ++frame) {
-      if (crowd.changingDistance && frame % 50 == 49) settings.sqrMaxAvoidanceDistance += 1.0f;
+      if (crowd.changing && frame == 40) settings.sqrMaxAvoidanceDistance *= 4.0f;
+      if (crowd.changing && frame % 30 == 29) {
+        for (std::vector<PointAgent*>* pointers : {&listed, &referenceList}) {
+          if (pointers->size() > referenceAgents.size() + 2)
+            pointers->resize(pointers->size() - 10);
+          else
+            pointers->insert(pointers->end(), pointers->begin(), pointers->begin() + 10);
+        }
+      }
       neighbours.Pass(std::span<PointAgent* const>(listed), settings);
       ReferenceAvoidancePass(std::span<PointAgent* const>(referenceList), settings);
       for (size_t i = 0; i < listAgents.size(); ++i) {
@@ -187,7 +199,7 @@ TEST(AvoidanceNeighboursTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
         }
       }
     }
-    EXPECT_GT(glm::length(listAgents[3].at - build(crowd)[3].at), 1.0f);
+    EXPECT_GT(glm::length(listAgents[3].at - build(crowd)[3].at), crowd.jumpers ? 1.0f : 0.1f);
   }
 }
 
