@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -19,7 +18,7 @@ namespace engine {
 // kept for each agent. The lists hold, in list order, everyone within the avoidance distance plus twice
 // a drift of where the lists were made (found on a uniform grid), so while no agent has drifted farther
 // than that, an agent's pushers are all in its list: each agent sums its list in order from the live
-// positions, through the very operations of AddAvoidancePush (four at a time, AvoidanceLanes), and a
+// positions, through the very operations of AddAvoidancePush (four at a time, PushSum), and a
 // neighbour out of reach adds -0, which changes no sum. The lists are made again when an agent has
 // drifted too far, before the pass or right after the move that took it there, when the agent list
 // changes, and when the avoidance distance does; a crowd walking at a run makes them every few frames, a
@@ -136,7 +135,7 @@ class AvoidanceNeighbours {
     size_t count = 0;
     for (uint32_t i = 0; i < n; ++i) {
       const glm::vec3 p = _live[i];
-      const AvoidanceLanes lanes(p, settings);
+      const NearLanes near(p, sqrListReach);
       const int cx = Axis(p.x, _origin.x, _nx);
       const int cz = Axis(p.z, _origin.y, _nz);
       const int x0 = std::max(0, cx - 1), x1 = std::min(_nx - 1, cx + 1);
@@ -146,11 +145,11 @@ class AvoidanceNeighbours {
         const uint32_t to = _cellStart[static_cast<size_t>(z * _nx + x1 + 1)];
         for (uint32_t k = from; k < to; k += 4) {
           const FourPositions q{{&_slots[k].at, &_slots[k + 1].at, &_slots[k + 2].at, &_slots[k + 3].at}};
-          const uint32_t near = lanes.Near(q, sqrListReach) & ((1u << std::min(to - k, 4u)) - 1u);
+          const uint32_t found = near(q) & ((1u << std::min(to - k, 4u)) - 1u);
           // Every lane is written and only the near ones are kept: no branch to mispredict.
           for (uint32_t lane = 0; lane < 4; ++lane) {
             _found[count] = _slots[k + lane].entry;
-            count += (near >> lane) & 1u;
+            count += (found >> lane) & 1u;
           }
         }
         if (count > most) {
@@ -224,18 +223,12 @@ class AvoidanceNeighbours {
 
   // The push on entry i from its list, four neighbours at a time, each term added in list order.
   glm::vec3 SumListed(size_t i, const AvoidanceSettings& settings) const {
-    const AvoidanceLanes lanes(_live[i], settings);
-    glm::vec3 sum(0.0f);
-    AvoidanceTerms4 terms;
+    PushSum sum(_live[i], settings);
     for (uint32_t k = _listStart[i]; k < _listStart[i + 1]; k += 4) {
       const uint32_t* near = &_neighbours[k];
-      lanes.Push(FourPositions{{&_live[near[0]], &_live[near[1]], &_live[near[2]], &_live[near[3]]}}, terms);
-      for (uint32_t lane = 0; lane < 4; ++lane) {
-        sum.x += terms.x[lane];
-        sum.z += terms.z[lane];
-      }
+      sum.Add(FourPositions{{&_live[near[0]], &_live[near[1]], &_live[near[2]], &_live[near[3]]}});
     }
-    return sum;
+    return sum.sum();
   }
 
   // The push on an agent at p from everyone, as the all-pairs pass sums it.

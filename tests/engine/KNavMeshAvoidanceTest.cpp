@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <random>
@@ -203,44 +204,35 @@ TEST(AvoidanceNeighboursTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
   }
 }
 
-// The lanes that measure four neighbours at a time, against the ones without vector registers and against
-// AddAvoidancePush: the same pushers and the same terms to the last bit, -0 for a neighbour that does not
-// push, NaN lanes never, a distance exactly at the avoidance distance always (with a term of weight zero).
-TEST(AvoidanceNeighboursTest, TheFourLaneMeasuresMatchTheScalarPushEverywhere) {
+// The sums that measure four neighbours at a time, against AddAvoidancePush neighbour by neighbour: the
+// same sum to the last bit over runs of groups of four, with NaN lanes, neighbours exactly at the avoidance
+// distance (a term of weight zero, -0 where the offset is negative) and some too far to push; and the
+// near test against the one without vector registers.
+TEST(AvoidanceNeighboursTest, TheFourLaneSumsMatchTheScalarPushEverywhere) {
   std::mt19937 random(3);
   std::uniform_real_distribution<float> spot(-4.0f, 4.0f);
   const glm::vec3 p(0.5f, 0.25f, -1.0f);
   AvoidanceSettings settings;
   settings.strength = 0.7f;
-  const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
-  for (int round = 0; round < 2000; ++round) {
-    glm::vec3 at[5];  // four neighbours and the four bytes read after the last
+  const auto bits = [](const glm::vec3& v) {
+    return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                   std::bit_cast<uint32_t>(v.z)};
+  };
+  for (int round = 0; round < 500; ++round) {
+    std::vector<glm::vec3> at(4 * (1 + round % 5) + 1);  // whole fours and the four bytes read after them
     for (glm::vec3& q : at) q = {spot(random), spot(random) * 0.2f, spot(random)};
-    const bool nan = round % 7 == 0, atBound = !nan && round % 5 == 0;
-    if (nan) at[round % 4].z = NAN;
-    if (atBound) at[1] = p + glm::vec3(3.0f, 0.0f, 0.0f);
+    if (round % 7 == 0) at[round % 4].z = NAN;
+    if (round % 3 == 0) at[1] = p + glm::vec3(3.0f, 0.0f, 0.0f);  // at the distance, a negative offset
+    if (round % 5 == 0) at[2] = p + glm::vec3(0.0f, 0.0f, 3.0f);
+    PushSum fast(p, settings);
+    glm::vec3 scalar(0.0f);
+    for (size_t k = 0; k + 1 < at.size(); k += 4) {
+      fast.Add(FourPositions{{&at[k], &at[k + 1], &at[k + 2], &at[k + 3]}});
+      for (size_t lane = k; lane < k + 4; ++lane) AddAvoidancePush(p, at[lane], settings, scalar);
+    }
+    ASSERT_EQ(bits(fast.sum()), bits(scalar)) << "round " << round;
     const FourPositions four{{&at[0], &at[1], &at[2], &at[3]}};
-    AvoidanceTerms4 fast, portable;
-    const uint32_t pushing = AvoidanceLanes(p, settings).Push(four, fast);
-    ASSERT_EQ(PushLanesPortable(four, p, settings, portable), pushing) << "round " << round;
-    const float sqrBound = 6.0f;
-    ASSERT_EQ(AvoidanceLanes(p, settings).Near(four, sqrBound), NearLanesPortable(four, p, sqrBound));
-    for (uint32_t k = 0; k < 4; ++k) {
-      glm::vec3 sum(-0.0f);
-      AddAvoidancePush(p, at[k], settings, sum);
-      const bool pushes = (pushing >> k & 1u) != 0;
-      ASSERT_EQ(pushes, AvoidanceRatio(p - at[k], settings) <= 1.0f) << "round " << round << " lane " << k;
-      ASSERT_EQ(bits(fast.x[k]), bits(pushes ? sum.x : -0.0f)) << "round " << round << " lane " << k;
-      ASSERT_EQ(bits(fast.z[k]), bits(pushes ? sum.z : -0.0f)) << "round " << round << " lane " << k;
-      ASSERT_EQ(bits(portable.x[k]), bits(fast.x[k]));
-      ASSERT_EQ(bits(portable.z[k]), bits(fast.z[k]));
-    }
-    if (nan) {
-      EXPECT_EQ(pushing & (1u << (round % 4)), 0u);
-    }
-    if (atBound) {
-      EXPECT_NE(pushing & 2u, 0u);
-    }
+    ASSERT_EQ(NearLanes(p, 6.0f)(four), NearLanesPortable(four, p, 6.0f)) << "round " << round;
   }
 }
 
