@@ -14,7 +14,9 @@
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/entity/PriceLabels.h"
 #include "game/places/rooms/RoomController.h"
+#include "game/places/rooms/RoomView.h"
 #include "game/places/toilets/ToiletController.h"
+#include "game/places/toilets/ToiletView.h"
 #include "game/places/utility/UtilityController.h"
 
 namespace Game {
@@ -45,6 +47,7 @@ void EntityModule::BuildRooms() {
     _rooms.push_back(std::make_unique<RoomController>(view, _context));
     RoomController* room = _rooms.back().get();
     _gameManager->Rooms.push_back(room);
+    AddCashPilePlace(_gameManager->CashPilePlaces, *room);
     _gameManager->Entities.push_back(room);
     AddAreaReward(room->Model(), room->GetTotalReward());
   }
@@ -55,6 +58,7 @@ void EntityModule::BuildToilets() {
     _toilets.push_back(std::make_unique<ToiletController>(*view, *_context));
     ToiletController* toilet = _toilets.back().get();
     _gameManager->Toilets.push_back(toilet);
+    AddCashPilePlace(_gameManager->CashPilePlaces, *toilet);
     _gameManager->Entities.push_back(toilet);
     AddAreaReward(toilet->Model(), toilet->GetTotalReward());
   }
@@ -124,10 +128,12 @@ void EntityModule::Dispose() {
   }
   _gameManager->Elevator = nullptr;
   for (auto& room : _rooms) room->Dispose();
+  for (auto& room : _rooms) RemoveCashPilePlace(_gameManager->CashPilePlaces, room.get());
   _gameManager->Rooms.clear();
   for (auto& room : _rooms) engine::Engine::Current().DeleteLater(std::move(room));
   _rooms.clear();
   for (auto& toilet : _toilets) toilet->Dispose();
+  for (auto& toilet : _toilets) RemoveCashPilePlace(_gameManager->CashPilePlaces, toilet.get());
   _gameManager->Toilets.clear();
   for (auto& toilet : _toilets) engine::Engine::Current().DeleteLater(std::move(toilet));
   _toilets.clear();

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/flow/CashPilePlace.h"
 #include "game/flow/GameModel.h"
 #include "game/flow/InventoryType.h"
 #include "game/framework/Event.h"
@@ -52,6 +53,9 @@ class GameManager : public Injectable, public IDisposable {
   std::vector<CleanerController*> Cleaners;
   ElevatorController* Elevator = nullptr;
   std::vector<EntityController*> Entities;
+  // The earning places in the order they were built: the reception, the workout rooms, the post-workout
+  // rooms.
+  std::vector<CashPilePlace> CashPilePlaces;
   std::map<UnitController*, RoomController*> CustomerRoomMap;
 
   Event<glm::vec3, int> ADD_GAME_PROGRESS;

@@ -1,8 +1,21 @@
 #include "game/flow/Log.h"
 
 #include "engine/EngineLog.h"
+#include "game/framework/StateLog.h"
+#include "game/framework/TypeName.h"
 
 namespace Game {
+namespace {
+
+// The name is only worked out for a line that is written: a full gym switches states every frame.
+void WriteStateChange(const std::type_info& state) {
+  if (Log::IsLogsEnabled) Log::Info("Change state " + TypeName::Dotted(state));
+}
+
+// Every state machine's changes reach the log from the start, before any machine is made.
+const bool kStateLogPluggedIn = (StateLog::Write = &WriteStateChange, true);
+
+}  // namespace
 
 void Log::Info(const std::string& message) {
   if (!IsLogsEnabled) return;

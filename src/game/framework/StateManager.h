@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "game/flow/Log.h"
 #include "game/framework/BaseOneListener.h"
 #include "game/framework/IDisposable.h"
 #include "game/framework/Inject.h"
@@ -19,6 +18,7 @@
 #include "game/framework/Injector.h"
 #include "game/framework/OneListener.h"
 #include "game/framework/State.h"
+#include "game/framework/StateLog.h"
 #include "game/framework/TypeName.h"
 
 namespace Game {
@@ -101,8 +101,7 @@ class StateManager : public Injectable, public IDisposable {
   void Enter(TState* state) {
     if (_state != nullptr) Leave(*_state);
     SetCurrent(state);
-    // The name is only worked out for a line that is written: a full gym switches states every frame.
-    if (Log::IsLogsEnabled) Log::Info("Change state " + TypeName::Dotted(typeid(*state)));
+    if (StateLog::Write != nullptr) StateLog::Write(typeid(*state));
     state->Initialize();
     // Initialize may have switched again: the listeners hear whichever state is current now.
     _onChangeState.Invoke(Current());

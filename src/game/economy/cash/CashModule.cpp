@@ -1,12 +1,5 @@
 #include "game/economy/cash/CashModule.h"
 
-#include "game/places/reception/ReceptionController.h"
-#include "game/places/reception/ReceptionView.h"
-#include "game/places/rooms/RoomController.h"
-#include "game/places/rooms/RoomView.h"
-#include "game/places/toilets/ToiletController.h"
-#include "game/places/toilets/ToiletView.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -41,17 +34,9 @@ const InjectionTable& CashModule::InjectionPoints() const {
 void CashModule::Initialize() {
   Listen<&CashModule::CashFlyToRemove>(_gameManager->FLY_TO_REMOVE_CASH);
   _collect = std::make_unique<CashCollect>(*_config);
-  // The piles of the places built before this module: the reception's, each workout room's and each
-  // post-workout room's.
-  if (ReceptionController* reception = _gameManager->Reception;
-      reception != nullptr && reception->View().CashPileView())
-    AddCashPile(reception->View().CashPileView(), &reception->ItemCashPile(), &reception->Model());
-  for (RoomController* room : _gameManager->Rooms)
-    if (room->View().CashPileView() != nullptr)
-      AddCashPile(room->View().CashPileView(), &room->ItemCashPile(), &room->Model());
-  for (ToiletController* toilet : _gameManager->Toilets)
-    if (toilet->View().CashPileView() != nullptr)
-      AddCashPile(toilet->View().CashPileView(), &toilet->ItemCashPile(), &toilet->Model());
+  // The piles of the places built before this module.
+  for (const CashPilePlace& place : _gameManager->CashPilePlaces)
+    AddCashPile(place.View, place.Spot, place.Model);
 }
 
 void CashModule::AddCashPile(CashPileView* view, ItemController* itemCashPile, EntityModel* model) {

@@ -43,6 +43,7 @@ const InjectionTable& ReceptionModule::InjectionPoints() const {
 void ReceptionModule::Initialize() {
   _reception = std::make_unique<ReceptionController>(_view->Reception(), _context);
   _gameManager->Reception = _reception.get();
+  AddCashPilePlace(_gameManager->CashPilePlaces, *_reception);
   _receptionLvl = _reception->Model().Lvl;
   UpdateReceptionistsCount();
   AddCustomerToLine();
@@ -69,6 +70,7 @@ void ReceptionModule::Dispose() {
     if (pool != nullptr) pool->ReleaseAllInstances();
   _reception->Dispose();
   if (_gameManager->Reception == _reception.get()) _gameManager->Reception = nullptr;
+  RemoveCashPilePlace(_gameManager->CashPilePlaces, _reception.get());
   engine::Engine::Current().DeleteLater(std::move(_reception));
   _itemsMap.clear();
 }
