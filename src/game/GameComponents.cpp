@@ -23,6 +23,7 @@
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
+#include "game/places/entity/PurchaseCelebration.h"
 #include "game/places/items/ItemComponents.h"
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/places/rooms/RoomView.h"
@@ -74,6 +75,7 @@ void RegisterGameComponents() {
   PointerUpTrigger::Register();
   EntityHudView::Register();
   HotelWallView::Register();
+  PurchaseCelebration::Register();
   AreaView::Register();
   ElevatorView::Register();
   CleanerView::Register();

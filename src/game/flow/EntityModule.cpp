@@ -35,6 +35,7 @@ void EntityModule::Initialize() {
   BuildUtilities();
   BuildCleaners();
   BuildElevator();
+  _celebrations = std::make_unique<PlaceCelebrations>(*_gameManager);
 }
 
 // Each room's whole reward counts toward its area's level threshold.
@@ -107,6 +108,8 @@ void EntityModule::BuildElevator() {
 
 // Places are freed at the end of the frame, as a gym can end inside one of their own handlers.
 void EntityModule::Dispose() {
+  if (_celebrations != nullptr) _celebrations->Dispose();
+  engine::Engine::Current().DeleteLater(std::move(_celebrations));
   for (auto& area : _areas) area->Dispose();
   _gameManager->Areas.clear();
   for (auto& area : _areas) engine::Engine::Current().DeleteLater(std::move(area));
