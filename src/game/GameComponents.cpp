@@ -30,6 +30,7 @@
 #include "game/places/toilets/ToiletView.h"
 #include "game/places/utility/UtilityView.h"
 #include "game/shell/App.h"
+#include "game/shell/BackgroundMusic.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
 #include "game/shell/Loader.h"
@@ -47,6 +48,7 @@
 #include "game/ui/huds/NotEnoughCashHudView.h"
 #include "game/ui/huds/RoomSlotView.h"
 #include "game/ui/huds/RoomUpgradeHudView.h"
+#include "game/ui/huds/SettingSwitchView.h"
 #include "game/ui/huds/SettingsHudView.h"
 #include "game/ui/huds/SplashScreenHudView.h"
 
@@ -71,6 +73,7 @@ void RegisterGameComponents() {
   HotelSlotView::Register();
   DeveloperHudView::Register();
   SettingsHudView::Register();
+  SettingSwitchView::Register();
   NotEnoughCashHudView::Register();
   PointerUpTrigger::Register();
   EntityHudView::Register();
@@ -92,6 +95,7 @@ void RegisterGameComponents() {
   LevelUpHudView::Register();
   ButtonAnimation::Register();
   KSoundFX::Register();
+  BackgroundMusic::Register();
   KSystem::Register();
   RegisterAnimationType();
   Level::Unit::UnitView::Register();

@@ -94,6 +94,27 @@ void RoomLookIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 
                        ImVec2(min.x + w * (x + 0.06f), min.y + h * 0.8f), metal);
 }
 
+// The settings cog: a wheel with eight square teeth and a hole through its middle, in the tint.
+void Gear(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
+  const ImVec2 c = Centre(min, max);
+  const float r = Radius(min, max);
+  const float body = r * 0.7f;
+  constexpr int kTeeth = 8;
+  for (int i = 0; i < kTeeth; ++i) {
+    const float angle = static_cast<float>(i) * 2.0f * kPi / kTeeth;
+    const ImVec2 out(std::cos(angle), std::sin(angle));
+    const ImVec2 side(-out.y, out.x);
+    const float half = r * 0.17f;
+    const auto at = [&](float along, float across) {
+      return ImVec2(c.x + out.x * along + side.x * across, c.y + out.y * along + side.y * across);
+    };
+    list.AddQuadFilled(at(body * 0.8f, -half), at(r, -half * 0.8f), at(r, half * 0.8f), at(body * 0.8f, half),
+                       tint);
+  }
+  list.AddCircleFilled(c, body, tint, 32);
+  list.AddCircleFilled(c, r * 0.3f, Tinted(IM_COL32(40, 46, 62, 255), tint), 24);
+}
+
 }  // namespace
 
 void UiSprites::CashIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
@@ -129,6 +150,8 @@ bool UiSprites::Draw(ImDrawList& list, std::string_view name, int /*index*/, con
     RoomLookIcon(list, min, max, IM_COL32(158, 168, 184, 255), tint);
   } else if (name == "RoomLookB") {
     RoomLookIcon(list, min, max, IM_COL32(184, 153, 128, 255), tint);
+  } else if (name == "Gear") {
+    Gear(list, min, max, tint);
   } else if (name == "Circle" || name == "Knob") {
     list.AddCircleFilled(Centre(min, max), Radius(min, max), tint, 48);
   } else if (name == "RoundedRect" || name == "Panel" || name == "Button") {

@@ -11,6 +11,7 @@
 #include "game/ui/HudManager.h"
 #include "game/ui/huds/HotelsHudMediator.h"
 #include "game/ui/huds/NotEnoughCashHudMediator.h"
+#include "game/ui/huds/SettingsHudMediator.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -97,11 +98,15 @@ TEST_F(ScreenTextLayout, TheGymListKeepsLongNamesInTheirBoxes) {
   }
 }
 
-// Its title once touched its close button.
-TEST_F(ScreenTextLayout, TheCashNoticeKeepsItsTextsClearOfItsButtons) {
+TEST_F(ScreenTextLayout, TheCashNoticeAndTheSettingsKeepTheirTextsClearOfTheirButtons) {
   Huds().ShowAdditional<Game::NotEnoughCashHudMediator>();
   Settle();
   ExpectLaidOut(game.NodeAt("Hud/NotEnoughCash/Panel"), "the cash notice");
+  Huds().HideAdditional<Game::NotEnoughCashHudMediator>();
+
+  Huds().ShowAdditional<Game::SettingsHudMediator>();
+  Settle();
+  ExpectLaidOut(game.NodeAt("Hud/Settings/Panel"), "the settings");
 }
 
 }  // namespace
