@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/AvoidanceGrid.h"
+#include "engine/AvoidancePass.h"
 #include "engine/Engine.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshSurface.h"
@@ -61,7 +61,7 @@ class Crowd {
 
 void BM_Avoidance(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)));
-  engine::AvoidanceGrid<engine::NavMeshAgent> grid;
+  engine::AvoidancePass<engine::NavMeshAgent> grid;
   for (auto _ : state) grid.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
 }
 BENCHMARK(BM_Avoidance)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -91,7 +91,7 @@ void BusyCrowd(benchmark::State& state, PassFn pass) {
 }
 
 void BM_AvoidanceBusy(benchmark::State& state) {
-  engine::AvoidanceGrid<engine::NavMeshAgent> grid;
+  engine::AvoidancePass<engine::NavMeshAgent> grid;
   BusyCrowd(state, [&grid](Crowd& crowd) {
     grid.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
   });
@@ -136,7 +136,7 @@ class FreeCrowd {
 
 void BM_AvoidancePass(benchmark::State& state) {
   FreeCrowd crowd(static_cast<int>(state.range(0)));
-  engine::AvoidanceGrid<FreeAgent> grid;
+  engine::AvoidancePass<FreeAgent> grid;
   for (auto _ : state) grid.Pass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
 }
 BENCHMARK(BM_AvoidancePass)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

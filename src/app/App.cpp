@@ -143,146 +143,182 @@ int WriteStateDump(const std::filesystem::path& path) {
   }
 }
 
+// The input sources and outputs that the command line attaches to a run.
+struct RunFiles {
+  std::optional<engine::InputReplay> replay;
+  std::optional<engine::InputRecorder> recorder;
+  std::optional<AutoplayPlayer> autoplayer;
+  std::optional<Timeline> timeline;
+};
+
+// Runs open(); an Error it throws is a bad value of the flag that named the file.
+template <class Error = std::exception, class Open>
+void OpenNamedBy(const std::string& flag, Open&& open) {
+  try {
+    open();
+  } catch (const Error& e) {
+    throw UsageError(flag + e.what());
+  }
+}
+
+// Opened before anything else is, so a file that cannot be used refuses the run and nothing is stored.
+void OpenRunFiles(const Options& options, RunFiles& files) {
+  if (!options.replay.empty())
+    OpenNamedBy<engine::InputReplay::FileError>(
+        "--replay ", [&] { files.replay = engine::InputReplay::Load(options.replay); });
+  if (!options.record.empty()) OpenNamedBy("--record: ", [&] { files.recorder.emplace(options.record); });
+  if (options.autoplay) files.autoplayer.emplace();
+  if (!options.timeline.empty())
+    OpenNamedBy("--timeline: ", [&] { files.timeline.emplace(options.timeline); });
+}
+
+// The data dir, the engine log's file, the content root and the seed: what every run sets first.
+void SetUpProcess(const Options& options, const std::filesystem::path& dataDir) {
+  engine::Application::SetDataDir(dataDir);
+  engine::EngineLog::OpenFile(dataDir);
+  engine::Resources::SetContentRoot(options.contentDir.empty() ? ShippedContent() : options.contentDir);
+  engine::Random::Seed(options.seed ? *options.seed : static_cast<uint32_t>(engine::Time::SystemTickCount()));
+}
+
+// Opening the window is the longest step of a start (the GL driver's libraries are loaded then), so the
+// content is read and checked, and the store opened, on a worker meanwhile. Until the worker is joined
+// this thread touches nothing of the engine; the worker touches nothing of the window. Returns why the
+// content was refused, or nothing.
+std::string PrepareWhileTheWindowOpens(engine::Engine& engine, const std::filesystem::path& dataDir,
+                                       const std::function<void()>& openWindow) {
+  std::future<void> prepared = std::async(std::launch::async, [&engine, &dataDir] {
+    // Content is checked before the store opens: refused content leaves every stored byte as it was.
+    PrepareGame(engine, std::nullopt, ContentCheck::Level::Playable);
+    engine::PlayerPrefs::Open(dataDir);
+  });
+  openWindow();
+  try {
+    prepared.get();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+// Hands the engine its window and input, and starts the game in the loader. Returns the exit code so far.
+int StartRun(engine::Engine& engine, Backend* window, const Options& options, RunFiles& files) {
+#ifdef GYMKEEPER_HAS_WINDOW
+  if (window) window->Attach(engine);
+  if (window && !options.screenshot.empty()) window->KeepShownFrames();
+#else
+  (void)window;
+  (void)options;
+#endif
+  // Both outlive the engine, which only points at them.
+  if (files.replay) engine::Input::SetSource(&*files.replay);
+  if (files.autoplayer) engine::Input::SetSource(&*files.autoplayer);
+  if (files.recorder) engine::Input::SetListener(&*files.recorder);
+  try {
+    StartGame(engine, kLoaderSceneIndex);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "gymkeeper: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+// The frames of the run, with the timeline and (headless) the progress line after each.
+void PlayFrames(engine::Engine& engine, Backend* window, const Options& options, RunFiles& files) {
+  std::optional<ProgressLine> progressLine;
+  if (!window) progressLine.emplace(stdout);
+  RunLoop(engine, window, options, [&](double seconds) {
+    if (files.timeline) files.timeline->AfterFrame(seconds);
+    if (progressLine) progressLine->AfterFrame(seconds);
+  });
+  if (progressLine) progressLine->Finish();
+}
+
+// What is written after the last frame, however the run ended (frame budget, window closed, stop signal).
+int WriteAfterTheLastFrame(Backend* window, const Options& options) {
+  if (!options.dumpState.empty())
+    if (const int failed = WriteStateDump(options.dumpState)) return failed;
+#ifdef GYMKEEPER_HAS_WINDOW
+  if (window && !options.screenshot.empty()) {
+    std::string whyNot;
+    if (!window->SaveScreenshot(options.screenshot, whyNot)) {
+      std::cerr << "gymkeeper: screenshot: " << whyNot << "\n";
+      return 1;
+    }
+  }
+#else
+  (void)window;
+#endif
+  return 0;
+}
+
+// One engine's life, from preparing the content to what is written after the last frame. The window is
+// the caller's, so that it outlives the engine: the engine's services draw and play through it.
+int PlayGame(const Options& options, RunFiles& files, const std::filesystem::path& dataDir,
+             std::unique_ptr<Backend>& window) {
+  engine::Engine engine;
+  std::string whyHeadless;
+  const std::string contentError =
+      PrepareWhileTheWindowOpens(engine, dataDir, [&] { window = OpenWindow(options, whyHeadless); });
+  int exitCode = 0;
+  if (!window && !options.screenshot.empty()) {
+    exitCode = RefuseCommandLine(UsageError("--screenshot needs a window: " + whyHeadless));
+  } else if (!contentError.empty()) {
+    std::cerr << "gymkeeper: " << contentError << "\n";
+    exitCode = 1;
+  } else if (!window && !options.headless) {
+    std::cout << "gymkeeper: " << whyHeadless << ", running headless\n";
+  }
+  if (exitCode == 0) exitCode = StartRun(engine, window.get(), options, files);
+  if (exitCode == 0) PlayFrames(engine, window.get(), options, files);
+#ifdef GYMKEEPER_HAS_WINDOW
+  // Nothing is heard after the last frame: the audio device closes while the rest of the exit goes on.
+  if (window) window->CloseAudio(engine);
+#endif
+  if (exitCode == 0) exitCode = WriteAfterTheLastFrame(window.get(), options);
+  return exitCode;
+}
+
+// Closes the recording and the timeline; a write that fails at the end fails a run that had not failed.
+int FinishRunFiles(RunFiles& files, int exitCode) {
+  const auto finish = [&exitCode](const char* flag, auto& file) {
+    if (!file) return;
+    try {
+      file->Finish();
+    } catch (const std::exception& e) {
+      std::cerr << "gymkeeper: " << flag << ": " << e.what() << "\n";
+      if (exitCode == 0) exitCode = 1;
+    }
+  };
+  finish("--record", files.recorder);
+  finish("--timeline", files.timeline);
+  return exitCode;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
   // Output that nobody reads any more (`gymkeeper ... | head`) is a write that fails, not the end of the
   // run: the frames, the dump and the store go on as if it were read.
   std::signal(SIGPIPE, SIG_IGN);
-  // A replay that cannot be used is a bad command line: refused before anything is opened or stored.
-  std::optional<engine::InputReplay> replay;
-  if (!options.replay.empty()) {
-    try {
-      replay = engine::InputReplay::Load(options.replay);
-    } catch (const engine::InputReplay::FileError& e) {
-      std::cerr << "gymkeeper: --replay " << e.what() << "\n";
-      return 2;
-    }
+  RunFiles files;
+  try {
+    OpenRunFiles(options, files);
+  } catch (const UsageError& e) {
+    return RefuseCommandLine(e);
   }
-  std::optional<engine::InputRecorder> recorder;
-  if (!options.record.empty()) {
-    try {
-      recorder.emplace(options.record);
-    } catch (const std::exception& e) {
-      std::cerr << "gymkeeper: --record: " << e.what() << "\n";
-      return 2;
-    }
-  }
-
-  std::optional<AutoplayPlayer> autoplayer;
-  if (options.autoplay) autoplayer.emplace();
-  std::optional<Timeline> timeline;
-  if (!options.timeline.empty()) {
-    try {
-      timeline.emplace(options.timeline);
-    } catch (const std::exception& e) {
-      std::cerr << "gymkeeper: --timeline: " << e.what() << "\n";
-      return 2;
-    }
-  }
-
   const auto dataDir = options.dataDir.empty() ? engine::Application::DefaultDataDir() : options.dataDir;
   try {
-    engine::Application::SetDataDir(dataDir);
-    engine::EngineLog::OpenFile(dataDir);
-    engine::Resources::SetContentRoot(options.contentDir.empty() ? ShippedContent() : options.contentDir);
-    engine::Random::Seed(options.seed ? *options.seed
-                                      : static_cast<uint32_t>(engine::Time::SystemTickCount()));
+    SetUpProcess(options, dataDir);
   } catch (const std::exception& e) {
     std::cerr << "gymkeeper: " << e.what() << "\n";
     return 1;
   }
-
   // A closed terminal (SIGHUP) stops the run like SIGINT and SIGTERM do: after the frame, with its dump.
   for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, OnStopSignal);
 
-  // Declared before the engine so it outlives it: the engine's services draw and play through it.
-  std::unique_ptr<Backend> window;
-  std::string whyHeadless;
-  int exitCode = 0;
-  {
-    engine::Engine engine;
-    // Opening the window is the longest step of a start (the GL driver's libraries are loaded then), so
-    // the content is read and checked, and the store opened, on a worker meanwhile. Until the worker is
-    // joined this thread touches nothing of the engine; the worker touches nothing of the window.
-    std::future<void> prepared = std::async(std::launch::async, [&engine, &dataDir] {
-      // Content is checked before the store opens: refused content leaves every stored byte as it was.
-      PrepareGame(engine, std::nullopt, ContentCheck::Level::Playable);
-      engine::PlayerPrefs::Open(dataDir);
-    });
-    window = OpenWindow(options, whyHeadless);
-    std::string contentError;
-    try {
-      prepared.get();
-    } catch (const std::exception& e) {
-      contentError = e.what();
-    }
-    if (!window && !options.screenshot.empty()) {
-      std::cerr << "gymkeeper: --screenshot needs a window: " << whyHeadless << "\n";
-      exitCode = 2;
-    } else if (!contentError.empty()) {
-      std::cerr << "gymkeeper: " << contentError << "\n";
-      exitCode = 1;
-    } else if (!window && !options.headless) {
-      std::cout << "gymkeeper: " << whyHeadless << ", running headless\n";
-    }
-    if (exitCode == 0) {
-#ifdef GYMKEEPER_HAS_WINDOW
-      if (window) window->Attach(engine);
-      if (window && !options.screenshot.empty()) window->KeepShownFrames();
-#endif
-      // Both outlive the engine, which only points at them.
-      if (replay) engine::Input::SetSource(&*replay);
-      if (autoplayer) engine::Input::SetSource(&*autoplayer);
-      if (recorder) engine::Input::SetListener(&*recorder);
-      try {
-        StartGame(engine, kLoaderSceneIndex);
-      } catch (const std::exception& e) {
-        std::cerr << "gymkeeper: " << e.what() << "\n";
-        exitCode = 1;
-      }
-    }
-    if (exitCode == 0) {
-      std::optional<ProgressLine> progressLine;
-      if (!window) progressLine.emplace(stdout);
-      RunLoop(engine, window.get(), options, [&](double seconds) {
-        if (timeline) timeline->AfterFrame(seconds);
-        if (progressLine) progressLine->AfterFrame(seconds);
-      });
-      if (progressLine) progressLine->Finish();
-    }
-#ifdef GYMKEEPER_HAS_WINDOW
-    // Nothing is heard after the last frame: the audio device closes while the rest of the exit goes on.
-    if (window) window->CloseAudio(engine);
-#endif
-    // After the last frame, however the run ended (frame budget, window closed, stop signal).
-    if (exitCode == 0 && !options.dumpState.empty()) exitCode = WriteStateDump(options.dumpState);
-#ifdef GYMKEEPER_HAS_WINDOW
-    if (exitCode == 0 && window && !options.screenshot.empty()) {
-      std::string whyNot;
-      if (!window->SaveScreenshot(options.screenshot, whyNot)) {
-        std::cerr << "gymkeeper: screenshot: " << whyNot << "\n";
-        exitCode = 1;
-      }
-    }
-#endif
-  }
-  if (recorder) {
-    try {
-      recorder->Finish();
-    } catch (const std::exception& e) {
-      std::cerr << "gymkeeper: --record: " << e.what() << "\n";
-      if (exitCode == 0) exitCode = 1;
-    }
-  }
-  if (timeline) {
-    try {
-      timeline->Finish();
-    } catch (const std::exception& e) {
-      std::cerr << "gymkeeper: --timeline: " << e.what() << "\n";
-      if (exitCode == 0) exitCode = 1;
-    }
-  }
+  std::unique_ptr<Backend> window;  // closed last, after the engine and the store
+  int exitCode = PlayGame(options, files, dataDir, window);
+  exitCode = FinishRunFiles(files, exitCode);
   if (engine::PlayerPrefs::IsOpen()) engine::PlayerPrefs::Save();
   engine::PlayerPrefs::Close();
   engine::EngineLog::CloseFile();

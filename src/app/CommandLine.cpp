@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 namespace app {
@@ -131,6 +132,11 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
   if (!options.record.empty() && !options.replay.empty() && SameFile(options.record, options.replay))
     throw UsageError("--record and --replay name the same file");
   return options;
+}
+
+int RefuseCommandLine(const UsageError& error) {
+  std::cerr << "gymkeeper: " << error.what() << "\n";
+  return 2;
 }
 
 std::string UsageText() {

@@ -38,5 +38,7 @@ class UsageError : public std::runtime_error {
 
 Options ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// Refuses a bad command line, whichever step found it: the one line on stderr; returns the exit code, 2.
+int RefuseCommandLine(const UsageError& error);
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/LevelView.h"
+#include "game/shell/BuildSetting.h"
 
 namespace app {
 namespace {
@@ -55,7 +56,9 @@ void ContentCheck::Run(engine::SceneManager& scenes, Level level) {
     if (playable && index >= kFirstGymIndex) RequireLevelView(path, roots);
   }
   const Game::GameConfig& config = Game::GameConfig::Load();
-  if (playable) RequireGymsOfTheBuildList(config, count);
+  if (!playable) return;
+  RequireGymsOfTheBuildList(config, count);
+  BuildSetting::Instance();
 }
 
 }  // namespace app

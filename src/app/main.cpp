@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
   try {
     options = app::ParseCommandLine(args);
   } catch (const app::UsageError& e) {
-    std::cerr << "gymkeeper: " << e.what() << "\n";
-    return 2;
+    return app::RefuseCommandLine(e);
   }
   if (options.help) {
     std::cout << app::UsageText();

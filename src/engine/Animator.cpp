@@ -14,12 +14,25 @@
 
 namespace engine {
 namespace {
+
 const std::string kNoState;
+
+// A missing or broken animator file fails the load of the scene or template that names it, before play,
+// rather than the animator's Awake, which would leave a character unposed in the middle of play.
+void CheckControllerLoads(const std::string& name, const BindContext& context) {
+  if (name.empty()) return;  // Awake reports it, where code may still set one
+  try {
+    AnimatorController::Load(name);
+  } catch (const ContentError& error) {
+    context.Fail(error.what());
+  }
+}
+
 }  // namespace
 
 void Animator::Register(ComponentRegistry& registry) {
   registry.Register<Animator>("Animator")
-      .Field("controller", &Animator::controller)
+      .Field("controller", &Animator::controller, &CheckControllerLoads)
       .Field("speed", &Animator::speed);
 }
 

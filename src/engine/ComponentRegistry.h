@@ -50,6 +50,18 @@ class ComponentRegistry {
                    limit.Check(static_cast<double>(field), context);
                  });
     }
+    // A field whose value must pass check as it is read (say, an asset file it names must load); check
+    // fails through context.Fail, which names the file and the field.
+    template <class M, class C>
+    TypeBuilder& Field(std::string name, M C::*member, void (*check)(const M&, const BindContext&)) {
+      static_assert(std::is_base_of_v<C, T>, "the member belongs to another class");
+      return Add(std::move(name),
+                 [member, check](void* object, const nlohmann::json& value, BindContext& context) {
+                   M& field = static_cast<T*>(object)->*member;
+                   FieldReader::Read(value, field, context);
+                   check(field, context);
+                 });
+    }
     // A rule the whole record must meet (say, a list that must not be empty), run after the fields that
     // content lists are bound, so it also sees fields left out. It fails through context.Fail, which
     // names the file and the record's field path.

@@ -61,6 +61,7 @@ void Engine::Frame(float deltaTime) {
   RunPhase(FramePhase::AfterUpdate);
   RunPass(_lateUpdating, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
   RunFixedSteps();
+  RunPhase(FramePhase::Layout);
   RunPhase(FramePhase::Render);
   RunPhase(FramePhase::EndOfFrame);
   FlushDestroyed();

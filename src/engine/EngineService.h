@@ -4,8 +4,10 @@ namespace engine {
 
 // Where an engine service hooks into the frame. The frame runs:
 // Input -> Pointer -> (component Update) -> AfterUpdate -> (component LateUpdate) -> (fixed steps: component
-// FixedUpdate, then FixedStep) -> Render -> EndOfFrame -> deferred destruction -> scene loads.
-enum class FramePhase { Input, Pointer, AfterUpdate, FixedStep, Render, EndOfFrame };
+// FixedUpdate, then FixedStep) -> Layout -> Render -> EndOfFrame -> deferred destruction -> scene loads.
+// Layout places what follows the camera's final pose of the frame on the screen (the floating labels),
+// headless too, so every service that draws or reads it in Render sees the same placement.
+enum class FramePhase { Input, Pointer, AfterUpdate, FixedStep, Layout, Render, EndOfFrame };
 
 // A per-engine service (routines, tweens, UI events, trigger volumes, rendering...). Services are created
 // by Engine::Service<T>() on first use and live as long as the engine; they hear every phase in creation

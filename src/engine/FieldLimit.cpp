@@ -1,5 +1,6 @@
 #include "engine/FieldLimit.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -8,18 +9,23 @@
 namespace engine {
 namespace {
 
+// Whole numbers in full (a count of 1000000000 reads better than 1e+09), others short.
 std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
+  const bool whole = std::trunc(value) == value && std::abs(value) < 1e15;
+  std::snprintf(text, sizeof text, whole ? "%.0f" : "%g", value);
   return text;
 }
 
 }  // namespace
 
 void FieldLimit::Check(double value, const BindContext& context) const {
-  if (_inclusive ? value >= _bound : value > _bound) return;
-  context.Fail(std::string(_inclusive ? "must be at least " : "must be greater than ") + Number(_bound) +
-               " (" + std::string(_why) + "), not " + Number(value));
+  const bool aboveLowest = _inclusive ? value >= _bound : value > _bound;
+  if (aboveLowest && (!_highest || value <= *_highest)) return;
+  const std::string bound = _highest     ? "must be from " + Number(_bound) + " to " + Number(*_highest)
+                            : _inclusive ? "must be at least " + Number(_bound)
+                                         : "must be greater than " + Number(_bound);
+  context.Fail(bound + " (" + std::string(_why) + "), not " + Number(value));
 }
 
 }  // namespace engine

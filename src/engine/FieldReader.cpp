@@ -122,9 +122,9 @@ TemplateRef FieldReader::Template(const nlohmann::json& value, const BindContext
   if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) return {};
   if (!value.is_string()) context.Fail("expected a template file path or null");
   TemplateRef reference(value.get<std::string>());
-  // A misspelt template should fail the load, not the first spawn much later.
+  // A misspelt or broken template should fail the load, not the first spawn much later.
   try {
-    engine::Template::Load(reference.path);
+    engine::Template::Load(reference.path).CheckBuilds();
   } catch (const ContentError& error) {
     context.Fail(error.what());
   }

@@ -1,7 +1,5 @@
 #include "engine/Input.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/IInputListener.h"
 #include "engine/IInputSource.h"
@@ -60,14 +58,13 @@ glm::vec2 Input::MoveAxis() {
 }
 
 bool Input::IsPointerDown(int32_t pointerId) {
-  const auto& held = Instance()._held;
-  return std::any_of(held.begin(), held.end(), [&](const Held& h) { return h.pointerId == pointerId; });
+  return Instance()._held.contains(pointerId);
 }
 
 glm::vec2 Input::PointerPosition(int32_t pointerId) {
-  for (const Held& h : Instance()._held)
-    if (h.pointerId == pointerId) return h.position;
-  return glm::vec2(0.0f);
+  const auto& held = Instance()._held;
+  const auto found = held.find(pointerId);
+  return found == held.end() ? glm::vec2(0.0f) : found->second;
 }
 
 void Input::OnPhase(FramePhase phase) {
@@ -113,14 +110,13 @@ void Input::Deliver() {
 
 void Input::ApplyPointer(const PointerEvent& event) {
   _framePointers.push_back(event);
-  auto it =
-      std::find_if(_held.begin(), _held.end(), [&](const Held& h) { return h.pointerId == event.pointerId; });
+  const auto held = _held.find(event.pointerId);
   if (event.phase == PointerPhase::Up) {
-    if (it != _held.end()) _held.erase(it);
-  } else if (it != _held.end()) {
-    it->position = event.position;
+    if (held != _held.end()) _held.erase(held);
+  } else if (held != _held.end()) {
+    held->second = event.position;
   } else if (event.phase == PointerPhase::Down) {
-    _held.push_back({event.pointerId, event.position});
+    _held.emplace(event.pointerId, event.position);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -63,10 +64,6 @@ class Input : public EngineService {
   void OnPhase(FramePhase phase) override;
 
  private:
-  struct Held {
-    int32_t pointerId;
-    glm::vec2 position;
-  };
   static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 
   void Deliver();
@@ -77,7 +74,8 @@ class Input : public EngineService {
   IInputListener* _listener = nullptr;
   IInputSource* _source = nullptr;
   std::vector<PointerEvent> _framePointers;
-  std::vector<Held> _held;
+  // Where each held pointer is, by id: a replay may hold a great many down at once.
+  std::unordered_map<int32_t, glm::vec2> _held;
   std::array<bool, kKeys> _keyHeld{};
   std::array<bool, kKeys> _keyDown{};
   std::array<bool, kKeys> _keyUp{};

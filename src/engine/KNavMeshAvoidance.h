@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/AvoidanceGrid.h"
+#include "engine/AvoidancePass.h"
 #include "engine/Component.h"
 #include "engine/NavMeshAgent.h"
 
@@ -42,7 +42,7 @@ class KNavMeshAvoidance : public engine::Component {
  private:
   std::vector<engine::NavMeshAgent*> _agents;
   float _sqrMaxAvoidanceDistance = 9.0f;
-  engine::AvoidanceGrid<engine::NavMeshAgent> _grid;
+  engine::AvoidancePass<engine::NavMeshAgent> _pass;
 };
 
 }  // namespace Quarnel::Utils

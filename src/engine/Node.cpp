@@ -1,8 +1,6 @@
 #include "engine/Node.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -227,18 +225,6 @@ bool Node::VisitDepthFirst(bool includeInactive, const std::function<bool(const 
 
 // ---- transform ----
 
-namespace {
-bool IsFinite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-bool IsNegativeZero(float f) {
-  return std::bit_cast<uint32_t>(f) == 0x80000000u;
-}
-bool IsPositiveZero(const glm::vec3& v) {
-  return (std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) == 0u;
-}
-}  // namespace
-
 void Node::ForgetWorldTransformBelow(uint8_t unchanged) {
   _worldKept &= unchanged;
   _worldForgotten = _worldKept == 0;
@@ -281,13 +267,13 @@ glm::vec3 Node::WorkOutPosition() const {
 
 // The position read back afterwards is worked out again from the new local one: it can differ from
 // the one asked for in the last bit, and reads must not depend on whether the node was set or built.
-// Under a chain of identity nodes both ways only turn a -0 into +0 (see LocalKind), so the local
+// Under a chain of identity nodes both ways only turn a -0 into +0 (see LocalTransformKind), so the local
 // position is then the world position too and is kept as it is set: a walking character's position
 // is read back right after each step.
 void Node::SetPosition(const glm::vec3& worldPosition) {
   if (!_parent) {
     SetLocalPosition(worldPosition);
-  } else if (IsFinite(worldPosition) && _parent->isIdentityChain()) {
+  } else if (LocalTransformKind::IsFinite(worldPosition) && _parent->isIdentityChain()) {
     SetLocalPosition(worldPosition + glm::vec3(0.0f));
     _worldPosition = _localPosition;
     KeepWorldValue(kWorldPosition);
@@ -344,24 +330,9 @@ void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
   SetRotation(LookRotation(worldTarget - position(), worldUp));
 }
 
-uint8_t Node::WorkOutLocalKind() const {
-  const glm::vec3& p = _localPosition;
-  const glm::quat& r = _localRotation;
-  const bool plainOffset = !IsNegativeZero(p.x) && !IsNegativeZero(p.y) && !IsNegativeZero(p.z);
-  uint8_t kind = kLocalKnown;
-  if (plainOffset && IsFinite(_localScale) && std::isfinite(r.w) && IsFinite(glm::vec3(r.x, r.y, r.z)))
-    kind |= kKeepsOrigin;
-  if (plainOffset && r.w == 1.0f && r.x == 0.0f && r.y == 0.0f && r.z == 0.0f &&
-      _localScale == glm::vec3(1.0f)) {
-    kind |= kShiftOnly;
-    if (IsPositiveZero(p)) kind |= kIdentity;
-  }
-  return kind;
-}
-
 bool Node::isIdentityChain() const {
   if (!(_worldKept & kWorldIdentityChain)) {
-    _identityChain = (localKind() & kIdentity) && (!_parent || _parent->isIdentityChain());
+    _identityChain = localKind().identity() && (!_parent || _parent->isIdentityChain());
     KeepWorldValue(kWorldIdentityChain);
   }
   return _identityChain;
@@ -370,15 +341,15 @@ bool Node::isIdentityChain() const {
 // A point goes up the chain one scale, rotation and offset at a time: the same transform as the world
 // matrix, without building and multiplying a 4x4 matrix per ancestor (positions are read every frame).
 // Shift-only nodes, chains of identity nodes and a node's own origin take the shortcuts that give the
-// full steps' bits (see LocalKind).
+// full steps' bits (see LocalTransformKind).
 glm::vec3 Node::TransformPoint(const glm::vec3& p) const {
-  if (IsFinite(p)) {
-    if (IsPositiveZero(p) && (localKind() & kKeepsOrigin)) return position();
+  if (LocalTransformKind::IsFinite(p)) {
+    if (LocalTransformKind::IsPositiveZero(p) && localKind().keepsOrigin()) return position();
     if (isIdentityChain()) return p + glm::vec3(0.0f);
   }
   glm::vec3 point = p;
   for (const Node* n = this; n; n = n->_parent) {
-    if ((n->localKind() & kShiftOnly) && IsFinite(point))
+    if (n->localKind().shiftOnly() && LocalTransformKind::IsFinite(point))
       point = n->_localPosition + point;
     else
       point = n->_localPosition + n->_localRotation * (n->_localScale * point);
@@ -389,7 +360,7 @@ glm::vec3 Node::TransformPoint(const glm::vec3& p) const {
 // The reverse goes down from the root; the nodes on the way are gathered first, so a usual chain needs
 // no call per ancestor. An unusually deep chain hands the part above to a call of its own.
 glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
-  if (IsFinite(p) && isIdentityChain()) return p + glm::vec3(0.0f);
+  if (LocalTransformKind::IsFinite(p) && isIdentityChain()) return p + glm::vec3(0.0f);
   constexpr size_t kGathered = 16;
   const Node* chain[kGathered];
   size_t depth = 0;
@@ -399,7 +370,7 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
   while (depth > 0) {
     const Node* n = chain[--depth];
     const glm::vec3 offset = point - n->_localPosition;
-    if ((n->localKind() & kShiftOnly) && IsFinite(offset))
+    if (n->localKind().shiftOnly() && LocalTransformKind::IsFinite(offset))
       point = offset + glm::vec3(0.0f);
     else
       point = (glm::inverse(n->_localRotation) * offset) / n->_localScale;

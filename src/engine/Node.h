@@ -10,6 +10,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/LocalTransformKind.h"
+
 namespace engine {
 
 class Component;
@@ -62,19 +64,19 @@ class Node {
   const glm::vec3& localPosition() const { return _localPosition; }
   void SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;
-    _localKind = kLocalUnknown;
+    _localKind = {};
     ForgetAfterLocalChange(kWorldRotation | kWorldInverseRotation | kWorldScale);
   }
   const glm::quat& localRotation() const { return _localRotation; }
   void SetLocalRotation(const glm::quat& r) {
     _localRotation = r;
-    _localKind = kLocalUnknown;
+    _localKind = {};
     ForgetAfterLocalChange(kWorldPosition | kWorldScale);
   }
   const glm::vec3& localScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& s) {
     _localScale = s;
-    _localKind = kLocalUnknown;
+    _localKind = {};
     ForgetAfterLocalChange(kWorldPosition | kWorldRotation | kWorldInverseRotation);
   }
   glm::vec3 localEulerAngles() const;
@@ -185,34 +187,12 @@ class Node {
   // The inverse of the world rotation, which setting a child's world rotation needs.
   const glm::quat& inverseRotation() const;
 
-  // What a node's own local transform does to a point, for the shortcuts of TransformPoint and
-  // InverseTransformPoint. Worked out when first asked after a change, as bones are set every frame and
-  // seldom read.
-  //
-  // Most nodes above a character or a place only hold their children: no turn, unit scale and often a
-  // zero offset. Such a "shift-only" node moves a finite point by its offset, and the full step (scale,
-  // turn, offset) gives exactly that sum: every product with the turn's zero axis is a zero, which
-  // leaves each non-zero component as it was, and adding the offset then gives the sum's bits, even for a
-  // zero's sign (-0 + +0 is +0 both ways). The way back is the same: (point - offset) + 0. An offset
-  // with a negative zero (-0 + -0 stays -0 where the full step gives +0), or a point that is not finite
-  // (0 * inf is NaN in the full step), takes the full step. An "identity" node is shift-only with a +0
-  // offset: it only turns -0 into +0, which a second one does not change.
-  //
-  // A node whose offset has no negative zero and whose turn and scale are finite sends its local origin
-  // (+0, +0, +0) exactly to its offset: scaling and turning a zero give zeros, and the offset plus a zero
-  // is the offset. So TransformPoint of the origin is the node's own position, which is kept.
-  enum LocalKind : uint8_t {
-    kLocalUnknown = 0,
-    kLocalKnown = 1,
-    kKeepsOrigin = 2,
-    kShiftOnly = 4,
-    kIdentity = 8
-  };
-  uint8_t localKind() const {
-    if (_localKind == kLocalUnknown) _localKind = WorkOutLocalKind();
+  // What this node's local transform does to a point (see LocalTransformKind). Worked out when first
+  // asked after a change, as bones are set every frame and seldom read.
+  LocalTransformKind localKind() const {
+    if (!_localKind.known()) _localKind = LocalTransformKind::Of(_localPosition, _localRotation, _localScale);
     return _localKind;
   }
-  uint8_t WorkOutLocalKind() const;
   // Whether this node and every node above it are identity nodes (kept like a world value).
   bool isIdentityChain() const;
   // Called after every change of a local value or of the parent. A node whose kept values are already
@@ -243,7 +223,7 @@ class Node {
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
-  mutable uint8_t _localKind = kLocalUnknown;
+  mutable LocalTransformKind _localKind;
   mutable bool _identityChain = false;
   mutable glm::vec3 _worldPosition{0.0f};
   mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};

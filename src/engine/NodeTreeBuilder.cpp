@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
@@ -36,10 +37,18 @@ std::string UseSite(const Node* parent, const nlohmann::json& description, const
   return parent ? parent->Path() + "/" + nodeName : nodeName;
 }
 
+// Thrown inside a template instance when the outermost file passes its node budget; that file reports it
+// at its own template use, so the message names the file that was loaded rather than a template deep
+// inside it.
+struct NodeBudgetSpent {};
+
 }  // namespace
 
 NodeTreeBuilder::NodeTreeBuilder(std::string file, const NodeTreeBuilder* user)
-    : _file(file), _user(user), _context(std::move(file)) {
+    : _file(file),
+      _user(user),
+      _context(std::move(file)),
+      _nodeCount(user ? user->_nodeCount : &_ownNodeCount) {
   _context.CollectReferencesInto(&_references);
 }
 
@@ -74,6 +83,8 @@ Node* NodeTreeBuilder::Build(const nlohmann::json& description, Node* parent, in
     _context.Fail("nodes nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
   }
   const bool templateUse = FieldReader::Member(description, "template") != nullptr;
+  // A template use is counted as its instance's root is built.
+  if (!templateUse) CountNode(parent);
   std::unique_ptr<Node> owned =
       templateUse ? BuildTemplateInstance(description, parent, depth) : std::make_unique<Node>();
   // Attached before it is filled, so messages show its full path. Nothing wakes: the tree is detached.
@@ -146,10 +157,28 @@ std::unique_ptr<Node> NodeTreeBuilder::BuildTemplateInstance(const nlohmann::jso
     instance.BuildTemplateRoot(*document);
     instance.ResolveReferences();
     return std::move(instance._roots.front());
+  } catch (const NodeBudgetSpent&) {
+    if (_user) throw;
+    throw ContentError(_file + ": node \"" + site + "\" field \"template\": " + BudgetSpent());
   } catch (const ContentError& error) {
     throw ContentError(std::string(error.what()) + " (in the template used at " + _file + " node \"" + site +
                        "\")");
   }
+}
+
+std::string NodeTreeBuilder::BudgetSpent() {
+  return "the file builds more than " + std::to_string(kMaxNodes) +
+         " nodes (each use of a template builds all of its nodes again)";
+}
+
+void NodeTreeBuilder::CountNode(Node* parent) {
+  if (++*_nodeCount <= kMaxNodes) return;
+  if (_user) throw NodeBudgetSpent{};
+  _context.SetNode(parent);
+  _context.SetComponent({});
+  if (!parent) _context.Fail(BudgetSpent());
+  BindContext::FieldScope scope(_context, "children");
+  _context.Fail(BudgetSpent());
 }
 
 void NodeTreeBuilder::CheckKeys(Node& node, const nlohmann::json& description, bool templateUse) {

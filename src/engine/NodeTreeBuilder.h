@@ -37,6 +37,10 @@ class NodeTreeBuilder {
   // Nodes nest at most this deep, counted across template instances: a real scene is a handful of levels,
   // and the builder (like much of the engine's tree code) recurses once per level.
   static constexpr int kMaxNodeDepth = 200;
+  // One file builds at most this many nodes, counted across template instances: templates that each use
+  // the next ten times nest shallowly and still multiply past any memory. The largest shipped gym builds
+  // about two thousand.
+  static constexpr size_t kMaxNodes = 50000;
 
   explicit NodeTreeBuilder(std::string file, const NodeTreeBuilder* user = nullptr);
   NodeTreeBuilder(const NodeTreeBuilder&) = delete;
@@ -60,11 +64,16 @@ class NodeTreeBuilder {
   void BindComponent(Component& component, const BoundType& type, const nlohmann::json& fields, Node& node,
                      bool skipType);
   void ApplyOverrides(Node& instance, const nlohmann::json& overrides);
+  // Counts one more node into the file's budget.
+  void CountNode(Node* parent);
+  static std::string BudgetSpent();
 
   std::string _file;
   const NodeTreeBuilder* _user;  // the file that uses this template, if any
   int _rootDepth = 1;            // a template instance's root sits as deep as its use
   BindContext _context;
+  size_t _ownNodeCount = 0;
+  size_t* _nodeCount;  // the outermost file's count, which template instances add to
   std::vector<std::unique_ptr<Node>> _roots;
   std::vector<PendingReference> _references;
 };

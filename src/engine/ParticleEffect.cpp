@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <glm/gtc/constants.hpp>
 
@@ -11,11 +12,21 @@
 #include "engine/Time.h"
 
 namespace engine {
+namespace {
+
+// Every slot is made as the effect wakes; a burst of the shipped effects uses under fifty.
+constexpr int kMaxParticles = 10000;
+constexpr std::string_view kWhyMax = "particles made as the effect wakes";
+// The stream's count since Play is kept as an int: a bounded rate keeps it far from overflowing.
+constexpr int kMaxRate = 1000;
+constexpr std::string_view kWhyRate = "particles streamed a second";
+
+}  // namespace
 
 void ParticleEffect::Register(ComponentRegistry& registry) {
   registry.Register<ParticleEffect>("ParticleEffect")
       .Field("burstCount", &ParticleEffect::burstCount)
-      .Field("rate", &ParticleEffect::rate)
+      .Field("rate", &ParticleEffect::rate, FieldLimit::Within(0, kMaxRate, kWhyRate))
       .Field("duration", &ParticleEffect::duration)
       .Field("loop", &ParticleEffect::loop)
       .Field("lifetime", &ParticleEffect::lifetime)
@@ -30,7 +41,7 @@ void ParticleEffect::Register(ComponentRegistry& registry) {
       .Field("evenSpread", &ParticleEffect::evenSpread)
       .Field("size", &ParticleEffect::size)
       .Field("endSize", &ParticleEffect::endSize)
-      .Field("maxParticles", &ParticleEffect::maxParticles)
+      .Field("maxParticles", &ParticleEffect::maxParticles, FieldLimit::Within(0, kMaxParticles, kWhyMax))
       .Field("playOnAwake", &ParticleEffect::playOnAwake);
 }
 

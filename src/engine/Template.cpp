@@ -1,6 +1,8 @@
 #include "engine/Template.h"
 
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "engine/ContentError.h"
 #include "engine/Node.h"
@@ -15,6 +17,19 @@ namespace {
 // Resources names documents without their extension.
 std::string_view ResourceName(std::string_view path) {
   return path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
+}
+
+// The templates checked since the content cache was last dropped (or being checked: a template whose
+// field names itself is not built again).
+struct Checked {
+  uint64_t generation = 0;
+  std::set<std::string, std::less<>> paths;
+  int depth = 0;  // checks under way, one inside the other
+};
+
+Checked& CheckedTemplates() {
+  static Checked checked;
+  return checked;
 }
 
 Node* Place(std::unique_ptr<Node> root, Node* parent, bool worldPositionStays) {
@@ -45,6 +60,30 @@ std::unique_ptr<Node> Template::Build() const {
   builder.BuildTemplateRoot(document());
   builder.ResolveReferences();
   return std::move(builder.TakeRoots().front());
+}
+
+void Template::CheckBuilds() const {
+  Checked& checked = CheckedTemplates();
+  if (checked.generation != Resources::CacheGeneration()) {
+    checked.paths.clear();
+    checked.generation = Resources::CacheGeneration();
+  }
+  if (!checked.paths.insert(_path).second) return;
+  if (checked.depth >= kMaxNamedDepth) {
+    checked.paths.erase(_path);
+    throw ContentError(_path + ": templates named by fields of templates nest deeper than " +
+                       std::to_string(kMaxNamedDepth) + " levels");
+  }
+  ++checked.depth;
+  try {
+    Build();
+  } catch (...) {
+    --checked.depth;
+    // Not marked as checked: the next file that names it reports it again.
+    checked.paths.erase(_path);
+    throw;
+  }
+  --checked.depth;
 }
 
 Node* Instantiate(const Template& prototype, const glm::vec3& position, const glm::quat& rotation,

@@ -27,6 +27,12 @@ class Template {
   // A new, detached node tree with its references resolved; its components wake up once it is placed
   // in a loaded scene.
   std::unique_ptr<Node> Build() const;
+  // Builds the template once per content cache and throws the ContentError that building throws, so a
+  // file with a field naming a template (a pool's item, the player) fails its own load when the template
+  // cannot be built, not the first spawn in the middle of play. Templates named by fields of templates so
+  // checked are checked in turn, at most kMaxNamedDepth deep.
+  void CheckBuilds() const;
+  static constexpr int kMaxNamedDepth = 8;
 
  private:
   explicit Template(std::string path) : _path(std::move(path)) {}

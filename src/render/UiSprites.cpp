@@ -5,17 +5,16 @@
 #include <cmath>
 #include <iterator>
 
+#include "render/UiPictograms.h"
+
 namespace render {
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// The tint's alpha applied to one of the sprite's own colours (its RGB is multiplied too).
 ImU32 Tinted(ImU32 own, ImU32 tint) {
-  const ImVec4 a = ImGui::ColorConvertU32ToFloat4(own);
-  const ImVec4 b = ImGui::ColorConvertU32ToFloat4(tint);
-  return ImGui::ColorConvertFloat4ToU32(ImVec4(a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w));
+  return UiSprites::Tinted(own, tint);
 }
 
 ImVec2 Centre(const ImVec2& min, const ImVec2& max) {
@@ -145,6 +144,12 @@ void Gear(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
 
 }  // namespace
 
+ImU32 UiSprites::Tinted(ImU32 own, ImU32 tint) {
+  const ImVec4 a = ImGui::ColorConvertU32ToFloat4(own);
+  const ImVec4 b = ImGui::ColorConvertU32ToFloat4(tint);
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w));
+}
+
 void UiSprites::CashIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
   const ImVec2 c = Centre(min, max);
   const float r = Radius(min, max);
@@ -185,7 +190,7 @@ bool UiSprites::Draw(ImDrawList& list, std::string_view name, int /*index*/, con
   } else if (name == "RoundedRect" || name == "Panel" || name == "Button") {
     list.AddRectFilled(min, max, tint, std::min(max.x - min.x, max.y - min.y) * 0.2f);
   } else {
-    return false;
+    return UiPictograms::Draw(list, name, min, max, tint);
   }
   return true;
 }

@@ -168,6 +168,27 @@ TEST(GameBinary, ReplayRepeatsTheRunAndItsInput) {
   EXPECT_NE(walked["player"]["position"], stood["player"]["position"]) << first;
 }
 
+// A file named on the command line that the run cannot use refuses it as a bad value does: one line
+// naming the flag, exit code 2.
+TEST(GameBinary, AFileFlagTheRunCannotUseIsRefusedInOneLine) {
+  engine::ScopedTempDir dir;
+  const std::string missing = (dir.path() / "missing").string();
+  const struct {
+    std::string args;
+    std::string line;
+  } cases[] = {
+      {"--record " + missing + "/walk.jsonl",
+       "--record: cannot write the input recording " + missing + "/walk.jsonl"},
+      {"--timeline " + missing + "/run.csv", "--timeline: cannot write the timeline " + missing + "/run.csv"},
+      {"--screenshot " + missing + "/shot.png", "--screenshot needs a window: --headless was given"},
+  };
+  for (const auto& c : cases) {
+    const GameRun run = RunGame("--headless --frames 2 --data-dir " + dir.path().string() + " " + c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args;
+    EXPECT_EQ(run.output, "gymkeeper: " + c.line + "\n") << c.args;
+  }
+}
+
 TEST(GameBinary, MalformedReplayExitsTwoNamingTheLineAndLeavesTheStoreAlone) {
   engine::ScopedTempDir dir;
   const std::string data = " --data-dir " + dir.path().string();

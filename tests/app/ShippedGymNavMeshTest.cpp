@@ -44,12 +44,6 @@ class ShippedGymNavMesh : public testing::Test {
     EXPECT_TRUE(agent->SetDestination(to));
     return *agent;
   }
-  void TearDown() override {
-    if (_game) {
-      EXPECT_EQ(_game->caughtExceptions(), 0);
-    }
-  }
-
   std::unique_ptr<testing_support::GameHarness> _game;
 };
 

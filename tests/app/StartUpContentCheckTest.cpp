@@ -23,14 +23,51 @@ using testing_support::RunGame;
 // One way to break a copy of the shipped content; the game must refuse it at start-up.
 struct Corruption {
   const char* what;
-  const char* file;                   // under the content root
-  std::function<void(json&)> change;  // applied to the file's document; null: the text below replaces it
-  std::string text;
+  std::function<void(const std::filesystem::path& content)> apply;
   std::string line;  // the whole error line after "gymkeeper: "; * stands for the content root
 };
 
 void PrintTo(const Corruption& corruption, std::ostream* out) {
   *out << corruption.what;
+}
+
+// Ways to break one file of the copy: its document changed, replaced by a text, or taken away.
+std::function<void(const std::filesystem::path&)> Edit(std::string file, std::function<void(json&)> change) {
+  return [file = std::move(file), change = std::move(change)](const std::filesystem::path& content) {
+    json document = json::parse(ReadBytes(content / file));
+    change(document);
+    std::ofstream(content / file, std::ios::trunc) << document.dump();
+  };
+}
+std::function<void(const std::filesystem::path&)> Replace(std::string file, std::string text) {
+  return [file = std::move(file), text = std::move(text)](const std::filesystem::path& content) {
+    std::ofstream(content / file, std::ios::trunc) << text;
+  };
+}
+
+std::function<void(const std::filesystem::path&)> Remove(std::string file) {
+  return [file = std::move(file)](const std::filesystem::path& content) {
+    ASSERT_TRUE(std::filesystem::remove(content / file)) << file;
+  };
+}
+
+// The node called name in a scene document or a template's node tree, depth first.
+json* FindNode(json& tree, const std::string& name) {
+  if (tree.contains("name") && tree["name"] == name) return &tree;
+  for (const char* list : {"nodes", "children"}) {
+    if (!tree.contains(list)) continue;
+    for (json& child : tree[list])
+      if (json* found = FindNode(child, name)) return found;
+  }
+  return nullptr;
+}
+// The first component of that type on the node called name.
+json& Component(json& tree, const std::string& name, const std::string& type) {
+  json* node = FindNode(tree, name);
+  if (node == nullptr) throw std::runtime_error("the shipped content has no node " + name);
+  for (json& component : (*node)["components"])
+    if (component["type"] == type) return component;
+  throw std::runtime_error("the shipped node " + name + " has no " + type);
 }
 
 // The shipped content's gym scene 3 with its LevelView taken off.
@@ -47,6 +84,20 @@ std::string DeepScene(int levels) {
   for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
   for (int i = 0; i < levels; ++i) text += "]}";
   return text + "]}";
+}
+
+// Twelve small templates, each using the next ten times (10^11 leaves, no cycle), used once in gym 2.
+void MultiplyingTemplates(const std::filesystem::path& content) {
+  std::filesystem::create_directories(content / "templates/many");
+  for (int i = 0; i < 12; ++i) {
+    json node = {{"name", "T" + std::to_string(i)}, {"children", json::array()}};
+    for (int use = 0; i < 11 && use < 10; ++use)
+      node["children"].push_back({{"template", "templates/many/t" + std::to_string(i + 1) + ".json"}});
+    std::ofstream(content / ("templates/many/t" + std::to_string(i) + ".json")) << node.dump();
+  }
+  Edit("scenes/gym2.json", [](json& scene) {
+    scene["nodes"].push_back({{"name", "Many"}, {"template", "templates/many/t0.json"}});
+  })(content);
 }
 
 class StartUpContentCheck : public testing::TestWithParam<Corruption> {
@@ -81,14 +132,7 @@ class StartUpContentCheck : public testing::TestWithParam<Corruption> {
     const auto content = _dir.path() / "content";
     std::filesystem::copy(StoreDir(), data, std::filesystem::copy_options::recursive);
     std::filesystem::copy(GYMKEEPER_SOURCE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const auto file = content / corruption.file;
-    std::string text = corruption.text;
-    if (corruption.change) {
-      json document = json::parse(ReadBytes(file));
-      corruption.change(document);
-      text = document.dump();
-    }
-    std::ofstream(file, std::ios::trunc) << text;
+    corruption.apply(content);
     const std::string storeBefore = ReadBytes(data / "prefs.sqlite3");
 
     const auto run = RunCommand(environment + " " + GYMKEEPER_BINARY + " " + arguments +
@@ -124,46 +168,116 @@ INSTANTIATE_TEST_SUITE_P(
     Content, StartUpContentCheck,
     testing::Values(
         Corruption{
-            "build list without a gym", "build.json",
-            [](json& build) {
-              build["scenes"] = {build["scenes"][0], build["scenes"][1]};
-            },
-            "",
+            "build list without a gym",
+            Edit("build.json",
+                 [](json& build) {
+                   build["scenes"] = {build["scenes"][0], build["scenes"][1]};
+                 }),
             "*/build.json: field \"scenes\": lists 2 scenes; the game needs the main scene, the loader "
             "scene and at least one gym"},
-        Corruption{"gym scene without its LevelView", "scenes/gym3.json", DropLevelView, "",
+        Corruption{"gym scene without its LevelView", Edit("scenes/gym3.json", DropLevelView),
                    "scenes/gym3.json: no root node has a LevelView component (every gym scene needs one)"},
         Corruption{
-            "spend duration of zero", "GameConfig.json",
-            [](json& config) { config["cashSpendDuration"] = 0; }, "",
+            "spend duration of zero",
+            Edit("GameConfig.json", [](json& config) { config["cashSpendDuration"] = 0; }),
             "GameConfig.json: field \"cashSpendDuration\": must be greater than 0 (the cash steps divide "
             "by it), not 0"},
         Corruption{
-            "negative splash duration", "GameConfig.json",
-            [](json& config) { config["SplashScreenDuration"] = -1; }, "",
+            "negative splash duration",
+            Edit("GameConfig.json", [](json& config) { config["SplashScreenDuration"] = -1; }),
             "GameConfig.json: field \"SplashScreenDuration\": must be at least 0 (a duration), not -1"},
         Corruption{
-            "gym list entry past the build list", "GameConfig.json",
-            [](json& config) { config["Hotels"][1]["SceneIndex"] = 7; }, "",
+            "gym list entry past the build list",
+            Edit("GameConfig.json", [](json& config) { config["Hotels"][1]["SceneIndex"] = 7; }),
             "GameConfig.json: field \"Hotels[1].SceneIndex\": 7 is not a gym scene of the build list (2 "
             "to 3)"},
         Corruption{
-            "truncated gym scene", "scenes/gym3.json", nullptr, R"({ "nodes": [ {"name": )",
+            "truncated gym scene", Replace("scenes/gym3.json", R"({ "nodes": [ {"name": )"),
             "*/scenes/gym3.json: malformed JSON at byte 23: [json.exception.parse_error.101] parse error "
             "at line 1, column 23: syntax error while parsing value - unexpected end of input; expected "
             "'[', '{', or a literal"},
         Corruption{
-            "truncated configuration", "GameConfig.json", nullptr, R"({"DefaultCash": )",
+            "truncated configuration", Replace("GameConfig.json", R"({"DefaultCash": )"),
             "*/GameConfig.json: malformed JSON at byte 17: [json.exception.parse_error.101] parse error at "
             "line 1, column 17: syntax error while parsing value - unexpected end of input; expected '[', "
             "'{', or a literal"},
-        Corruption{"scene nested fifty thousand deep", "scenes/gym2.json", nullptr, DeepScene(50000),
+        Corruption{"scene nested fifty thousand deep", Replace("scenes/gym2.json", DeepScene(50000)),
                    "*/scenes/gym2.json: nested deeper than 512 levels at nodes[0]" +
                        [] {
                          std::string path;
                          for (int i = 0; i < 255; ++i) path += ".children[0]";
                          return path;
-                       }()}),
+                       }()},
+        Corruption{"pool of a billion customers",
+                   Edit("scenes/gym2.json",
+                        [](json& scene) {
+                          Component(scene, "CustomersA", "ComponentPoolFactory")["_count"] = 1000000000;
+                        }),
+                   "scenes/gym2.json: node \"Level/Pools/CustomersA\" component ComponentPoolFactory field "
+                   "\"_count\": must be from 0 to 100 (items a pool makes as it wakes), not 1000000000"},
+        Corruption{
+            "effect of two billion particles",
+            Edit("templates/places/reception.json",
+                 [](json& reception) {
+                   Component(reception, "UpgradeVFX", "ParticleEffect")["maxParticles"] = 2000000000;
+                 }),
+            "templates/places/reception.json: node \"Reception/UpgradeVFX\" component ParticleEffect field "
+            "\"maxParticles\": must be from 0 to 10000 (particles made as the effect wakes), not 2000000000 "
+            "(in the template used at scenes/gym3.json node \"Level/Reception\")"},
+        Corruption{
+            "effect streaming a billion particles a second",
+            Edit("templates/rooms/cabin.json",
+                 [](json& cabin) { Component(cabin, "Steam", "ParticleEffect")["rate"] = 1e9; }),
+            "templates/rooms/cabin.json: node \"Cabin/Steam\" component ParticleEffect field \"rate\": "
+            "must be from 0 to 1000 (particles streamed a second), not 1000000000 (in the template used at "
+            "templates/rooms/post_workout_room.json node \"PostWorkoutRoom/Meshes/Cabin0\") (in the "
+            "template used at scenes/gym2.json node \"Level/Wc\")"},
+        Corruption{
+            "sound player of a million sources",
+            Edit("scenes/main.json",
+                 [](json& scene) { Component(scene, "SoundFX", "KSoundFX")["maxSFX"] = 1000000; }),
+            "scenes/main.json: node \"SoundFX\" component KSoundFX field \"maxSFX\": must be from 1 to 64 "
+            "(audio sources made as the player wakes), not 1000000"},
+        Corruption{
+            "templates that multiply", MultiplyingTemplates,
+            "scenes/gym2.json: node \"Many\" field \"template\": the file builds more than 50000 nodes "
+            "(each use of a template builds all of its nodes again)"},
+        Corruption{"missing character animator", Remove("animators/humanoid.json"),
+                   "scenes/main.json: node \"GameStart\" component GameView field \"Player\": "
+                   "templates/characters/skin.json: node \"Skin\" component Animator field \"controller\": "
+                   "*/animators/humanoid.json: file not found (in the template used at "
+                   "templates/characters/humanoid.json "
+                   "node \"Humanoid/Body/Male_Skinny\") (in the template used at templates/player.json node "
+                   "\"Player/humanoid\")"},
+        Corruption{
+            "animator state without its clip",
+            Edit("animators/humanoid.json",
+                 [](json& animator) {
+                   json& clips = animator["clips"];
+                   for (auto it = clips.begin(); it != clips.end();)
+                     it = (*it)["name"] == "Walk" ? clips.erase(it) : it + 1;
+                 }),
+            "scenes/main.json: node \"GameStart\" component GameView field \"Player\": "
+            "templates/characters/skin.json: node \"Skin\" component Animator field \"controller\": "
+            "animators/humanoid.json: field \"layers[0].states[1].clip\": unknown clip \"Walk\" (in the "
+            "template used at templates/characters/humanoid.json node \"Humanoid/Body/Male_Skinny\") (in the "
+            "template used at templates/player.json node \"Player/humanoid\")"},
+        Corruption{"missing build settings", Remove("Pellucor/BuildSetting.json"),
+                   "*/Pellucor/BuildSetting.json: file not found"},
+        Corruption{
+            "garbage build settings", Replace("Pellucor/BuildSetting.json", "garbage"),
+            "*/Pellucor/BuildSetting.json: malformed JSON at byte 1: [json.exception.parse_error.101] "
+            "parse error at line 1, column 1: syntax error while parsing value - invalid literal; last "
+            "read: 'g'"},
+        Corruption{
+            "unknown component in the pooled towel",
+            Edit("templates/towel.json",
+                 [](json& towel) {
+                   towel["components"].push_back({{"type", "Bogus"}});
+                 }),
+            "scenes/main.json: node \"GameStart/Towels\" component ComponentPoolFactory field \"_prefab\": "
+            "templates/towel.json: node \"Towel\" field \"components[1]\": unknown component type "
+            "\"Bogus\""}),
     [](const testing::TestParamInfo<Corruption>& param) {
       std::string name = param.param.what;
       for (char& c : name)

@@ -186,6 +186,7 @@ TEST(AnimatorFadeTest, ANewStateOfTheBaseLayerFadesInFromThePoseShown) {
 TEST_F(AnimatorTest, AnAnimatorThatCannotBindIsReportedOnceAndStaysOff) {
   testing_support::LogCapture log;
   testing_support::TestWorld world;
+  world.ExpectCaughtExceptions(1);
   Node* root = world.LoadEmpty().CreateRoot("Customer");
   auto* animator = root->AddComponent<Animator>();  // wakes at once, naming no asset
   world.engine.RunFrames(3, 0.1f);

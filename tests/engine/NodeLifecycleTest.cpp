@@ -275,7 +275,6 @@ TEST(NodeLifecycle, UpdatePassKeepsWakeUpOrderWhileComponentsComeAndGo) {
     EXPECT_EQ(w.Frame(), test.frame);
     if (test.between) test.between(w);
     EXPECT_EQ(w.Frame(), test.next);
-    EXPECT_EQ(w.world.engine.caughtExceptions(), 0);
   }
 }
 
@@ -412,7 +411,6 @@ TEST(NodeLifecycle, NodeDestroyedInsideItsOwnUpdateIsSafe) {
                                                "c.OnDisable", "c.OnDestroy"}));
   EXPECT_EQ(scene.rootCount(), 0u);
   world.engine.Frame(0.01f);
-  EXPECT_EQ(world.engine.caughtExceptions(), 0);
 }
 
 // Calls its action when it is destroyed, as a screen does that destroys the rows it made.
@@ -433,6 +431,7 @@ TEST(NodeLifecycle, WhatATearDownHookDestroysInItsOwnTreeGoesWithTheTree) {
     for (const bool component : {false, true}) {
       const std::string what = std::string(atShutdown ? "at shutdown" : "in a frame") + ", destroying a " +
                                (component ? "component" : "node");
+      SCOPED_TRACE(what);
       std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
       auto world = std::make_unique<testing_support::TestWorld>();
       Node* screen = world->LoadEmpty().CreateRoot("Screen");
@@ -453,7 +452,6 @@ TEST(NodeLifecycle, WhatATearDownHookDestroysInItsOwnTreeGoesWithTheTree) {
         world->engine.Destroy(screen);
         world->engine.Frame(0.01f);
         world->engine.Frame(0.01f);
-        EXPECT_EQ(world->engine.caughtExceptions(), 0) << what;
       }
       EXPECT_EQ(journal, (std::vector<std::string>{"row.OnDisable", "row.OnDestroy"})) << what;
     }
@@ -492,12 +490,12 @@ class ExceptionThrower : public engine::Component {
 TEST(NodeLifecycle, ExceptionEscapingAHookIsCaughtLoggedAndTheFrameGoesOn) {
   std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   testing_support::TestWorld world;
+  world.ExpectCaughtExceptions(2);
   auto& scene = world.LoadEmpty();
   scene.CreateRoot("Bad")->AddComponent<ExceptionThrower>();
   scene.CreateRoot("Good")->AddComponent<Recorder>(journal, "g");
   world.engine.Frame(0.01f);
   world.engine.Frame(0.01f);
-  EXPECT_EQ(world.engine.caughtExceptions(), 2);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "g.Update"), 2);
 }
 

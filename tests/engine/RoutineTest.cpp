@@ -94,7 +94,6 @@ TEST(Routine, EachAwaitResumesInItsPhaseAndFrame) {
                                       "seconds after Update@5",  // suspended at time 0.2, 0.3 s later
                                       "until after Update@7", "until already true after Update@7"}));
   EXPECT_EQ(rig.running(), 0u);
-  EXPECT_EQ(rig.world.engine.caughtExceptions(), 0);
 }
 
 TEST(Routine, SecondsCountsGameTimeFromTheSuspension) {
@@ -227,6 +226,7 @@ TEST(Routine, TakesItsOwnNodeAwayWhileRunning) {
       {"detaches and frees it", [](Rig& r) { r.node->Detach().reset(); }},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Rig rig;
     int siblingTicks = 0;
     bool siblingDestroyed = false;
@@ -244,12 +244,12 @@ TEST(Routine, TakesItsOwnNodeAwayWhileRunning) {
     EXPECT_TRUE(siblingDestroyed) << c.name;
     EXPECT_LE(siblingTicks, 1) << c.name;
     EXPECT_EQ(rig.running(), 0u) << c.name;
-    EXPECT_EQ(rig.world.engine.caughtExceptions(), 0) << c.name;
   }
 }
 
 TEST(Routine, ExceptionEndsTheRoutineAndIsLoggedWhileOthersGoOn) {
   Rig rig;
+  rig.world.ExpectCaughtExceptions(1);
   engine::EngineLog::SetConsoleEnabled(false);
   int ticks = 0;
   bool destroyed = false;
@@ -261,7 +261,6 @@ TEST(Routine, ExceptionEndsTheRoutineAndIsLoggedWhileOthersGoOn) {
   rig.runner->StartRoutine(Ticker(ticks, destroyed));
   rig.Run(3);
   engine::EngineLog::SetConsoleEnabled(true);
-  EXPECT_EQ(rig.world.engine.caughtExceptions(), 1);
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(rig.running(), 1u);
 

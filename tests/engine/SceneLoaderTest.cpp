@@ -145,6 +145,21 @@ TEST_F(SceneLoaderTest, TemplateInstancesAreSeparateAndTakeTheirOverrides) {
   EXPECT_EQ(towel->GetComponent<MeshRenderer>()->color, glm::vec4(1));
 }
 
+TEST_F(SceneLoaderTest, ATemplateWhoseFieldNamesItselfLoads) {
+  ScopedTempDir dir;
+  testing_support::ScopedContentRoot root{dir.path()};
+  std::filesystem::create_directories(dir.path() / "templates");
+  std::filesystem::create_directories(dir.path() / "scenes");
+  // Each desk spawns another desk like itself: the template is checked once, not without end.
+  std::ofstream(dir.path() / "templates/desk.json")
+      << R"({"name": "Desk", "components": [{"type": "Desk", "_spawn": "templates/desk.json"}]})";
+  std::ofstream(dir.path() / "scenes/desks.json")
+      << R"({"nodes": [{"name": "Root", "components": [{"type": "Desk", "_spawn": "templates/desk.json"}]}]})";
+  const auto roots = SceneLoader::LoadSceneFile("scenes/desks.json");
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_EQ(roots[0]->GetComponent<Desk>()->_spawn.path, "templates/desk.json");
+}
+
 struct BadContent {
   const char* what;
   std::map<std::string, std::string> files;  // written under the content root; the scene is scenes/bad.json
@@ -315,6 +330,33 @@ INSTANTIATE_TEST_SUITE_P(
             "missing template of a template field",
             {{"scenes/bad.json", RoomDesk(R"("_spawn": "templates/nope.json")")}},
             R"(scenes/bad.json: node "Root/Room1" component Desk field "_spawn": */templates/nope.json: file not found)"},
+        BadContent{
+            "broken template of a template field",
+            {{"templates/customer.json", R"({"name": "Customer", "components": [{"type": "Bogus"}]})"},
+             {"scenes/bad.json", RoomDesk(R"("_spawn": "templates/customer.json")")}},
+            R"(scenes/bad.json: node "Root/Room1" component Desk field "_spawn": templates/customer.json: node "Customer" field "components[0]": unknown component type "Bogus")"},
+        BadContent{
+            "template fields naming templates nine deep",
+            [] {
+              std::map<std::string, std::string> files;
+              for (int i = 0; i < 9; ++i)
+                files["templates/t" + std::to_string(i) + ".json"] =
+                    R"({"name": "T", "components": [{"type": "Desk", "_spawn": "templates/t)" +
+                    std::to_string(i + 1) + R"(.json"}]})";
+              files["templates/t9.json"] = R"({"name": "T"})";
+              files["scenes/bad.json"] = RoomDesk(R"("_spawn": "templates/t0.json")");
+              return files;
+            }(),
+            R"(scenes/bad.json: node "Root/Room1" component Desk field "_spawn": templates/t0.json: node "T" component Desk field "_spawn": *templates/t8.json: templates named by fields of templates nest deeper than 8 levels)"},
+        BadContent{
+            "animator naming a missing file",
+            {{"scenes/bad.json", Room(R"("components": [{"type": "Animator", "controller": "nope"}])")}},
+            R"(scenes/bad.json: node "Root/Room1" component Animator field "controller": */animators/nope.json: file not found)"},
+        BadContent{
+            "more nodes than one file may build",
+            {{"scenes/bad.json", R"({"nodes": [{"name": "Root", "children": [)" +
+                                     Repeated(R"({"name": "N"},)", 50000) + R"({"name": "N"}]}]})"}},
+            R"(scenes/bad.json: node "Root" field "children": the file builds more than 50000 nodes (each use of a template builds all of its nodes again))"},
         BadContent{
             "error inside a template",
             {{"templates/customer.json", R"({"name": "Customer", "children": [{"name": "Body",

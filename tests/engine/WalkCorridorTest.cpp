@@ -175,7 +175,6 @@ TEST(WalkCorridorOnGym2, WalksAndHeightsComeOutAsDetoursOwn) {
                    {"across area 1", {-6.0f, 0.0f, -9.0f}, {6.0f, 0.0f, -9.0f}},
                    {"from area 1 into area 2", {6.0f, 0.0f, -9.0f}, {-6.0f, 0.0f, 4.0f}},
                    {"back to the entrance", {7.5f, 0.0f, 10.0f}, entrance}});
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 class WalkCorridorOnARamp : public testing::Test {

@@ -1,6 +1,7 @@
 // Only builds that have the window backend draw sprites.
 #ifdef GYMKEEPER_HAS_WINDOW
 
+#include "game/places/entity/PlaceIcons.h"
 #include "render/UiSprites.h"
 
 #include <filesystem>
@@ -31,7 +32,7 @@ void CollectSpriteNames(const nlohmann::json& value, std::set<std::string>& name
   }
 }
 
-TEST(UiSprites, EverySpriteTheContentNamesIsDrawn) {
+TEST(UiSprites, EverySpriteTheContentAndThePriceLabelsNameIsDrawn) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(GYMKEEPER_SOURCE_CONTENT_DIR)) {
     if (entry.path().extension() != ".json") continue;
@@ -39,6 +40,12 @@ TEST(UiSprites, EverySpriteTheContentNamesIsDrawn) {
     CollectSpriteNames(nlohmann::json::parse(file), names);
   }
   ASSERT_TRUE(names.contains("RoomLookA")) << "the room template's look icons were not found";
+  // The price labels of rooms name theirs from the machine or the cabins.
+  for (int type = 1; type <= static_cast<int>(Game::MachineType::Freestyle); ++type)
+    names.insert(std::string(Game::PlaceIcons::ForMachine(static_cast<Game::MachineType>(type))));
+  for (int type = 1; type <= static_cast<int>(Game::PostWorkoutRoomType::Dress); ++type)
+    names.insert(
+        std::string(Game::PlaceIcons::ForPostWorkoutRoom(static_cast<Game::PostWorkoutRoomType>(type))));
 
   ImDrawListSharedData shared;
   shared.SetCircleTessellationMaxError(0.3f);  // what a UI context sets up by default

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
@@ -15,8 +16,10 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/framework/Context.h"
+#include "game/places/items/ItemController.h"
 #include "game/shell/App.h"
 #include "game/shell/Loader.h"
 #include "game/shell/UpdateNotifyHelper.h"
@@ -61,6 +64,7 @@ GameHarness::GameHarness(Options options)
 }
 
 GameHarness::~GameHarness() {
+  _exceptionCheck.Verify(caughtExceptions());
   _engine.reset();
   engine::EngineLog::RemoveReceiver(_receiver);
   engine::PlayerPrefs::Close();
@@ -82,6 +86,16 @@ void GameHarness::RunSeconds(float seconds) {
   RunFrames(std::max<int64_t>(1, std::llround(seconds / _options.dt)));
 }
 
+std::optional<float> GameHarness::RunUntil(float maxSeconds, const std::function<bool()>& done) {
+  float seconds = 0.0f;
+  while (!done()) {
+    if (seconds >= maxSeconds) return std::nullopt;
+    RunFrames(1);
+    seconds += _options.dt;
+  }
+  return seconds;
+}
+
 std::vector<engine::Scene*> GameHarness::Scenes() const {
   std::vector<engine::Scene*> scenes = _engine->sceneManager().LoadedScenes();
   scenes.push_back(&_engine->sceneManager().persistentScene());
@@ -99,6 +113,30 @@ Game::Context& GameHarness::RootContext() const {
   if (start == nullptr || start->Context() == nullptr)
     throw std::runtime_error("GameHarness: the game has not started (no root context yet)");
   return *start->Context();
+}
+
+Game::GameManager& GameHarness::Manager() const {
+  return *RootContext().Get<Game::GameManager>();
+}
+
+bool GameHarness::Registered(const Game::ItemController& item) const {
+  const auto& items = Manager().Items();
+  return std::find(items.begin(), items.end(), &item) != items.end();
+}
+
+void GameHarness::StandOn(Game::ItemController& spot, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    spot.FirePlayerOnItem();
+    RunFrames(1);
+  }
+}
+
+bool GameHarness::StandOnUntil(Game::ItemController& spot, int maxFrames, const std::function<bool()>& done) {
+  for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+    spot.FirePlayerOnItem();
+    RunFrames(1);
+  }
+  return done();
 }
 
 void GameHarness::Click(engine::Node& node, int32_t pointerId) {

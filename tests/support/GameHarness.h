@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,17 +12,21 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "support/CaughtExceptionCheck.h"
 #include "support/ScopedContentRoot.h"
 
 namespace Game {
 class Context;
-}
+class GameManager;
+class ItemController;
+}  // namespace Game
 
 namespace testing_support {
 
 // Boots the real game start-up headless: a temp data dir with its own store, a content root and a scene
 // list of the test's choice, frames at a fixed dt. The store can be seeded between construction and
-// Boot(). Everything the engine logs is kept for the test to read.
+// Boot(). Everything the engine logs is kept for the test to read. A test fails when the engine loop
+// caught an exception, unless it says it expects some.
 class GameHarness {
  public:
   struct Options {
@@ -43,6 +48,9 @@ class GameHarness {
   void Boot();
   void RunFrames(int64_t frames);
   void RunSeconds(float seconds);
+  // Runs frames until done() holds, for at most maxSeconds of game time: the seconds it took, or none
+  // when it never held.
+  std::optional<float> RunUntil(float maxSeconds, const std::function<bool()>& done);
 
   engine::Engine& engine() { return *_engine; }
   const std::filesystem::path& dataDir() const { return _dataDir; }
@@ -61,6 +69,16 @@ class GameHarness {
   engine::Node& NodeAt(const std::string& path) const;
   // The root injection context of the running game.
   Game::Context& RootContext() const;
+  // The game manager of the gym in play.
+  Game::GameManager& Manager() const;
+  // Whether the item waits in the game manager's registry for the player (or a character) to work it.
+  bool Registered(const Game::ItemController& item) const;
+
+  // Stands the player on a spot for some frames: the spot's PLAYER_ON_ITEM once per frame, as the
+  // player's spot state raises it.
+  void StandOn(Game::ItemController& spot, int frames = 1);
+  // Stands the player on a spot until done() holds, for at most maxFrames frames; whether it held.
+  bool StandOnUntil(Game::ItemController& spot, int maxFrames, const std::function<bool()>& done);
 
   // Presses and releases the pointer over the centre of the node's UI rect, then runs one frame.
   void Click(engine::Node& node, int32_t pointerId = 0);
@@ -70,6 +88,8 @@ class GameHarness {
   bool Logged(const std::string& line) const;
   // How many exceptions the engine loop caught (a healthy run has none).
   int64_t caughtExceptions() const { return _engine->caughtExceptions(); }
+  // For a test that provokes exceptions on purpose: how many the loop catches in the whole test.
+  void ExpectCaughtExceptions(int64_t count) { _exceptionCheck.Expect(count); }
 
  private:
   struct LogLine {
@@ -86,6 +106,13 @@ class GameHarness {
   std::unique_ptr<engine::Engine> _engine;
   std::vector<LogLine> _log;
   engine::EngineLog::ReceiverId _receiver = 0;
+  CaughtExceptionCheck _exceptionCheck;
 };
+
+// Whether the owner's state machine is in a TState.
+template <class TState, class TOwner>
+bool In(const TOwner& owner) {
+  return dynamic_cast<const TState*>(owner.CurrentState()) != nullptr;
+}
 
 }  // namespace testing_support

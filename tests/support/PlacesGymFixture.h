@@ -20,8 +20,7 @@ namespace testing_support {
 
 // The small gym of the place tests, as gyms 2 and 3: area 1 (bought from the start) and area 2 (level 2,
 // 100 cash) with the walls between them, and in area 2 the elevator (50 cash). The store can be seeded
-// before Boot(); another fixture gym of tests/fixtures/scenes can stand in for it. The player is stood on a
-// spot by raising the spot's PLAYER_ON_ITEM once per frame, as the player's spot state does.
+// before Boot(); another fixture gym of tests/fixtures/scenes can stand in for it.
 class PlacesGym {
  public:
   explicit PlacesGym(const std::string& scene = "places_gym.json") : game(Options(scene)) {}
@@ -42,26 +41,12 @@ class PlacesGym {
   // The splash covers the screen for a while after every gym load; screens under it take no clicks.
   void WaitForSplash() { game.RunSeconds(Game::GameConfig::Load().SplashScreenDuration + 0.1f); }
 
-  Game::GameManager& Manager() const { return *game.RootContext().Get<Game::GameManager>(); }
-  Game::AreaController& Area(int number) const { return *Manager().FindArea(number); }
-  Game::ElevatorController& Elevator() const { return *Manager().Elevator; }
+  Game::AreaController& Area(int number) const { return *game.Manager().FindArea(number); }
+  Game::ElevatorController& Elevator() const { return *game.Manager().Elevator; }
 
   template <class TController>
   static std::string StateOf(const TController& place) {
     return Game::TypeName::Dotted(typeid(*place.CurrentState()));
-  }
-
-  void StandOn(Game::ItemController& item, int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      item.FirePlayerOnItem();
-      game.RunFrames(1);
-    }
-  }
-
-  bool Registered(const Game::ItemController& item) const {
-    for (const Game::ItemController* registered : Manager().Items())
-      if (registered == &item) return true;
-    return false;
   }
 
   GameHarness game;

@@ -11,10 +11,12 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
+#include "support/CaughtExceptionCheck.h"
 
 namespace testing_support {
 
-// An engine with scenes built in code: scene "name" is whatever the registered builder returns.
+// An engine with scenes built in code: scene "name" is whatever the registered builder returns. A test
+// fails when the engine loop caught an exception, unless it says it expects some.
 class TestWorld {
  public:
   using Build = std::function<std::vector<std::unique_ptr<engine::Node>>()>;
@@ -26,6 +28,12 @@ class TestWorld {
       return it == builders.end() ? std::vector<std::unique_ptr<engine::Node>>{} : it->second();
     });
   }
+  ~TestWorld() { _exceptionCheck.Verify(engine.caughtExceptions()); }
+  TestWorld(const TestWorld&) = delete;
+  TestWorld& operator=(const TestWorld&) = delete;
+
+  // For a test that provokes exceptions on purpose: how many the loop catches in the whole test.
+  void ExpectCaughtExceptions(int64_t count) { _exceptionCheck.Expect(count); }
 
   // An empty scene 0, loaded, to put nodes in.
   engine::Scene& LoadEmpty() { return engine.sceneManager().LoadScene(0); }
@@ -40,6 +48,9 @@ class TestWorld {
 
   engine::Engine engine;
   std::map<std::string, Build> builders;
+
+ private:
+  CaughtExceptionCheck _exceptionCheck;
 };
 
 }  // namespace testing_support

@@ -51,15 +51,14 @@ class TowelsGym {
   }
 
   const Game::GameConfig& Config() const { return *game.RootContext().Get<Game::GameConfig>(); }
-  Game::GameManager& Manager() const { return *game.RootContext().Get<Game::GameManager>(); }
-  Game::PlayerController& Player() const { return *Manager().Player; }
+  Game::PlayerController& Player() const { return *game.Manager().Player; }
   Game::States::GamePlayState& Play() const {
     return *dynamic_cast<Game::States::GamePlayState*>(
         game.RootContext().Get<Game::GameStateManager>()->Current());
   }
 
   Game::UtilityController& Utility() const {
-    for (Game::EntityController* entity : Manager().Entities)
+    for (Game::EntityController* entity : game.Manager().Entities)
       if (auto* utility = dynamic_cast<Game::UtilityController*>(entity)) return *utility;
     throw std::logic_error("the towels gym has no utility station");
   }
@@ -80,14 +79,8 @@ class TowelsGym {
   // Puts the idle player on a point; the next tick's item search starts from there.
   void PutPlayerAt(const glm::vec3& position) { Player().Node().SetPosition(position); }
 
-  size_t Carried() const { return Manager().Model.Inventories.size(); }
+  size_t Carried() const { return game.Manager().Model.Inventories.size(); }
   size_t CarriedInStore() const { return Game::GameModel::Load(Config()).Inventories.size(); }
-
-  bool Registered(const Game::ItemController& item) const {
-    for (const Game::ItemController* registered : Manager().Items())
-      if (registered == &item) return true;
-    return false;
-  }
 
   GameHarness game;
 };

@@ -35,7 +35,9 @@ void Canvas::Register(ComponentRegistry& registry) {
       .Field("renderMode", &Canvas::renderMode)
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-      .Field("sortOrder", &Canvas::sortOrder);
+      .Field("sortOrder", &Canvas::sortOrder)
+      .Field("constantScreenSize", &Canvas::constantScreenSize)
+      .Field("screenLayout", &Canvas::screenLayout);
 }
 
 float Canvas::scaleFactor() const {
@@ -64,21 +66,37 @@ Canvas::Projection Canvas::Project() const {
                                    (2.0f * screen.z * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
   out.visible = true;
   out.anchor = glm::vec2(screen);
-  out.pixelsPerUnit = glm::vec2(node().lossyScale()) * pixelsPerWorldUnit;
+  out.pixelsPerUnit =
+      constantScreenSize ? glm::vec2(scaleFactor()) : glm::vec2(node().lossyScale()) * pixelsPerWorldUnit;
   out.depth = screen.z;
   return out;
 }
 
-Affine2D Canvas::CanvasToScreen() const {
-  if (renderMode == RenderMode::ScreenSpace) return {glm::vec2(0.0f), glm::vec2(scaleFactor())};
-  const Projection projection = Project();
+Affine2D Canvas::AnchoredToScreen(const Projection& projection) const {
   const auto* own = node().GetComponent<RectTransform>();
   const glm::vec2 pivotPoint = own ? own->pivot * own->sizeDelta : glm::vec2(0.0f);
   return {projection.anchor - projection.pixelsPerUnit * pivotPoint, projection.pixelsPerUnit};
 }
 
+Affine2D Canvas::CanvasToScreen() const {
+  if (renderMode == RenderMode::ScreenSpace) return {glm::vec2(0.0f), glm::vec2(scaleFactor())};
+  Affine2D map = AnchoredToScreen(Project());
+  map.offset += _layoutOffset;
+  return map;
+}
+
+Rect Canvas::AnchoredScreenRect() const {
+  if (renderMode == RenderMode::ScreenSpace) return canvasRect().Mapped(CanvasToScreen());
+  return canvasRect().Mapped(AnchoredToScreen(Project()));
+}
+
+void Canvas::SetLayoutPlacement(const glm::vec2& offset, bool hidden) {
+  _layoutOffset = offset;
+  _layoutHidden = hidden;
+}
+
 bool Canvas::isVisible() const {
-  return renderMode == RenderMode::ScreenSpace || Project().visible;
+  return renderMode == RenderMode::ScreenSpace || (!_layoutHidden && Project().visible);
 }
 
 float Canvas::depth() const {
@@ -96,6 +114,8 @@ Canvas* Canvas::ForNode(const Node& node) {
 }
 
 void Canvas::OnEnable() {
+  // A label shown again starts where its node projects; the next layout places it anew.
+  SetLayoutPlacement(glm::vec2(0.0f), false);
   UiSystem::Instance().Register(this);
 }
 

@@ -26,7 +26,10 @@ class Graphic;
 // World space: a label floating over the gym (prices). The canvas's own RectTransform gives its size
 // and pivot; the pivot sits where the main camera projects the node's world position, and the canvas
 // faces the camera. One canvas unit is the node's world scale in world units, so labels shrink with
-// distance like the world around them. Behind the camera (or without one) it is hidden.
+// distance like the world around them; with constantScreenSize it is one unit of the reference
+// resolution on screen instead (scaled to the real screen as a screen-space canvas is), so a label reads
+// the same at every zoom. Behind the camera (or without one) it is hidden. A canvas with screenLayout is
+// placed by the label layout before each frame is drawn (UiSystem): moved a little, or hidden.
 //
 // Canvases draw in this order: world-space canvases farthest first, then screen-space canvases by
 // sortOrder; equal ones in the order they were enabled. Inside a canvas, hierarchy order (parents first).
@@ -39,6 +42,9 @@ class Canvas : public Component {
   // 0 matches the width, 1 the height; in between blends the two scales logarithmically.
   float matchWidthOrHeight = 0.0f;
   int32_t sortOrder = 0;
+  // World space only (see above).
+  bool constantScreenSize = false;
+  bool screenLayout = false;
 
   static void Register(engine::ComponentRegistry& registry);
 
@@ -52,6 +58,12 @@ class Canvas : public Component {
   bool isVisible() const;
   // World space: the distance in front of the camera; 0 for screen space.
   float depth() const;
+  // World space: the canvas on screen where its node projects, before the label layout moves it.
+  Rect AnchoredScreenRect() const;
+
+  // The label layout's placement for this frame: drawn moved by offset screen pixels, or not at all.
+  void SetLayoutPlacement(const glm::vec2& offset, bool hidden);
+  bool hiddenByLayout() const { return _layoutHidden; }
 
   // The enabled graphics on active nodes of this canvas, in draw order. A nested canvas draws its own.
   std::vector<Graphic*> GraphicsInDrawOrder() const;
@@ -70,6 +82,10 @@ class Canvas : public Component {
     float depth = 0.0f;
   };
   Projection Project() const;
+  Affine2D AnchoredToScreen(const Projection& projection) const;
+
+  glm::vec2 _layoutOffset{0.0f};
+  bool _layoutHidden = false;
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -77,19 +78,36 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
   }
 }
 
+void EventSystem::AddPress(const Press& press) {
+  _presses.push_back(press);
+  _pressByPointer[press.pointerId] = std::prev(_presses.end());
+  CountSlots(press, 1);
+}
+
 EventSystem::Press* EventSystem::FindPress(int32_t pointerId) {
-  auto it = std::find_if(_presses.begin(), _presses.end(),
-                         [&](const Press& p) { return p.pointerId == pointerId; });
-  return it == _presses.end() ? nullptr : &*it;
+  const auto found = _pressByPointer.find(pointerId);
+  return found == _pressByPointer.end() ? nullptr : &*found->second;
 }
 
 void EventSystem::ErasePress(int32_t pointerId) {
-  std::erase_if(_presses, [&](const Press& p) { return p.pointerId == pointerId; });
+  const auto found = _pressByPointer.find(pointerId);
+  if (found == _pressByPointer.end()) return;
+  CountSlots(*found->second, -1);
+  _presses.erase(found->second);
+  _pressByPointer.erase(found);
+}
+
+void EventSystem::CountSlots(const Press& press, int step) {
+  for (const Node* slot : {press.down, press.drag, press.up, press.click}) {
+    if (slot == nullptr) continue;
+    const auto entry = _slotsOnNode.try_emplace(slot, 0).first;
+    entry->second += step;
+    if (entry->second <= 0) _slotsOnNode.erase(entry);
+  }
 }
 
 bool EventSystem::IsPointerPressed(int32_t pointerId) const {
-  return std::any_of(_presses.begin(), _presses.end(),
-                     [&](const Press& p) { return p.pointerId == pointerId; });
+  return _pressByPointer.contains(pointerId);
 }
 
 void EventSystem::Down(const PointerEvent& event) {
@@ -105,7 +123,7 @@ void EventSystem::Down(const PointerEvent& event) {
               FindHandler<IPointerUpHandler>(hit),
               FindHandler<IPointerClickHandler>(hit)};
   if (!press.down && !press.drag && !press.up && !press.click) return;
-  _presses.push_back(press);
+  AddPress(press);
   Send(press.down, {event.pointerId, event.position, glm::vec2(0.0f), event.position},
        &IPointerDownHandler::OnPointerDown);
 }
@@ -143,6 +161,7 @@ void EventSystem::Cancel(int32_t pointerId) {
 }
 
 void EventSystem::Forget(const Node& node) {
+  if (_slotsOnNode.erase(&node) == 0) return;
   for (Press& press : _presses)
     for (Node** slot : {&press.down, &press.drag, &press.up, &press.click})
       if (*slot == &node) *slot = nullptr;

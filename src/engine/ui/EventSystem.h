@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,10 +56,18 @@ class EventSystem : public Component {
   void Up(const PointerEvent& event);
   // Ends a press without a click.
   void Cancel(int32_t pointerId);
+  void AddPress(const Press& press);
   Press* FindPress(int32_t pointerId);
   void ErasePress(int32_t pointerId);
+  // Counts press slots holding each node in or out (by +1 or -1).
+  void CountSlots(const Press& press, int step);
 
-  std::vector<Press> _presses;
+  // Presses under way, in the order they began (switched off, the system ends them in that order), and
+  // found by pointer id: a replay may hold a great many pointers down at once.
+  std::list<Press> _presses;
+  std::unordered_map<int32_t, std::list<Press>::iterator> _pressByPointer;
+  // How many press slots point at each node, so destroying a node no press holds costs nothing.
+  std::unordered_map<const Node*, int> _slotsOnNode;
 };
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LabelObstacle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@ void RegisterUiComponents() {
   Button::Register(registry);
   Slider::Register(registry);
   FadeGroup::Register(registry);
+  LabelObstacle::Register(registry);
   EventSystem::Register(registry);
 }
 

@@ -17,6 +17,7 @@ namespace {
 using engine::FieldLimit;
 constexpr auto AtLeast = FieldLimit::AtLeast;
 constexpr auto Above = FieldLimit::Above;
+constexpr auto Within = FieldLimit::Within;
 
 // Why each bound holds, as the content error says it.
 constexpr std::string_view kPrice = "a price";
@@ -28,6 +29,9 @@ constexpr std::string_view kFillBar = "fill bars divide by it";
 constexpr std::string_view kCashPace = "the cash steps divide by it";
 // The share of a small amount truncates to 0 cash a tick; only the least step moves it then.
 constexpr std::string_view kLeastStep = "with less, a small amount would never move";
+// Every towel carried is a model on the player's back.
+constexpr std::string_view kCarried = "towels shown on the player's back";
+constexpr int kMostCarried = 100;
 
 // Level k of a place is entry k, so a place without entries has no level at all.
 template <class Record>
@@ -64,7 +68,7 @@ void RegisterConfigRecords() {
       .Field("ToiletPaperFlyTime", &GameConfig::ToiletPaperFlyTime, Above(0, kFillBar))
       .Field("ToiletVisitsCountMax", &GameConfig::ToiletVisitsCountMax)
       .Field("UtilityInventoryRadius", &GameConfig::UtilityInventoryRadius)
-      .Field("InventoryMax", &GameConfig::InventoryMax)
+      .Field("InventoryMax", &GameConfig::InventoryMax, Within(0, kMostCarried, kCarried))
       .Field("ElevatorItemRadius", &GameConfig::ElevatorItemRadius)
       .Field("EntityRadius", &GameConfig::EntityRadius)
       .Field("minCashCollectRate", &GameConfig::minCashCollectRate, AtLeast(1, kLeastStep))

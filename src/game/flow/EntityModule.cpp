@@ -12,6 +12,7 @@
 #include "game/places/areas/AreaInitializeState.h"
 #include "game/places/cleaners/CleanerController.h"
 #include "game/places/elevator/ElevatorController.h"
+#include "game/places/entity/PriceLabels.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/toilets/ToiletController.h"
 #include "game/places/utility/UtilityController.h"
@@ -35,6 +36,7 @@ void EntityModule::Initialize() {
   BuildUtilities();
   BuildCleaners();
   BuildElevator();
+  _priceLabels = std::make_unique<PriceLabels>(*_gameManager, _levelView->node());
   _celebrations = std::make_unique<PlaceCelebrations>(*_gameManager);
 }
 
@@ -108,8 +110,14 @@ void EntityModule::BuildElevator() {
 
 // Places are freed at the end of the frame, as a gym can end inside one of their own handlers.
 void EntityModule::Dispose() {
-  if (_celebrations != nullptr) _celebrations->Dispose();
-  engine::Engine::Current().DeleteLater(std::move(_celebrations));
+  if (_priceLabels != nullptr) {
+    _priceLabels->Dispose();
+    engine::Engine::Current().DeleteLater(std::move(_priceLabels));
+  }
+  if (_celebrations != nullptr) {
+    _celebrations->Dispose();
+    engine::Engine::Current().DeleteLater(std::move(_celebrations));
+  }
   for (auto& area : _areas) area->Dispose();
   _gameManager->Areas.clear();
   for (auto& area : _areas) engine::Engine::Current().DeleteLater(std::move(area));

@@ -18,11 +18,13 @@ class ToiletController;
 class EntityModel;
 class GameManager;
 class LevelView;
+class PriceLabels;
 class UtilityController;
 
 // Builds a gym's places from their views and takes them down when the gym ends. Areas come first and
 // are all built before any of them starts, so every area can find its neighbours; the elevator comes
-// last. The game manager's registries point at the places; this module owns them.
+// last. The game manager's registries point at the places; this module owns them, and the gym's price
+// labels as a whole (PriceLabels).
 class EntityModule : public Module<EntityModuleView> {
  public:
   explicit EntityModule(EntityModuleView* view);
@@ -52,6 +54,7 @@ class EntityModule : public Module<EntityModuleView> {
   std::vector<std::unique_ptr<ToiletController>> _toilets;
   std::vector<std::unique_ptr<UtilityController>> _utilities;
   std::vector<std::unique_ptr<CleanerController>> _cleaners;
+  std::unique_ptr<PriceLabels> _priceLabels;
   std::unique_ptr<PlaceCelebrations> _celebrations;
 };
 

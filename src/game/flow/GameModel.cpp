@@ -1,5 +1,6 @@
 #include "game/flow/GameModel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -55,6 +56,19 @@ void ReadMember(const nlohmann::json& record, std::string_view member, auto read
   if (auto found = record.find(member); found != record.end()) read(*found);
 }
 
+// A stored list longer than the player can carry (a hand-edited or hostile record) would build a towel
+// model for every entry; the bottom of the stack is kept. The stored text stays as it is until the game
+// next saves its model.
+void KeepWhatCanBeCarried(GameModel& model, const GameConfig& config) {
+  const size_t most = static_cast<size_t>(std::max(config.InventoryMax, 0));
+  const size_t stored = model.Inventories.size();
+  if (stored <= most) return;
+  model.Inventories.resize(most);
+  Log::Warning("GameModel: the saved game carries " + std::to_string(stored) + " items, but at most " +
+               std::to_string(most) + " can be carried (InventoryMax); the " + std::to_string(stored - most) +
+               " above them are left off");
+}
+
 GameModel FreshModel(const GameConfig& config) {
   GameModel model;
   model.Cash = config.DefaultCash;
@@ -68,7 +82,11 @@ GameModel GameModel::Load(const GameConfig& config) {
   std::string reason;
   try {
     const std::string record = PlayerPrefs::GetString(kModelKey);
-    if (!record.empty()) return FromRecord(record);
+    if (!record.empty()) {
+      GameModel model = FromRecord(record);
+      KeepWhatCanBeCarried(model, config);
+      return model;
+    }
     if (!PlayerPrefs::HasKey(kModelKey)) return FreshModel(config);
     // Stored, but no text to read (a number or a blob): as unreadable as any broken text.
     throw std::runtime_error("not a JSON text");

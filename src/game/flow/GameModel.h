@@ -29,7 +29,8 @@ class GameModel : public Observable {
   std::string IS_FOCUSED_FIRST_CLEAN = "isFocusedFirstClean";
   std::string IS_FOCUSED_FIRST_RECEPTION = "isFocusedFirstReception";
 
-  // The stored model, or a fresh one with the configured cash and hotel. An unreadable record wipes
+  // The stored model, or a fresh one with the configured cash and hotel. A carried list longer than
+  // InventoryMax is cut to its first InventoryMax items, with a warning. An unreadable record wipes
   // every stored key (after copying the store file beside itself) and also gives a fresh model; when
   // the copy cannot be made, nothing is wiped and the fresh model never saves over the record.
   static GameModel Load(const GameConfig& config);

@@ -78,6 +78,7 @@ void StateDump::AddSourceMembers() {
   _root["player"] = nullptr;
   _root["characters"] = Json::array();
   _root["places"] = Json::array();
+  _root["labels"] = Json::array();
 }
 
 StateDump StateDump::OfLiveGame() {

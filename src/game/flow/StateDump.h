@@ -31,6 +31,11 @@ class GameManager;
 //              a utility station ("type":"Utility", "purchased" while stocked, "spot" where it stands)
 //              adds "piles":[{"type":"UtilityTowel","position":[x,y,z],"ready":true}, ...], "ready"
 //              when a pickup can start there now,
+//    "labels":[{"place":"Hotel2Room1","text":"Lvl 2","rect":[x,y,w,h],"dimmed":false}, ...],
+//                            the price labels drawn in the last frame, nearest first: the place, the
+//                            label's upper line, where the label layout put it on the 1080x1920 input
+//                            canvas (origin bottom left, like the pointer events; headless too) and
+//                            whether it showed dimmed (the wallet cannot pay it yet) (PriceLabels)
 //    "carried":[2,2],        what the player carries, bottom first (its InventoryType values)
 //    "items":[{"type":"CashPile","position":[x,y,z],"radius":1.2,"duration":0}, ...],
 //                            the proximity items the player can work now, in registration order: the
@@ -45,11 +50,11 @@ class GameManager;
 //
 // "hotel", "cash", "level", "progress" and "carried" come from the game model, "items" from its registry. The
 // rest come from the IStateDumpSource objects registered with the game manager, in registration order:
-// "player" stays null, and the lists stay empty, until a source fills them; "pendingProgress" appears once
-// the progress module adds it. "price" is what is still to pay (the purchase while not bought, the next
-// upgrade after, 0 once maxed); "spot" is the buy/upgrade spot. Positions are world coordinates rounded to
-// 1/10000. Members are only ever added, never renamed. A post-workout room (type "Room") adds
-// "cabins":[{"id","kind":"WC"|"Shower"|"Dress","position":[x,y,z],
+// "player" stays null, and the lists ("labels" too) stay empty, until a source fills them;
+// "pendingProgress" appears once the progress module adds it. "price" is what is still to pay (the purchase
+// while not bought, the next upgrade after, 0 once maxed); "spot" is the buy/upgrade spot. Positions are
+// world coordinates rounded to 1/10000. Members are only ever added, never renamed. A post-workout room (type
+// "Room") adds "cabins":[{"id","kind":"WC"|"Shower"|"Dress","position":[x,y,z],
 // "free","waitsForTowel","visits","visitsMax"}, ...] in cabin order and "queue" (customers waiting in it).
 // A cleaner adds a place ("type":"Cleaner", with its walking "speed"; "locked" while its area is not
 // bought) and a character ("kind":"cleaner", with the place's "id" and whether it is "hired").

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/AudioClip.h"
 #include "engine/AudioClipField.h"
@@ -13,10 +14,19 @@
 #include "game/flow/Log.h"
 #include "game/shell/AudioManager.h"
 
+namespace {
+
+// Each is a node with an audio source, made as the player wakes; more than this many effects at once are
+// noise.
+constexpr int32_t kMaxSources = 64;
+constexpr std::string_view kWhySources = "audio sources made as the player wakes";
+
+}  // namespace
+
 void KSoundFX::Register() {
   engine::ComponentRegistry::Instance()
       .Register<KSoundFX>("KSoundFX")
-      .Field("maxSFX", &KSoundFX::maxSFX)
+      .Field("maxSFX", &KSoundFX::maxSFX, engine::FieldLimit::Within(1, kMaxSources, kWhySources))
       .Field("clips", &KSoundFX::clips);
 }
 

@@ -1,12 +1,21 @@
 #include "game/ui/ComponentPoolFactory.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Template.h"
 
 namespace Game {
+namespace {
+
+// The items are made as the pool wakes, whether or not they are ever used; the largest shipped pool
+// keeps ten.
+constexpr int kMaxCount = 100;
+constexpr std::string_view kWhyCount = "items a pool makes as it wakes";
+
+}  // namespace
 
 void ComponentPoolFactory::Awake() {
   if (!_instances.empty()) return;
@@ -73,7 +82,7 @@ void ComponentPoolFactory::Register() {
   engine::ComponentRegistry::Instance()
       .Register<ComponentPoolFactory>("ComponentPoolFactory")
       .Field("_prefab", &ComponentPoolFactory::_prefab)
-      .Field("_count", &ComponentPoolFactory::_count)
+      .Field("_count", &ComponentPoolFactory::_count, engine::FieldLimit::Within(0, kMaxCount, kWhyCount))
       .Field("_content", &ComponentPoolFactory::_content)
       .Field("_poolStorage", &ComponentPoolFactory::_poolStorage);
 }

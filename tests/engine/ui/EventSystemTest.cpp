@@ -159,17 +159,45 @@ TEST(UiEventSystem, DisabledRoutesNothingAndEndsPressesUnderWay) {
   EXPECT_EQ(buttons.clicksA, 1);
 }
 
+// Two fingers on one element, the first lifted before the element goes: the second press still lets go
+// of it (ASan sees any touch of the freed element).
 TEST(UiEventSystem, PressOnAnElementDestroyedMidwayEndsQuietly) {
   UiTestWorld ui;
   Node& hud = ui.AddCanvas("Hud")->node();
   Node* pad = UiTestWorld::AddBox(hud, "Pad", {0, 0}, {100, 100});
   pad->AddComponent<PointerRecorder>();
-  ui.Down({50, 50});
+  ui.Down({50, 50}, 0);
+  ui.Down({40, 40}, 1);
+  ui.Up({50, 50}, 0);
   ui.world.engine.Destroy(pad);
-  ui.Move({60, 60});
-  ui.Up({60, 60});
+  ui.Move({60, 60}, 1);
+  ui.Up({60, 60}, 1);
   EXPECT_EQ(hud.childCount(), 0u);
-  EXPECT_EQ(ui.world.engine.caughtExceptions(), 0);
+  EXPECT_FALSE(ui.eventSystem->IsPointerPressed(1));
+}
+
+// A replay may hold many pointers down at once: each is found by its id, and switching the system off
+// ends the ones still held in the order they were pressed.
+TEST(UiEventSystem, ManyPointersHeldAtOnceEndByTheirIdsAndInPressOrder) {
+  UiTestWorld ui;
+  Node& hud = ui.AddCanvas("Hud")->node();
+  auto* pad = UiTestWorld::AddBox(hud, "Pad", {0, 0}, {100, 100})->AddComponent<PointerRecorder>();
+  constexpr int kPointers = 200;
+  // Pressed in a scrambled order of ids, all in one frame.
+  std::vector<int> pressOrder;
+  for (int i = 0; i < kPointers; ++i) pressOrder.push_back((i * 37) % kPointers);
+  for (int id : pressOrder) engine::Input::InjectPointerDown(id, {50, 50});
+  ui.world.engine.Frame(1.0f / 60.0f);
+  for (int id = 0; id < kPointers; id += 2) engine::Input::InjectPointerUp(id, {50, 50});
+  ui.world.engine.Frame(1.0f / 60.0f);
+  for (int id = 0; id < kPointers; ++id) EXPECT_EQ(ui.eventSystem->IsPointerPressed(id), id % 2 == 1) << id;
+
+  pad->log.clear();
+  ui.eventSystem->SetEnabled(false);
+  std::vector<std::string> expected;
+  for (int id : pressOrder)
+    if (id % 2 == 1) expected.push_back("Up " + std::to_string(id) + " 50,50 0,0 50,50");
+  EXPECT_EQ(pad->log, expected);
 }
 
 }  // namespace

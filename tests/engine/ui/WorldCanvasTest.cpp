@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LabelLayout.h"
+#include "engine/ui/LabelObstacle.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/UiSystem.h"
 #include "support/UiTestWorld.h"
@@ -83,6 +87,101 @@ TEST(UiWorldCanvas, DrawsUnderTheHudAndFarthestFirst) {
             (std::vector<Canvas*>{far.canvas, near.canvas, hud.GetComponent<Canvas>()}));
   EXPECT_EQ(engine::ui::Raycaster::Raycast(near.background->screenRect().center()),
             near.background->node().GetComponent<engine::ui::Image>());
+}
+
+// Price labels as the gym has them: 200 x 80 reference units on screen at any distance, placed by the
+// label layout. The camera sits on the z axis looking along +z; the default screen is 1080 x 1920, the
+// reference resolution itself, so canvas units are pixels.
+struct LabelRow {
+  explicit LabelRow(UiTestWorld& ui) : world(ui.world) {
+    camera = ui.scene.CreateRoot("Camera")->AddComponent<engine::Camera>();
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+      Node* root = ui.scene.CreateRoot("Label");
+      root->SetPosition({x, 0.0f, 10.0f + 0.5f * (x + 1.0f)});
+      root->AddComponent<RectTransform>()->sizeDelta = {200, 80};
+      auto* canvas = root->AddComponent<Canvas>();
+      canvas->renderMode = Canvas::RenderMode::WorldSpace;
+      canvas->constantScreenSize = true;
+      canvas->screenLayout = true;
+      canvases.push_back(canvas);
+      backgrounds.push_back(
+          UiTestWorld::AddBox(*root, "Background", {0, 0}, {200, 80})->GetComponent<RectTransform>());
+    }
+    // The player stands below and right of the middle label.
+    Node* player = ui.scene.CreateRoot("Player");
+    player->SetPosition({0.5f, -2.0f, 10.5f});
+    obstacle = player->AddComponent<engine::ui::LabelObstacle>();
+  }
+
+  void ZoomTo(float cameraZ) {
+    camera->node().SetPosition({0.0f, 0.0f, cameraZ});
+    world.engine.Frame(1.0f / 60.0f);
+  }
+
+  static bool Shown(const Canvas* canvas) {
+    const auto& shown = engine::ui::UiSystem::Instance().shownLabels();
+    return std::any_of(shown.begin(), shown.end(), [&](const auto& label) { return label.canvas == canvas; });
+  }
+
+  testing_support::TestWorld& world;
+  engine::Camera* camera = nullptr;
+  std::vector<Canvas*> canvases;
+  std::vector<RectTransform*> backgrounds;
+  engine::ui::LabelObstacle* obstacle = nullptr;
+};
+
+TEST(UiWorldCanvas, ALabelKeepsItsSizeOnScreenWhateverTheZoom) {
+  UiTestWorld ui;
+  LabelRow row(ui);
+  for (const float cameraZ : {6.0f, -20.0f}) {
+    SCOPED_TRACE(cameraZ);
+    row.ZoomTo(cameraZ);
+    const engine::ui::Rect middle = row.canvases[1]->AnchoredScreenRect();
+    EXPECT_NEAR(middle.width(), 200.0f, 1e-3f);
+    EXPECT_NEAR(middle.height(), 80.0f, 1e-3f);
+    EXPECT_NEAR(middle.center().x, 540.0f, 1e-2f) << "centred where its node projects";
+    EXPECT_NEAR(middle.center().y, 960.0f, 1e-2f);
+  }
+}
+
+// Zoomed in the labels stand apart where their places are; zoomed out they would pile up over the
+// player, and the layout fans them out: each one that shows is inside the screen, clear of the player and
+// of the others, near its place, and drawn where the layout put it.
+TEST(UiWorldCanvas, TheLayoutKeepsCrowdedLabelsApartOffThePlayerAndOnTheScreen) {
+  UiTestWorld ui;
+  LabelRow row(ui);
+  row.ZoomTo(6.0f);
+  ASSERT_EQ(engine::ui::UiSystem::Instance().shownLabels().size(), 3u);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(row.backgrounds[i]->screenRect(), row.canvases[i]->AnchoredScreenRect()) << "label " << i;
+
+  row.ZoomTo(-20.0f);
+  const engine::ui::Rect player = *row.obstacle->ScreenRect();
+  ASSERT_TRUE(engine::ui::LabelLayout::Overlap(row.canvases[0]->AnchoredScreenRect(), player))
+      << "the view is not crowded";
+  const auto& shown = engine::ui::UiSystem::Instance().shownLabels();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front().canvas, row.canvases[0]) << "the nearest label always shows";
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const engine::ui::Rect& r = shown[i].rect;
+    EXPECT_GE(r.min.x, 12.0f);
+    EXPECT_LE(r.max.x, 1080.0f - 12.0f);
+    EXPECT_FALSE(engine::ui::LabelLayout::Overlap(r, player)) << "label " << i;
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(engine::ui::LabelLayout::Overlap(r, shown[j].rect)) << i << "/" << j;
+    EXPECT_LE(glm::length(r.center() - shown[i].canvas->AnchoredScreenRect().center()), 200.0f);
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(row.canvases[i]->isVisible(), LabelRow::Shown(row.canvases[i])) << "label " << i;
+    if (LabelRow::Shown(row.canvases[i])) {
+      EXPECT_EQ(row.backgrounds[i]->screenRect().min, row.canvases[i]->CanvasToScreen().Apply({0, 0}));
+    }
+  }
+
+  row.ZoomTo(6.0f);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(row.backgrounds[i]->screenRect(), row.canvases[i]->AnchoredScreenRect())
+        << "back in place " << i;
 }
 
 }  // namespace

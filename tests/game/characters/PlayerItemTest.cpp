@@ -55,22 +55,16 @@ class PlayerItemTest : public testing::Test {
 
   void TearDown() override {
     Player().SwitchToState<Game::Level::Player::PlayerState::PlayerPauseState>();
-    for (const auto& item : _items) Manager().RemoveItem(item.get());
+    for (const auto& item : _items) _game.Manager().RemoveItem(item.get());
     _items.clear();
   }
 
   const Game::GameConfig& Config() const { return *_game.RootContext().Get<Game::GameConfig>(); }
-  Game::GameManager& Manager() const { return *_game.RootContext().Get<Game::GameManager>(); }
-  Game::PlayerController& Player() const { return *Manager().Player; }
+  Game::PlayerController& Player() const { return *_game.Manager().Player; }
   std::string State() const { return Game::TypeName::Dotted(typeid(*Player().CurrentState())); }
   std::string Animation() const { return Player().View()->Animator()->CurrentStateName(); }
-  bool Registered(const ItemController* item) const {
-    for (const ItemController* registered : Manager().Items())
-      if (registered == item) return true;
-    return false;
-  }
   void Carry(int towels) {
-    Manager().Model.Inventories.assign(static_cast<size_t>(towels), InventoryType::Towel);
+    _game.Manager().Model.Inventories.assign(static_cast<size_t>(towels), InventoryType::Towel);
   }
 
   // An item on the node at path, registered with the game manager, its countdown at duration.
@@ -80,7 +74,7 @@ class PlayerItemTest : public testing::Test {
     T* raw = item.get();
     raw->Model().Duration = raw->Model().DurationNominal = duration;
     _items.push_back(std::move(item));
-    Manager().AddItem(raw);
+    _game.Manager().AddItem(raw);
     return raw;
   }
 
@@ -125,7 +119,7 @@ TEST_F(PlayerItemTest, StandingOnAnItemEntersTheStateThatWorksIt) {
     _game.RunFrames(2);
     if (c.state != nullptr) {
       EXPECT_EQ(State(), std::string("Game.Level.Player.PlayerState.") + c.state) << c.what;
-      EXPECT_FALSE(Registered(item)) << c.what << ": a worked item is out of the registry";
+      EXPECT_FALSE(_game.Registered(*item)) << c.what << ": a worked item is out of the registry";
     } else {
       EXPECT_EQ(State(), kIdle) << c.what;
       const auto warnings = _game.LogLines(engine::LogType::Warning);
@@ -135,9 +129,8 @@ TEST_F(PlayerItemTest, StandingOnAnItemEntersTheStateThatWorksIt) {
     // Leave it: the next case starts idle on an empty floor.
     _game.RootContext().Get<Game::HudManager>()->HideAdditional<Game::HotelsHudMediator>();
     Player().SwitchToState<Game::Level::Player::PlayerState::PlayerIdleState>();
-    Manager().RemoveItem(item);
+    _game.Manager().RemoveItem(item);
   }
-  EXPECT_EQ(_game.caughtExceptions(), 0);
 }
 
 struct CountdownCase {
@@ -165,10 +158,10 @@ TEST_F(PlayerItemTest, CountdownFinishesTheItemOnceAndLeavesThePlayerIdle) {
     _game.RunFrames(3);
     EXPECT_EQ(finished.count, 1) << c.what;
     EXPECT_EQ(State(), kIdle) << c.what;
-    EXPECT_TRUE(Registered(item)) << c.what << ": back in the registry";
+    EXPECT_TRUE(_game.Registered(*item)) << c.what << ": back in the registry";
     _game.RunFrames(3);
     EXPECT_EQ(finished.count, 1) << c.what << ": a finished item is not entered again";
-    Manager().RemoveItem(item);
+    _game.Manager().RemoveItem(item);
   }
 }
 
@@ -200,7 +193,7 @@ TEST_F(PlayerItemTest, SpotIsToldEveryTickUntilThePlacePausesThePlayer) {
   _game.RunFrames(10);
   EXPECT_EQ(told.count, 10) << "paused on the spot, it is not entered again";
   EXPECT_EQ(State(), "Game.Level.Player.PlayerState.PlayerPauseState");
-  EXPECT_TRUE(Registered(spot));
+  EXPECT_TRUE(_game.Registered(*spot));
   engine::Input::InjectKey(engine::KeyCode::W, true);
   _game.RunFrames(2);
   EXPECT_EQ(State(), kWalk);
@@ -235,7 +228,7 @@ TEST_F(PlayerItemTest, TowelsFlyFromThePileOntoTheStackAndFromTheStackToTheCabin
       flights->push_back({type, from, to, time});
     }
   } recorder{&flights};
-  Manager().FLY_INVENTORY_ITEM.Add(
+  _game.Manager().FLY_INVENTORY_ITEM.Add(
       Game::Delegate<InventoryType, glm::vec3, glm::vec3, float>::Of<&Recorder::On>(&recorder));
 
   Carry(1);
@@ -250,7 +243,7 @@ TEST_F(PlayerItemTest, TowelsFlyFromThePileOntoTheStackAndFromTheStackToTheCabin
   EXPECT_FLOAT_EQ(flights[0].time, 0.3f);
   _game.RunSeconds(0.4f);
   EXPECT_EQ(State(), kIdle);
-  Manager().RemoveItem(pile);
+  _game.Manager().RemoveItem(pile);
 
   Carry(2);
   auto* cabinView = _game.NodeAt("Level/Cabin").GetComponent<Game::ItemAimView>();
@@ -260,10 +253,9 @@ TEST_F(PlayerItemTest, TowelsFlyFromThePileOntoTheStackAndFromTheStackToTheCabin
   ASSERT_EQ(flights.size(), 2u);
   EXPECT_EQ(flights[1].from, Player().GetInventoryPosition(2));
   EXPECT_EQ(flights[1].to, cabinView->AimPosition());
-  EXPECT_EQ(Manager().Model.Inventories, std::vector<InventoryType>{InventoryType::Towel})
+  EXPECT_EQ(_game.Manager().Model.Inventories, std::vector<InventoryType>{InventoryType::Towel})
       << "one towel handed over";
-  EXPECT_EQ(Game::GameModel::Load(Config()).Inventories, Manager().Model.Inventories) << "and saved";
-  EXPECT_EQ(_game.caughtExceptions(), 0);
+  EXPECT_EQ(Game::GameModel::Load(Config()).Inventories, _game.Manager().Model.Inventories) << "and saved";
 }
 
 TEST_F(PlayerItemTest, CameraTakesTheSectorOfANearbyPlaceEachSecond) {
@@ -274,13 +266,13 @@ TEST_F(PlayerItemTest, CameraTakesTheSectorOfANearbyPlaceEachSecond) {
   };
   Place near(_game.NodeAt("Level/Spot"), -1);
   Place far(_game.NodeAt("Level/Corner"), 1);
-  Manager().Entities = {&far, &near};
+  _game.Manager().Entities = {&far, &near};
   _game.RunSeconds(1.1f);
   EXPECT_EQ(rig.Sign(), -1) << "the first place within reach";
-  Manager().Entities = {&far};
+  _game.Manager().Entities = {&far};
   _game.RunSeconds(1.1f);
   EXPECT_EQ(rig.Sign(), 0) << "none within reach";
-  Manager().Entities.clear();
+  _game.Manager().Entities.clear();
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ TEST(PlayerTrigger, VolumesForThePlayerLayerHearThePlayer) {
   player->node().SetLocalPosition(player->node().localPosition() + glm::vec3(5, 0, 0));
   game.RunFrames(2);
   EXPECT_EQ(gate->heard, (std::vector<std::string>{"enter Player", "exit Player"}));
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 }  // namespace

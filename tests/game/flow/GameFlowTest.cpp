@@ -59,7 +59,6 @@ TEST(GameFlow, BootsThroughTheThreeStatesIntoGymTwoBehindTheSplash) {
 
   const auto stored = Game::GameModel::FromRecord(engine::PlayerPrefs::GetString("model"));
   EXPECT_EQ(stored.Hotel, 2);
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 TEST(GameFlow, SplashBarShowsTheTimeBeforeEachFrame) {
@@ -132,13 +131,13 @@ TEST(GameFlow, ChangingGymDisposesThePlayStateAndReusesIt) {
   EXPECT_NE(play->CurrentGameManager(), nullptr);
   EXPECT_EQ(context.Get<Game::GameManager>(), play->CurrentGameManager());
   EXPECT_EQ(context.Get<Game::LevelView>()->node().scene(), &scenes.GetSceneByBuildIndex(3));
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 TEST(GameFlow, GymSceneWithoutLevelViewFailsNamingTheScene) {
   GameHarness::Options options;
   options.scenes = std::vector<std::string>{"scenes/main.json", "scenes/loader.json", "scenes/loader.json"};
   GameHarness game(options);
+  game.ExpectCaughtExceptions(1);
   game.Boot();
   game.RunFrames(2);
   const auto errors = game.LogLines(engine::LogType::Exception);

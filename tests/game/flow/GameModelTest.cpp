@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,7 @@ class GameModelTest : public testing::Test {
     PlayerPrefs::Open(_dir.path());
     _config.DefaultCash = 150;
     _config.DefaultHotel = 2;
+    _config.InventoryMax = 4;  // as shipped
   }
   void TearDown() override { PlayerPrefs::Close(); }
 
@@ -305,6 +307,54 @@ TEST_F(GameModelTest, StoredRecordsAreKeptOrCopiedOnceThenReset) {
                   "SELECT group_concat(key || '=' || quote(value), ' ') FROM "
                   "(SELECT * FROM prefs ORDER BY key)"),
               "CashHotel2Room1='900' HotelLvl2=5 model=" + record.literal + " sa_l=1");
+  }
+}
+
+// A carried list longer than the player can hold keeps its bottom items, says what it left off, and
+// the stored text stays as it was (the game writes the shorter list when it next saves).
+TEST_F(GameModelTest, ACarriedListPastInventoryMaxKeepsItsBottomAndTheStoredText) {
+  struct Case {
+    size_t stored;
+    int32_t most;
+    std::string warning;  // empty: nothing is logged
+  };
+  const std::vector<Case> cases = {
+      {3, 4, ""},
+      {4, 4, ""},
+      {100000, 4,
+       "GameModel: the saved game carries 100000 items, but at most 4 can be carried (InventoryMax); the "
+       "99996 "
+       "above them are left off"},
+      {2, 0,
+       "GameModel: the saved game carries 2 items, but at most 0 can be carried (InventoryMax); the 2 above "
+       "them are left off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored) + " stored, " + std::to_string(c.most) + " at most");
+    // A toilet paper at the bottom, towels above it.
+    std::string list = "1";
+    for (size_t i = 1; i < c.stored; ++i) list += ",2";
+    const std::string record = R"({"Cash":9,"Inventories":[)" + list + "]}";
+    PlayerPrefs::SetString("model", record);
+    PlayerPrefs::Save();
+    _config.InventoryMax = c.most;
+
+    LogCapture log;
+    const GameModel model = GameModel::Load(_config);
+
+    std::vector<InventoryType> expected;
+    for (size_t i = 0; i < std::min(c.stored, static_cast<size_t>(c.most)); ++i)
+      expected.push_back(i == 0 ? InventoryType::ToiletPaper : InventoryType::Towel);
+    EXPECT_EQ(model.Inventories, expected);
+    EXPECT_EQ(model.Cash, 9);
+    if (c.warning.empty()) {
+      EXPECT_TRUE(log.lines.empty());
+    } else {
+      ASSERT_EQ(log.lines.size(), 1u);
+      EXPECT_EQ(log.lines[0].type, engine::LogType::Warning);
+      EXPECT_EQ(log.lines[0].condition, c.warning);
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("model"), record);
   }
 }
 

@@ -119,7 +119,6 @@ TEST(GameStart, ReloadLeavesTheOldTimerAndContextBehind) {
   EXPECT_NE(start->Context(), oldContext);
   game.RunFrames(3);
   EXPECT_EQ(oldTicks, 1) << "frame calls reach only the new timer";
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ TEST(AppBoot, TheShippedGameStartsInTheLoaderAndHandsOverToTheMainSceneAndGymTwo
   ASSERT_NE(App::singleton(), nullptr) << "the app outlives the loader scene";
   EXPECT_TRUE(App::IsInitialized());
   EXPECT_EQ(game.Find<Loader>(), nullptr) << "the loader removes itself once the gauge is full";
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 // Answers the dependency check only when the test releases it, from a thread of its own.

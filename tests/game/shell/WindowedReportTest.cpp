@@ -56,10 +56,13 @@ TEST(WindowedReport, TheScreenshotOfTheWindowFollowsTheMessageInItsThread) {
     return std::string("{\"ok\":true}");
   });
   ShellContent content(ShellBuild{"1.0.0", true, "#gym-errors", "gk"});
-  // The main scene names an animator file that is not there: an exception the engine logs.
+  // The main scene's animator poses bones its node does not have: an exception the engine logs as it wakes.
+  content.Write("animators/arm.json", nlohmann::json::parse(R"({"bones": ["Arm"],
+      "clips": [{"name": "Rest", "length": 1, "tracks": []}],
+      "layers": [{"name": "Base", "states": [{"name": "Rest", "clip": "Rest"}]}]})"));
   content.Write(
       "scenes/main.json",
-      {{"nodes", {{{"name", "Main"}, {"components", {{{"type", "Animator"}, {"controller", "missing"}}}}}}}});
+      {{"nodes", {{{"name", "Main"}, {"components", {{{"type", "Animator"}, {"controller", "arm"}}}}}}}});
   const auto data = content.root() / "data";
   int exitCode = 0;
   const std::string output = RunInWindow(
@@ -73,7 +76,7 @@ TEST(WindowedReport, TheScreenshotOfTheWindowFollowsTheMessageInItsThread) {
   ASSERT_GE(requests.size(), 2u) << output;
   EXPECT_EQ(requests[0].path, "/api/chat.postMessage");
   const auto attachments = nlohmann::json::parse(requests[0].Field("attachments").data);
-  EXPECT_NE(attachments[0]["text"].get<std::string>().find("missing"), std::string::npos)
+  EXPECT_NE(attachments[0]["text"].get<std::string>().find("under the animator's node"), std::string::npos)
       << attachments.dump();
   const LoopbackHttpServer::Request* upload = nullptr;
   for (const auto& request : requests)

@@ -113,7 +113,6 @@ TEST_F(ComponentPoolFactoryTest, DisposeDestroysTheParkedItems) {
   EXPECT_EQ(pool.CountInstances(), 0u);
   _world.engine.Frame(0.02f);
   EXPECT_EQ(At("Stored/Storage").childCount(), 0u);
-  EXPECT_EQ(_world.engine.caughtExceptions(), 0);
 }
 
 }  // namespace

@@ -118,7 +118,6 @@ TEST_F(HudManagerTest, HideAdditionalClosesEveryScreenOfTheTypeNewestFirst) {
   ASSERT_EQ(_hudManager.AdditionalHuds().size(), 1u);
   EXPECT_NE(dynamic_cast<OtherMediator*>(_hudManager.AdditionalHuds()[0].get()), nullptr);
   _world.engine.Frame(0.02f);  // the closed mediators are freed at the end of the frame
-  EXPECT_EQ(_world.engine.caughtExceptions(), 0);
 }
 
 TEST_F(HudManagerTest, AClosingScreenIsStillOpenWhileItHides) {

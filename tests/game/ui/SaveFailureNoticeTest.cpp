@@ -31,7 +31,6 @@ TEST(SaveFailureNotice, ShowsWhileWritesAreRefused) {
   engine::PlayerPrefs::SetInt("HotelProgress2", 5);
   game.RunFrames(1);
   EXPECT_FALSE(label.activeSelf());
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 }  // namespace

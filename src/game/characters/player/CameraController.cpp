@@ -44,6 +44,21 @@ void CameraController::ZoomTo(float z) {
   tweens.MoveLocalZ(cameraNode, z, _zoomDuration);
 }
 
+void CameraController::SetFraming(const engine::Node* framed, const glm::vec3& centre) {
+  _framed = framed;
+  _framingCentre = centre;
+}
+
+glm::vec3 CameraController::AimOf(const engine::Node& target) const {
+  const glm::vec3 position = target.position();
+  if (&target != _framed) return position;
+  glm::vec3 offset = (_framingCentre - position) * _framingPull;
+  offset.y = 0.0f;
+  const float length = glm::length(offset);
+  if (length > _framingReach) offset *= _framingReach / length;
+  return position + offset;
+}
+
 void CameraController::ZoomIn(bool isAutoZoomOut) {
   ZoomTo(_zInitialPosition + _zPositionDelta);
   _isAutoZoomOut = isAutoZoomOut;
@@ -58,7 +73,7 @@ void CameraController::LateUpdate() {
   if (_target != nullptr) {
     const glm::vec3 position = node().position();
     node().SetPosition(position +
-                       (_target->position() - position) * std::clamp(deltaTime * _speedPosition, 0.0f, 1.0f));
+                       (AimOf(*_target) - position) * std::clamp(deltaTime * _speedPosition, 0.0f, 1.0f));
   }
   const glm::quat level = glm::quat(glm::radians(glm::vec3(0.0f, static_cast<float>(_sign) * _angleY, 0.0f)));
   node().SetRotation(Nlerp(node().rotation(), level, std::clamp(deltaTime * _speedRotation, 0.0f, 1.0f)));
@@ -77,7 +92,9 @@ void CameraController::LateUpdate() {
 void CameraController::Register() {
   engine::ComponentRegistry::Instance()
       .Register<CameraController>("CameraController")
-      .Field("_camera", &CameraController::_camera);
+      .Field("_camera", &CameraController::_camera)
+      .Field("_framingPull", &CameraController::_framingPull)
+      .Field("_framingReach", &CameraController::_framingReach);
 }
 
 }  // namespace Game

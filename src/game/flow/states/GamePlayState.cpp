@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Template.h"
 #include "game/characters/player/CameraController.h"
+#include "game/characters/player/CameraFraming.h"
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
@@ -48,6 +49,8 @@ void GamePlayState::Initialize() {
   _context->Install(_gameManager.get());
   CreatePlayer();
   CreateLevelModules();
+  _cameraFraming =
+      std::make_unique<CameraFraming>(*_gameManager, *_gameView->CameraController, _playerView->node());
   _hudManager->ShowAdditional<GamePlayHudMediator>();
   _gameView->Joystick->SetEnabled(true);
   _player->SwitchToState(std::make_unique<Level::Player::PlayerState::PlayerIdleState>());
@@ -97,6 +100,10 @@ void GamePlayState::InjectModule(Module<>& module) {
 
 void GamePlayState::Dispose() {
   _gameView->CameraController->SetEnabled(false);
+  if (_cameraFraming != nullptr) {
+    _cameraFraming->Dispose();
+    engine::Engine::Current().DeleteLater(std::move(_cameraFraming));
+  }
   for (auto& module : _levelModules) module->Dispose();
   for (auto& module : _levelModules) engine::Engine::Current().DeleteLater(std::move(module));
   _levelModules.clear();

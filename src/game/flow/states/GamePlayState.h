@@ -9,6 +9,7 @@
 #include "game/framework/TypeName.h"
 
 namespace Game {
+class CameraFraming;
 class Context;
 class GameConfig;
 class GameManager;
@@ -68,6 +69,7 @@ class GamePlayState : public GameState {
   PlayerView* _playerView = nullptr;
   std::unique_ptr<PlayerController> _player;
   std::vector<std::unique_ptr<Module<>>> _levelModules;
+  std::unique_ptr<CameraFraming> _cameraFraming;
 };
 
 }  // namespace Game::States

@@ -1,11 +1,19 @@
 #include "game/places/entity/EntityHudView.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameConstants.h"
+#include "game/flow/GameModel.h"
 #include "game/framework/MathUtil.h"
 
 namespace Game {
+
+namespace {
+// A dimmed label still reads, just quieter than one the player can pay now.
+constexpr float kDimmedAlpha = 0.5f;
+}  // namespace
 
 void EntityHudView::ShowSelf() {
   if (_hud != nullptr) _hud->SetActive(true);
@@ -34,6 +42,17 @@ void EntityHudView::ShowIcon(engine::Node* shown) {
 
 void EntityHudView::OnEnable() {
   node().SetLocalScale(glm::vec3(1.0f));
+}
+
+void EntityHudView::SetIcon(std::string_view sprite) {
+  if (_icon != nullptr && !sprite.empty()) _icon->sprite = std::string(sprite);
+}
+
+void EntityHudView::LateUpdate() {
+  const EntityModel* model = Model();
+  _dimmed = model != nullptr &&
+            (model->IsLocked() || (_wallet != nullptr && _wallet->Cash < model->RemainingPrice()));
+  if (_dimmer != nullptr) _dimmer->SetAlpha(_dimmed ? kDimmedAlpha : 1.0f);
 }
 
 void EntityHudView::OnModelChanged(EntityModel* model) {
@@ -68,7 +87,9 @@ void EntityHudView::Register() {
       .Field("_updateIcon", &EntityHudView::_updateIcon)
       .Field("_infoText", &EntityHudView::_infoText)
       .Field("_priceText", &EntityHudView::_priceText)
-      .Field("_hud", &EntityHudView::_hud);
+      .Field("_hud", &EntityHudView::_hud)
+      .Field("_icon", &EntityHudView::_icon)
+      .Field("_dimmer", &EntityHudView::_dimmer);
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
+#include "game/places/entity/PlaceIcons.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/items/ItemUpgradeView.h"
@@ -21,6 +22,8 @@ void RoomView::Awake() {
   PlaceWithWallsView::Awake();
   _hidingWalls = ActiveComponents<HotelWallView>(WallsPurchasedStateHolder());
   SetDarkLight(false);
+  if (HudView() != nullptr && !_items.empty())
+    HudView()->SetIcon(PlaceIcons::ForMachine(_items.front()->MachineType()));
 }
 
 void RoomView::HideConnectingWalls(int area) {

@@ -5,6 +5,7 @@
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
+#include "game/places/entity/PlaceIcons.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemView.h"
@@ -15,6 +16,8 @@ namespace Game {
 void ToiletView::Awake() {
   PlaceWithWallsView::Awake();
   _hidingWalls = ActiveComponents<HotelWallView>(_wallsPurchasedHolder);
+  if (HudView() != nullptr && !_items.empty())
+    HudView()->SetIcon(PlaceIcons::ForPostWorkoutRoom(_items.front()->PostWorkoutRoomType()));
 }
 
 void ToiletView::HideConnectingWalls(int area) {

@@ -85,7 +85,6 @@ TEST_F(KAsyncTest, AThrowingCallIsLoggedAndTheOthersStillRun) {
   Frames(1);
   EXPECT_EQ(log.Count("Exception: machine gone"), 1);
   EXPECT_EQ(ran, (std::vector<std::string>{"after"}));
-  EXPECT_EQ(world.engine.caughtExceptions(), 0);
 }
 
 }  // namespace

@@ -141,9 +141,9 @@ TEST_F(CashPileViewTest, APileBeyondTwoToTheThirtyOneShowsAtMostTheCap) {
 
 TEST_F(CashPileViewTest, APackOfNothingIsRefusedNamingThePile) {
   testing_support::LogCapture log;
+  _world.ExpectCaughtExceptions(1);
   engine::Node* broken =
       Build({{"name", "Broken"}, {"components", {{{"type", "CashPileView"}, {"DollarsPerPack", 0}}}}});
-  EXPECT_EQ(_world.engine.caughtExceptions(), 1);
   ASSERT_FALSE(log.lines.empty());
   EXPECT_NE(
       log.lines.back().condition.find("CashPileView at Broken: DollarsPerPack must be at least 1, not 0"),

@@ -1,4 +1,4 @@
-#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -48,29 +48,21 @@ class CleanersGym : public PlacesGym {
   }
 
   CleanerController& Cleaner(int number) const {
-    for (CleanerController* cleaner : Manager().Cleaners)
+    for (CleanerController* cleaner : game.Manager().Cleaners)
       if (cleaner->Model().ID == "Hotel2Cleaner" + std::to_string(number)) return *cleaner;
     throw std::runtime_error("no cleaner " + std::to_string(number));
   }
   RoomController& Room(int number) const {
-    for (RoomController* room : Manager().Rooms)
+    for (RoomController* room : game.Manager().Rooms)
       if (room->Model().ID == "Hotel2Equipment" + std::to_string(number)) return *room;
     throw std::runtime_error("no room " + std::to_string(number));
   }
   ItemController& Machine(int room) const { return *Room(room).Items().front(); }
   void Use(int room) const { Room(room).SwitchToState<Game::Level::Room::RoomState::RoomUsedState>(); }
 
-  // Runs frames until done() holds (at most maxSeconds); the seconds it took.
-  float RunUntil(const std::function<bool()>& done, float maxSeconds = 20.0f) {
-    float seconds = 0.0f;
-    while (!done() && seconds < maxSeconds) {
-      game.RunFrames(1);
-      seconds += game.dt();
-    }
-    return seconds;
-  }
+  // Runs frames until the cleaner is in the state (at most maxSeconds); the seconds it took.
   float RunUntilState(const CleanerController& cleaner, const std::string& state, float maxSeconds = 20.0f) {
-    return RunUntil([&] { return StateOf(cleaner) == state; }, maxSeconds);
+    return game.RunUntil(maxSeconds, [&] { return StateOf(cleaner) == state; }).value_or(maxSeconds);
   }
 
   // The machine a cleaner is walking to or cleaning, or none.
@@ -103,18 +95,18 @@ TEST(Cleaner, IsHiredThenCleansEachUsedMachineOfItsAreaAtThePlainPaceAndWalksHom
   EXPECT_EQ(PlacesGym::StateOf(gym.Cleaner(3)), kHidden) << "area 2 is not bought, whatever the progress";
   EXPECT_FALSE(gym.Cleaner(3).ItemBuyUpdate().node().activeSelf());
   gym.Area(2).Model().SetIsPurchased(true);
-  gym.Manager().FireAreaPurchased(&gym.Area(2));
+  gym.game.Manager().FireAreaPurchased(&gym.Area(2));
   EXPECT_EQ(PlacesGym::StateOf(gym.Cleaner(3)), kReady) << "for sale as soon as its area is bought";
 
-  for (int i = 0; i < 200 && PlacesGym::StateOf(cleaner) == kReady; ++i) gym.StandOn(cleaner.ItemBuyUpdate());
+  gym.game.StandOnUntil(cleaner.ItemBuyUpdate(), 200, [&] { return PlacesGym::StateOf(cleaner) != kReady; });
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kIdle);
-  EXPECT_EQ(gym.Manager().Model.Cash, 70);
+  EXPECT_EQ(gym.game.Manager().Model.Cash, 70);
   EXPECT_EQ(PlayerPrefs::GetInt("IsPurchasedHotel2Cleaner1"), 1);
-  EXPECT_EQ(gym.Manager().Model.LoadProgress(), 0) << "hiring gives no progress";
+  EXPECT_EQ(gym.game.Manager().Model.LoadProgress(), 0) << "hiring gives no progress";
   EXPECT_TRUE(unit.node().activeSelf());
-  EXPECT_TRUE(gym.Registered(cleaner.ItemBuyUpdate())) << "the spot now offers the upgrade";
+  EXPECT_TRUE(gym.game.Registered(cleaner.ItemBuyUpdate())) << "the spot now offers the upgrade";
 
-  const Game::StateDump dump = Game::StateDump::Of(gym.Manager(), 0);
+  const Game::StateDump dump = Game::StateDump::Of(gym.game.Manager(), 0);
   const auto* place = Entry(dump.root()["places"], "id", "Hotel2Cleaner1");
   ASSERT_NE(place, nullptr);
   EXPECT_EQ((*place)["state"], kIdle);
@@ -130,21 +122,22 @@ TEST(Cleaner, IsHiredThenCleansEachUsedMachineOfItsAreaAtThePlainPaceAndWalksHom
   gym.Use(0);
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kWalkToItem);
   EXPECT_EQ(CleanersGym::Held(cleaner), &machine);
-  EXPECT_FALSE(gym.Registered(machine)) << "neither the player nor another cleaner is offered it";
+  EXPECT_FALSE(gym.game.Registered(machine)) << "neither the player nor another cleaner is offered it";
   EXPECT_FLOAT_EQ(unit.NavMeshAgent()->speed, 2.0f);
 
   gym.RunUntilState(cleaner, kCleaning);
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kCleaning);
   EXPECT_LT(CleanersGym::Across(unit.node().position(), machine.node().position()), 1.0f)
       << "it stands at the machine, as near as the floor lets it";
-  const float cleaning = gym.RunUntil([&] { return PlacesGym::StateOf(gym.Room(0)) == kRoomAvailable; });
-  EXPECT_NEAR(cleaning, 2.0f, 2.5f * gym.game.dt()) << "the machine's 2 s, not the player's fifth of it";
+  const std::optional<float> cleaning =
+      gym.game.RunUntil(20.0f, [&] { return PlacesGym::StateOf(gym.Room(0)) == kRoomAvailable; });
+  ASSERT_TRUE(cleaning) << "the machine was never cleaned";
+  EXPECT_NEAR(*cleaning, 2.0f, 2.5f * gym.game.dt()) << "the machine's 2 s, not the player's fifth of it";
   EXPECT_EQ(PlacesGym::StateOf(cleaner), kWalkHome);
 
   gym.RunUntilState(cleaner, kIdle);
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kIdle);
   EXPECT_LE(CleanersGym::Across(unit.node().position(), cleaner.InitialPosition), 0.05f);
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 TEST(Cleaner, TwoCleanersOfOneAreaTakeDifferentMachinesAndTheNextOneWaitsForTheFirstFree) {
@@ -159,18 +152,18 @@ TEST(Cleaner, TwoCleanersOfOneAreaTakeDifferentMachinesAndTheNextOneWaitsForTheF
   EXPECT_EQ(CleanersGym::Held(first), &gym.Machine(0));
   EXPECT_EQ(CleanersGym::Held(second), &gym.Machine(1));
   gym.Use(2);
-  EXPECT_TRUE(gym.Registered(gym.Machine(2))) << "both are busy: the third machine waits in the registry";
+  EXPECT_TRUE(gym.game.Registered(gym.Machine(2)))
+      << "both are busy: the third machine waits in the registry";
 
-  gym.RunUntil([&] {
+  gym.game.RunUntil(20.0f, [&] {
     return CleanersGym::Held(first) == &gym.Machine(2) || CleanersGym::Held(second) == &gym.Machine(2);
   });
-  EXPECT_FALSE(gym.Registered(gym.Machine(2))) << "whoever is free first takes it, on the way home";
-  gym.RunUntil([&] { return PlacesGym::StateOf(first) == kIdle && PlacesGym::StateOf(second) == kIdle; },
-               30.0f);
+  EXPECT_FALSE(gym.game.Registered(gym.Machine(2))) << "whoever is free first takes it, on the way home";
+  gym.game.RunUntil(
+      30.0f, [&] { return PlacesGym::StateOf(first) == kIdle && PlacesGym::StateOf(second) == kIdle; });
   for (int room : {0, 1, 2}) EXPECT_EQ(PlacesGym::StateOf(gym.Room(room)), kRoomAvailable) << "room " << room;
   EXPECT_EQ(PlacesGym::StateOf(first), kIdle);
   EXPECT_EQ(PlacesGym::StateOf(second), kIdle);
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 TEST(Cleaner, AnUpgradeMakesItFasterFromItsNextWalk) {
@@ -182,15 +175,15 @@ TEST(Cleaner, AnUpgradeMakesItFasterFromItsNextWalk) {
 
   float walkThere = 0.0f;
   for (int i = 0; i < 50 && cleaner.Model().Lvl == 0; ++i) {
-    gym.StandOn(cleaner.ItemBuyUpdate());
+    gym.game.StandOn(cleaner.ItemBuyUpdate());
     walkThere += gym.game.dt();
   }
   ASSERT_EQ(cleaner.Model().Lvl, 1);
   EXPECT_EQ(PlayerPrefs::GetInt("LvlHotel2Cleaner1"), 1);
-  EXPECT_EQ(gym.Manager().Model.Cash, 80);
+  EXPECT_EQ(gym.game.Manager().Model.Cash, 80);
   EXPECT_FLOAT_EQ(cleaner.Model().Speed, 4.0f);
   EXPECT_FLOAT_EQ(agent.speed, 2.0f) << "the walk under way keeps its speed";
-  EXPECT_FALSE(gym.Registered(cleaner.ItemBuyUpdate())) << "maxed: nothing more to offer";
+  EXPECT_FALSE(gym.game.Registered(cleaner.ItemBuyUpdate())) << "maxed: nothing more to offer";
   EXPECT_FALSE(cleaner.View().HudView()->node().activeSelf());
 
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kWalkToItem);
@@ -201,7 +194,6 @@ TEST(Cleaner, AnUpgradeMakesItFasterFromItsNextWalk) {
   const float walkHome = gym.RunUntilState(cleaner, kIdle);
   ASSERT_EQ(PlacesGym::StateOf(cleaner), kIdle);
   EXPECT_LT(walkHome, 0.7f * walkThere) << "the same way back at twice the speed";
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 // A machine the player cleaned goes back into the registry with its countdown at 0, and stays there.
@@ -209,7 +201,7 @@ TEST(Cleaner, AnUpgradeMakesItFasterFromItsNextWalk) {
 void LeaveCleanedInRegistry(CleanersGym& gym, std::initializer_list<int> rooms) {
   for (int room : rooms) {
     gym.Machine(room).Model().Duration = 0.0f;
-    gym.Manager().AddItem(&gym.Machine(room));
+    gym.game.Manager().AddItem(&gym.Machine(room));
   }
 }
 
@@ -223,7 +215,7 @@ TEST(Cleaner, IsNotSentToACleanMachineAndFindsOneUsedAgainWithinASecond) {
 
   // Used again while registered: the registry hears of nothing new.
   gym.Use(0);
-  EXPECT_TRUE(gym.Registered(gym.Machine(0)));
+  EXPECT_TRUE(gym.game.Registered(gym.Machine(0)));
   gym.RunUntilState(cleaner, kWalkToItem, 1.1f);
   EXPECT_EQ(CleanersGym::Held(cleaner), &gym.Machine(0));
 }
@@ -239,9 +231,9 @@ TEST(Cleaner, TwoCleanersNeverShareAMachineNorLoseOneWhenWorkTurnsUpMidSearch) {
   // The player stands on the first cleaner's spot (which takes it out of the registry), and an item
   // joins the registry (a room's upgrade spot): the first cleaner's spot comes back as it sets off,
   // raising a search inside the search.
-  gym.Manager().RemoveItem(&first.ItemBuyUpdate());
-  ASSERT_FALSE(gym.Registered(gym.Room(0).ItemBuyUpdate()));
-  gym.Manager().AddItem(&gym.Room(0).ItemBuyUpdate());
+  gym.game.Manager().RemoveItem(&first.ItemBuyUpdate());
+  ASSERT_FALSE(gym.game.Registered(gym.Room(0).ItemBuyUpdate()));
+  gym.game.Manager().AddItem(&gym.Room(0).ItemBuyUpdate());
 
   const ItemController* firstHeld = CleanersGym::Held(first);
   const ItemController* secondHeld = CleanersGym::Held(second);
@@ -250,22 +242,20 @@ TEST(Cleaner, TwoCleanersNeverShareAMachineNorLoseOneWhenWorkTurnsUpMidSearch) {
   EXPECT_NE(firstHeld, secondHeld);
   std::set<const ItemController*> accounted{firstHeld, secondHeld};
   for (int room : {0, 1, 2})
-    if (gym.Registered(gym.Machine(room))) accounted.insert(&gym.Machine(room));
+    if (gym.game.Registered(gym.Machine(room))) accounted.insert(&gym.Machine(room));
   EXPECT_EQ(accounted.size(), 3u) << "every used machine is held by one cleaner or still offered";
 
-  gym.RunUntil(
-      [&] {
-        for (int room : {0, 1, 2})
-          if (PlacesGym::StateOf(gym.Room(room)) != kRoomAvailable) return false;
-        return true;
-      },
-      40.0f);
+  gym.game.RunUntil(40.0f, [&] {
+    for (int room : {0, 1, 2})
+      if (PlacesGym::StateOf(gym.Room(room)) != kRoomAvailable) return false;
+    return true;
+  });
   for (int room : {0, 1, 2}) EXPECT_EQ(PlacesGym::StateOf(gym.Room(room)), kRoomAvailable) << "room " << room;
-  EXPECT_EQ(gym.game.caughtExceptions(), 0);
 }
 
 TEST(Cleaner, WithoutItsCharacterIsAContentErrorNamingTheCleaner) {
   testing_support::GameHarness game(PlacesGym::Options("cleaner_without_unit.json"));
+  game.ExpectCaughtExceptions(1);
   game.Boot();
   game.RunFrames(3);
   EXPECT_TRUE(game.Logged("std::logic_error: CleanerView at Level/Cleaner has no _unitView"));
@@ -306,7 +296,6 @@ TEST(Cleaner, GymTwosCleanersCleanEveryMachineOfTheirAreaAndComeHome) {
     EXPECT_EQ(PlacesGym::StateOf(*cleaner), kIdle) << cleaner->Model().ID;
     EXPECT_LE(CleanersGym::Across(cleaner->UnitView().node().position(), cleaner->InitialPosition), 0.05f);
   }
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 }  // namespace

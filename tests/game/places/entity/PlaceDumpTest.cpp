@@ -13,7 +13,7 @@ TEST(PlaceDump, EveryPlaceListsItsStateAndWhatItStillCosts) {
   engine::PlayerPrefs::SetInt("HotelLvl2", 2);
   engine::PlayerPrefs::SetInt("PricePaidHotel2Area2", 30);
   gym.Boot();
-  const Game::StateDump::Json places = Game::StateDump::Of(gym.Manager(), 0).root()["places"];
+  const Game::StateDump::Json places = Game::StateDump::Of(gym.game.Manager(), 0).root()["places"];
   ASSERT_EQ(places.size(), 3u);
   EXPECT_EQ(places[0]["id"], "Hotel2Area1");
   EXPECT_EQ(places[0]["state"], "Game.Level.Area.AreaState.AreaPurchasedState");

@@ -30,7 +30,7 @@ bool Popping(const Game::PurchaseCelebration& celebration) {
 
 template <class TPlace>
 void Buy(PlacesGym& gym, TPlace& place, Game::ItemController& spot, const char* bought) {
-  for (int i = 0; i < 200 && PlacesGym::StateOf(place) != bought; ++i) gym.StandOn(spot);
+  for (int i = 0; i < 200 && PlacesGym::StateOf(place) != bought; ++i) gym.game.StandOn(spot);
   ASSERT_EQ(PlacesGym::StateOf(place), bought);
 }
 
@@ -63,8 +63,8 @@ TEST(PurchaseCelebration, AnAreaAndTheElevatorCelebrateWhenBought) {
   gym.game.RunSeconds(1.0f);
   EXPECT_FALSE(Popping(area2)) << "the pop ends at full size";
 
-  gym.Manager().Model.SaveLvl(3);
-  gym.Manager().FireLevelChanged(3);
+  gym.game.Manager().Model.SaveLvl(3);
+  gym.game.Manager().FireLevelChanged(3);
   Buy(gym, gym.Elevator(), gym.Elevator().BuyUpdateItem(), kElevatorPurchased);
   EXPECT_TRUE(elevator.Confetti()->isPlaying());
   EXPECT_TRUE(Popping(elevator));

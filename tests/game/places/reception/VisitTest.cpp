@@ -36,6 +36,7 @@ namespace {
 using namespace Game;
 using namespace Game::Level::Unit::UnitState;
 using namespace Game::Level::Room::RoomState;
+using testing_support::In;
 
 constexpr const char* kRoomId = "Hotel2Equipment0";
 constexpr const char* kReceptionId = "Hotel2Reception0";
@@ -56,34 +57,25 @@ class VisitTest : public ::testing::Test {
     game.Boot();
     game.RunFrames(3);
     for (const auto& line : game.LogLines(engine::LogType::Exception)) ADD_FAILURE() << line;
-    ASSERT_NE(Manager().Reception, nullptr);
-    ASSERT_EQ(Manager().Rooms.size(), 2u);
+    ASSERT_NE(game.Manager().Reception, nullptr);
+    ASSERT_EQ(game.Manager().Rooms.size(), 2u);
   }
-  GameManager& Manager() const { return *game.RootContext().Get<GameManager>(); }
-  ReceptionController& Reception() const { return *Manager().Reception; }
-  RoomController& Room() const { return *Manager().Rooms.front(); }
+  ReceptionController& Reception() const { return *game.Manager().Reception; }
+  RoomController& Room() const { return *game.Manager().Rooms.front(); }
   ItemController& Desk(size_t i) const { return *Reception().Items()[i]; }
   UnitController* QueueAt(size_t i) const { return Reception().Line().PlaceUnitMap()[i].second; }
   int Characters(const std::string& kind) const {
     int count = 0;
-    const StateDump dump = StateDump::Of(Manager(), 0);
+    const StateDump dump = StateDump::Of(game.Manager(), 0);
     for (const auto& character : dump.root()["characters"])
       if (character["kind"] == kind) ++count;
     return count;
-  }
-  bool Registered(const ItemController& item) const {
-    const auto& items = Manager().Items();
-    return std::find(items.begin(), items.end(), &item) != items.end();
-  }
-  template <class TState, class TOwner>
-  static bool In(const TOwner& owner) {
-    return dynamic_cast<TState*>(owner.CurrentState()) != nullptr;
   }
   // What the player's item state does on a desk or a machine: it takes the item out of the registry,
   // runs its countdown down, and finishes it. (The player's animator has no desk or cleaning clip yet,
   // so the player's own state cannot run here.)
   void PlayerWorks(ItemController& item) {
-    Manager().RemoveItem(&item);
+    game.Manager().RemoveItem(&item);
     item.Model().Duration = 0.0f;
     item.FireItemFinished();
   }
@@ -101,9 +93,9 @@ TEST_F(VisitTest, OneWholeVisitFromTheQueueToTheCleanedMachine) {
   }
   // The free room is reserved for desk 0 and the desk is offered to the player.
   EXPECT_FALSE(Room().IsAvailable);
-  EXPECT_TRUE(Registered(Desk(0)));
+  EXPECT_TRUE(game.Registered(Desk(0)));
   EXPECT_FLOAT_EQ(Desk(0).Model().Duration, 1.0f);
-  EXPECT_FALSE(Registered(Desk(1)));
+  EXPECT_FALSE(game.Registered(Desk(1)));
 
   UnitController* first = QueueAt(0);
   UnitController* second = QueueAt(1);
@@ -123,23 +115,22 @@ TEST_F(VisitTest, OneWholeVisitFromTheQueueToTheCleanedMachine) {
   EXPECT_EQ(Room().Model().Cash, 5);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("IsUsed") + kRoomId), 1);
   ItemRoomController& machine = *Room().Items().front();
-  EXPECT_TRUE(Registered(machine));
+  EXPECT_TRUE(game.Registered(machine));
   EXPECT_FLOAT_EQ(machine.Model().Duration, 1.0f);
   // No desk can reserve a used room.
-  EXPECT_FALSE(Registered(Desk(0)));
+  EXPECT_FALSE(game.Registered(Desk(0)));
 
   game.RunSeconds(1.5f);
   EXPECT_TRUE(In<UnitWalkToRemoveState>(*first));
   game.RunSeconds(6.0f);
   EXPECT_EQ(Characters("customer"), 3) << "the customer was removed at the spawn point";
-  EXPECT_EQ(Manager().CustomerRoomMap.size(), 0u);
+  EXPECT_EQ(game.Manager().CustomerRoomMap.size(), 0u);
 
   PlayerWorks(machine);
   EXPECT_TRUE(In<RoomAvailableState>(Room()));
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("IsUsed") + kRoomId), 0);
   game.RunFrames(1);
   EXPECT_FALSE(Room().IsAvailable) << "the next check-in reserves the room again";
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 TEST_F(VisitTest, WithNoFreeRoomTheQueueStandsStill) {
@@ -147,7 +138,7 @@ TEST_F(VisitTest, WithNoFreeRoomTheQueueStandsStill) {
   Boot();
   game.RunSeconds(4.0f);
   EXPECT_TRUE(In<RoomUsedState>(Room()));
-  EXPECT_FALSE(Registered(Desk(0)));
+  EXPECT_FALSE(game.Registered(Desk(0)));
   EXPECT_FLOAT_EQ(Desk(0).Model().Duration, 0.0f);
   UnitController* front = QueueAt(0);
   game.RunSeconds(2.0f);
@@ -162,7 +153,7 @@ TEST_F(VisitTest, ReceptionistsStaffTheFirstDesksAndCheckInWithoutThePlayer) {
   Boot();
   EXPECT_EQ(Characters("receptionist"), 2);
   EXPECT_EQ(Reception().Model().ItemsToShow, 2);
-  const StateDump dump = StateDump::Of(Manager(), 0);
+  const StateDump dump = StateDump::Of(game.Manager(), 0);
   std::vector<StateDump::Json> staffed;
   for (const auto& character : dump.root()["characters"])
     if (character["kind"] == "receptionist") staffed.push_back(character["position"]);
@@ -170,14 +161,13 @@ TEST_F(VisitTest, ReceptionistsStaffTheFirstDesksAndCheckInWithoutThePlayer) {
   EXPECT_EQ(staffed[0], StateDump::Position(Desk(0).node().position()));
   EXPECT_EQ(staffed[1], StateDump::Position(Desk(1).node().position()));
   game.RunSeconds(3.0f);
-  EXPECT_FALSE(Registered(Desk(0)));
-  EXPECT_FALSE(Registered(Desk(1)));
-  EXPECT_FALSE(Registered(Desk(2)));
+  EXPECT_FALSE(game.Registered(Desk(0)));
+  EXPECT_FALSE(game.Registered(Desk(1)));
+  EXPECT_FALSE(game.Registered(Desk(2)));
   // Desk 0 took the only room; its receptionist counts it down at the player's speed.
   game.RunSeconds(1.5f);
   EXPECT_EQ(Reception().Model().Cash, 3);
-  EXPECT_FALSE(Manager().CustomerRoomMap.empty());
-  EXPECT_EQ(game.caughtExceptions(), 0);
+  EXPECT_FALSE(game.Manager().CustomerRoomMap.empty());
 }
 
 // A stored level past the table is read as the last level and the store keeps what it had.
@@ -197,7 +187,6 @@ TEST_F(VisitTest, StoredLevelsPastTheTableAreClampedOnRead) {
   ItemReusableView& machine = *Room().Items().front()->View;
   EXPECT_TRUE(machine.Available()->Meshes()[0]->activeSelf());
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("VisualIndex") + kRoomId), 5);
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 // An upgrade paid on the room's spot opens the look picker; the chosen look is stored and shown, the
@@ -207,20 +196,17 @@ TEST_F(VisitTest, UpgradingARoomLetsThePlayerPickTheMachineLook) {
   HudManager& huds = *game.RootContext().Get<HudManager>();
   GameView& gameView = *game.RootContext().Get<GameView>();
   RoomModel& model = Room().Model();
-  const int cashBefore = Manager().Model.Cash;
+  const int cashBefore = game.Manager().Model.Cash;
   const int price = model.PriceNextLvl;  // the next level's entry: 20
   ASSERT_EQ(price, 20);
   ASSERT_GE(cashBefore, price);
-  EXPECT_TRUE(Registered(Room().ItemBuyUpdate()));
-  for (int frame = 0; frame < 600 && model.Lvl == 0; ++frame) {
-    Room().ItemBuyUpdate().FirePlayerOnItem();
-    game.RunFrames(1);
-  }
+  EXPECT_TRUE(game.Registered(Room().ItemBuyUpdate()));
+  game.StandOnUntil(Room().ItemBuyUpdate(), 600, [&] { return model.Lvl != 0; });
   ASSERT_EQ(model.Lvl, 1);
-  EXPECT_EQ(Manager().Model.Cash, cashBefore - price);
+  EXPECT_EQ(game.Manager().Model.Cash, cashBefore - price);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("Lvl") + kRoomId), 1);
   EXPECT_TRUE(model.IsMaxed());
-  EXPECT_FALSE(Registered(Room().ItemBuyUpdate())) << "a maxed room offers no more upgrades";
+  EXPECT_FALSE(game.Registered(Room().ItemBuyUpdate())) << "a maxed room offers no more upgrades";
 
   RoomUpgradeHudMediator* picker = nullptr;
   for (const auto& hud : huds.AdditionalHuds())
@@ -240,7 +226,6 @@ TEST_F(VisitTest, UpgradingARoomLetsThePlayerPickTheMachineLook) {
   for (const auto& hud : huds.AdditionalHuds())
     EXPECT_EQ(dynamic_cast<RoomUpgradeHudMediator*>(hud.get()), nullptr) << "the picker has closed";
   EXPECT_FLOAT_EQ(model.CleaningTime, 2.0f);
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 // The machine's clip starts 110 frames after the customer sits down; a gym change before then takes that
@@ -257,22 +242,18 @@ TEST_F(VisitTest, LeavingTheGymMidWorkoutCancelsTheMachineStart) {
   game.RootContext().Get<GameStateManager>()->SwitchToState(std::make_unique<States::GameLoadLevelState>());
   EXPECT_EQ(KAsync::Instance().PendingCount(), 0u);
   game.RunSeconds(3.0f);
-  ASSERT_EQ(Manager().Rooms.size(), 2u);
+  ASSERT_EQ(game.Manager().Rooms.size(), 2u);
   EXPECT_TRUE(In<RoomAvailableState>(Room())) << "a visit cut short leaves the room free, not used";
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("IsUsed") + kRoomId), 0);
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 // A room with no looks to offer still upgrades: the picker closes by itself and gives the joystick back.
 TEST_F(VisitTest, ARoomWithoutLooksClosesThePickerAtOnce) {
   engine::PlayerPrefs::SetInt("IsPurchasedHotel2Equipment1", 1);
   Boot();
-  RoomController& bikes = *Manager().Rooms[1];
+  RoomController& bikes = *game.Manager().Rooms[1];
   GameView& gameView = *game.RootContext().Get<GameView>();
-  for (int frame = 0; frame < 600 && bikes.Model().Lvl == 0; ++frame) {
-    bikes.ItemBuyUpdate().FirePlayerOnItem();
-    game.RunFrames(1);
-  }
+  game.StandOnUntil(bikes.ItemBuyUpdate(), 600, [&] { return bikes.Model().Lvl != 0; });
   ASSERT_EQ(bikes.Model().Lvl, 1);
   game.RunFrames(2);
   for (const auto& hud : game.RootContext().Get<HudManager>()->AdditionalHuds())
@@ -280,7 +261,6 @@ TEST_F(VisitTest, ARoomWithoutLooksClosesThePickerAtOnce) {
   EXPECT_TRUE(gameView.Joystick->enabled());
   EXPECT_TRUE(
       game.Logged("Warning. Hotel2Equipment1 has no looks to choose from; the upgrade screen closes"));
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ using namespace Game;
 using namespace Game::Level::Unit::UnitState;
 using namespace Game::Level::Toilet::ToiletState;
 using engine::PlayerPrefs;
+using testing_support::In;
 
 // Gym 2 of toilet_gym.json: areas 1 (bought from the start), 2 and 3; a curl room in area 1; a WC with two
 // cabins and a queue of three in area 1 (Hotel2Room1), a shower with one cabin and a queue of one in area
@@ -78,7 +79,7 @@ class ToiletTest : public ::testing::Test {
     game.Boot();
     game.RunFrames(3);
     for (const auto& line : game.LogLines(engine::LogType::Exception)) ADD_FAILURE() << line;
-    ASSERT_EQ(Manager().Toilets.size(), 3u);
+    ASSERT_EQ(game.Manager().Toilets.size(), 3u);
   }
   // A new visit of the gym from what is stored, as choosing the gym again does.
   void Restart() {
@@ -86,24 +87,15 @@ class ToiletTest : public ::testing::Test {
     customers.clear();
     game.Find<GameStartBehaviour>()->Reload();
     game.RunFrames(3);
-    ASSERT_EQ(Manager().Toilets.size(), 3u);
+    ASSERT_EQ(game.Manager().Toilets.size(), 3u);
   }
 
-  GameManager& Manager() const { return *game.RootContext().Get<GameManager>(); }
   CameraController& Camera() const { return *game.RootContext().Get<GameView>()->CameraController; }
-  ToiletController& Wc() const { return *Manager().Toilets[0]; }
-  ToiletController& Shower() const { return *Manager().Toilets[1]; }
-  ToiletController& SecondWc() const { return *Manager().Toilets[2]; }
+  ToiletController& Wc() const { return *game.Manager().Toilets[0]; }
+  ToiletController& Shower() const { return *game.Manager().Toilets[1]; }
+  ToiletController& SecondWc() const { return *game.Manager().Toilets[2]; }
   static ItemToiletController& Cabin(const ToiletController& toilet, size_t i) {
     return *toilet.CabinesMap()[i].first;
-  }
-  bool Registered(const ItemController& item) const {
-    const auto& items = Manager().Items();
-    return std::find(items.begin(), items.end(), &item) != items.end();
-  }
-  template <class TState, class TOwner>
-  static bool In(const TOwner& owner) {
-    return dynamic_cast<TState*>(owner.CurrentState()) != nullptr;
   }
   static bool DoorOpen(const ItemToiletController& cabin) {
     return cabin.View->Available()->node().localEulerAngles().y > 100.0f;
@@ -134,15 +126,6 @@ class ToiletTest : public ::testing::Test {
     toilet.SetCabineFree(cabin, false);
     cabin.FireUnitLeftToiletCabine();
   }
-  template <class Pred>
-  bool RunUntil(Pred pred, float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-      if (pred()) return true;
-      game.RunFrames(1);
-    }
-    return pred();
-  }
-
   testing_support::GameHarness game;
   std::vector<std::unique_ptr<UnitController>> customers;
 };
@@ -152,21 +135,19 @@ TEST_F(ToiletTest, AWholeVisitFromTheWorkoutThroughACabinAndHome) {
   Boot();
   ASSERT_TRUE(In<ToiletPurchasedState>(Wc()));
   UnitController& customer = NewCustomer();
-  Manager().CustomerRoomMap[&customer] = Manager().Rooms.front();
+  game.Manager().CustomerRoomMap[&customer] = game.Manager().Rooms.front();
   customer.SwitchToState<UnitWalkToRoomState>();
 
-  ASSERT_TRUE(RunUntil([&] { return In<UnitWalkToToiletState>(customer); }, 15.0f));
+  ASSERT_TRUE(game.RunUntil(15.0f, [&] { return In<UnitWalkToToiletState>(customer); }));
   ItemToiletController& cabin = Cabin(Wc(), 0);
   EXPECT_EQ(static_cast<UnitWalkToToiletState*>(customer.CurrentState())->Cabine(), &cabin);
   EXPECT_FALSE(Wc().IsCabineFree(cabin)) << "taken from the start of the walk";
   EXPECT_TRUE(Wc().IsCabineFree(Cabin(Wc(), 1)));
   bool openedOnTheWay = false;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        openedOnTheWay = openedOnTheWay || (In<UnitWalkToToiletState>(customer) && DoorOpen(cabin));
-        return In<UnitInToiletCabineState>(customer);
-      },
-      10.0f));
+  ASSERT_TRUE(game.RunUntil(10.0f, [&] {
+    openedOnTheWay = openedOnTheWay || (In<UnitWalkToToiletState>(customer) && DoorOpen(cabin));
+    return In<UnitInToiletCabineState>(customer);
+  }));
   EXPECT_TRUE(openedOnTheWay);
   EXPECT_FALSE(DoorOpen(cabin)) << "shut behind the customer";
   EXPECT_EQ(customer.View()->Animator()->CurrentStateName(), "Sit");
@@ -181,7 +162,6 @@ TEST_F(ToiletTest, AWholeVisitFromTheWorkoutThroughACabinAndHome) {
   EXPECT_TRUE(Wc().IsCabineFree(cabin));
   game.RunSeconds(2.0f);
   EXPECT_FALSE(DoorOpen(cabin)) << "two seconds after the visit";
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 TEST_F(ToiletTest, ShowersUndressTheCustomerAndDressItForTheOfficeWhileAWcDoesNot) {
@@ -202,7 +182,7 @@ TEST_F(ToiletTest, ShowersUndressTheCustomerAndDressItForTheOfficeWhileAWcDoesNo
     engine::Node* before = view.CurSkin();
     ItemToiletController& cabin = Cabin(*c.toilet, 0);
     customer.SwitchToState(std::make_unique<UnitWalkToToiletState>(c.toilet, &cabin));
-    ASSERT_TRUE(RunUntil([&] { return In<UnitInToiletCabineState>(customer); }, 15.0f));
+    ASSERT_TRUE(game.RunUntil(15.0f, [&] { return In<UnitInToiletCabineState>(customer); }));
     game.RunFrames(1);
     EXPECT_EQ(view.Animator()->CurrentStateName(), c.clip);
     EXPECT_EQ(view.CurSkin(), c.undresses ? view.GetSkin(view.Sex(), SkinType::Naked) : before);
@@ -215,7 +195,6 @@ TEST_F(ToiletTest, ShowersUndressTheCustomerAndDressItForTheOfficeWhileAWcDoesNo
     EXPECT_FALSE(steam != nullptr && steam->isPlaying());
   }
   EXPECT_EQ(Shower().Model().Cash, 6);
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 TEST_F(ToiletTest, ACabinWaitsForATowelAfterItsVisitsAlsoAfterARestart) {
@@ -227,15 +206,15 @@ TEST_F(ToiletTest, ACabinWaitsForATowelAfterItsVisitsAlsoAfterARestart) {
   EXPECT_TRUE(cabin.View->Available()->Meshes()[0]->activeSelf());
   for (int visit = 1; visit < kVisitsMax; ++visit) Visit(Shower(), cabin);
   EXPECT_TRUE(Shower().IsCabineFree(cabin));
-  EXPECT_FALSE(Registered(cabin));
+  EXPECT_FALSE(game.Registered(cabin));
   Visit(Shower(), cabin);
   EXPECT_EQ(Shower().Model().Cash, 3 * 6) << "the last visit pays too";
   EXPECT_FALSE(Shower().IsCabineFree(cabin));
   EXPECT_TRUE(ShowsUsedLook(cabin));
-  EXPECT_TRUE(Registered(cabin));
+  EXPECT_TRUE(game.Registered(cabin));
   EXPECT_FLOAT_EQ(cabin.Model().Duration, GameConfig::Load().ToiletPaperFlyTime);
   EXPECT_FALSE(game.NodeAt("Level/Hotel2Room2/Cabin0/Towel").activeSelf());
-  const StateDump::Json dumped = StateDump::Of(Manager(), 0).root()["places"];
+  const StateDump::Json dumped = StateDump::Of(game.Manager(), 0).root()["places"];
   const auto place =
       std::find_if(dumped.begin(), dumped.end(), [](const auto& p) { return p["id"] == "Hotel2Room2"; });
   ASSERT_NE(place, dumped.end());
@@ -250,22 +229,21 @@ TEST_F(ToiletTest, ACabinWaitsForATowelAfterItsVisitsAlsoAfterARestart) {
   EXPECT_EQ(waiting.VisitsCount, kVisitsMax);
   EXPECT_FALSE(Shower().IsCabineFree(waiting));
   EXPECT_TRUE(ShowsUsedLook(waiting));
-  EXPECT_TRUE(Registered(waiting));
+  EXPECT_TRUE(game.Registered(waiting));
   EXPECT_EQ(Cabin(Wc(), 0).VisitsCount, 1);
   EXPECT_TRUE(Wc().IsCabineFree(Cabin(Wc(), 1)));
 
   // The player brings a towel: it leaves the stack, and the cabin serves its visits again.
   game.RunSeconds(GameConfig::Load().SplashScreenDuration + 0.1f);
-  Manager().Model.Inventories = {InventoryType::Towel};
-  Manager().Player->View()->node().SetPosition(waiting.node().position());
+  game.Manager().Model.Inventories = {InventoryType::Towel};
+  game.Manager().Player->View()->node().SetPosition(waiting.node().position());
   game.RunSeconds(0.5f);
-  EXPECT_TRUE(Manager().Model.Inventories.empty());
+  EXPECT_TRUE(game.Manager().Model.Inventories.empty());
   EXPECT_TRUE(Shower().IsCabineFree(waiting));
   EXPECT_EQ(waiting.VisitsCount, 0);
   EXPECT_EQ(PlayerPrefs::GetInt("VisitsCountHotel2Room2Cabine0"), 0);
   EXPECT_TRUE(waiting.View->Available()->Meshes()[0]->activeSelf());
   EXPECT_TRUE(game.NodeAt("Level/Hotel2Room2/Cabin0/Towel").activeSelf());
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 TEST_F(ToiletTest, TheFirstInTheQueueTakesTheCabinThatFreesAndTheOthersMoveUp) {
@@ -300,7 +278,6 @@ TEST_F(ToiletTest, TheFirstInTheQueueTakesTheCabinThatFreesAndTheOthersMoveUp) {
   first.FireItemFinished();
   EXPECT_TRUE(In<UnitWalkToToiletState>(*queued[1]));
   EXPECT_EQ(line[0].second, queued[2]);
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 // Customers draw the area of their post-workout room from the bought areas, so a gym whose third area is
@@ -311,7 +288,7 @@ TEST_F(ToiletTest, EveryBoughtPostWorkoutRoomCanEarn) {
   for (const char* id : {"Hotel2Room1", "Hotel2Room2", "Hotel2Room3"}) Bought(id);
   Boot();
   std::map<ToiletController*, int> chosen;
-  for (int i = 0; i < 300; ++i) ++chosen[PostWorkoutRoomChoice::Choose(Manager())];
+  for (int i = 0; i < 300; ++i) ++chosen[PostWorkoutRoomChoice::Choose(game.Manager())];
   EXPECT_EQ(chosen.count(nullptr), 0u) << "area 3 is not bought and never drawn";
   EXPECT_GT(chosen[&Wc()], 0);
   EXPECT_GT(chosen[&Shower()], 0);
@@ -333,7 +310,7 @@ TEST_F(ToiletTest, EveryBoughtPostWorkoutRoomCanEarn) {
     Wc().SetCabineFree(Cabin(Wc(), 1), !c.wcCabinsTaken);
     SecondWc().SetCabineFree(Cabin(SecondWc(), 0), !c.secondWcCabinTaken);
     for (auto& [place, unit] : Wc().Line().PlaceUnitMap()) unit = c.wcQueueFull ? &stranger : nullptr;
-    EXPECT_EQ(Manager().FindToilet(1), c.expected) << c.name;
+    EXPECT_EQ(game.Manager().FindToilet(1), c.expected) << c.name;
   }
   for (auto& [place, unit] : Wc().Line().PlaceUnitMap()) unit = nullptr;
 }
@@ -347,17 +324,13 @@ TEST_F(ToiletTest, WallsTowardBoughtAreasOpenOnPurchaseAndStayOpenAfterARestart)
   engine::Node& toArea3 = game.NodeAt("Level/Hotel2Room1/Walls/ToArea3");
   EXPECT_FALSE(toArea2.activeSelf()) << "area 2 was bought before this visit";
   EXPECT_TRUE(toArea3.activeSelf());
-  AreaController& area3 = *Manager().FindArea(3);
-  for (int i = 0; i < 300 && !area3.Model().IsPurchased(); ++i) {
-    area3.ItemBuyUpdate().FirePlayerOnItem();
-    game.RunFrames(1);
-  }
+  AreaController& area3 = *game.Manager().FindArea(3);
+  game.StandOnUntil(area3.ItemBuyUpdate(), 300, [&] { return area3.Model().IsPurchased(); });
   ASSERT_TRUE(area3.Model().IsPurchased());
   EXPECT_FALSE(toArea3.activeSelf());
   Restart();
   EXPECT_FALSE(game.NodeAt("Level/Hotel2Room1/Walls/ToArea2").activeSelf());
   EXPECT_FALSE(game.NodeAt("Level/Hotel2Room1/Walls/ToArea3").activeSelf());
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 TEST_F(ToiletTest, ARoomForSaleShowsItselfAndOpensOnceBought) {
@@ -368,32 +341,25 @@ TEST_F(ToiletTest, ARoomForSaleShowsItselfAndOpensOnceBought) {
   ASSERT_TRUE(In<ToiletHiddenState>(Shower()));
   EXPECT_FALSE(Shower().View().HudView()->node().activeSelf());
 
-  AreaController& area2 = *Manager().FindArea(2);
-  for (int i = 0; i < 300 && !area2.Model().IsPurchased(); ++i) {
-    area2.ItemBuyUpdate().FirePlayerOnItem();
-    game.RunFrames(1);
-  }
+  AreaController& area2 = *game.Manager().FindArea(2);
+  game.StandOnUntil(area2.ItemBuyUpdate(), 300, [&] { return area2.Model().IsPurchased(); });
   ASSERT_TRUE(In<ToiletReadyToPurchaseState>(Shower())) << "its area is bought";
   EXPECT_EQ(Camera().GetTarget(), &Shower().View().HudView()->node());
-  EXPECT_TRUE(Registered(Shower().ItemBuyUpdate()));
+  EXPECT_TRUE(game.Registered(Shower().ItemBuyUpdate()));
 
   struct Progress {
     int awarded = 0;
     void On(glm::vec3, int delta) { awarded += delta; }
   } progress;
-  Manager().ADD_GAME_PROGRESS.Add(Delegate<glm::vec3, int>::Of<&Progress::On>(&progress));
-  for (int i = 0; i < 300 && !In<ToiletPurchasedState>(Shower()); ++i) {
-    Shower().ItemBuyUpdate().FirePlayerOnItem();
-    game.RunFrames(1);
-  }
-  Manager().ADD_GAME_PROGRESS.Remove(Delegate<glm::vec3, int>::Of<&Progress::On>(&progress));
+  game.Manager().ADD_GAME_PROGRESS.Add(Delegate<glm::vec3, int>::Of<&Progress::On>(&progress));
+  game.StandOnUntil(Shower().ItemBuyUpdate(), 300, [&] { return In<ToiletPurchasedState>(Shower()); });
+  game.Manager().ADD_GAME_PROGRESS.Remove(Delegate<glm::vec3, int>::Of<&Progress::On>(&progress));
   ASSERT_TRUE(In<ToiletPurchasedState>(Shower()));
   EXPECT_EQ(PlayerPrefs::GetInt("IsPurchasedHotel2Room2"), 1);
   EXPECT_EQ(progress.awarded, 3);
   EXPECT_EQ(Camera().GetTarget(), &Shower().View().node());
-  EXPECT_FALSE(Registered(Shower().ItemBuyUpdate()));
+  EXPECT_FALSE(game.Registered(Shower().ItemBuyUpdate()));
   EXPECT_TRUE(Shower().IsCabineFree(Cabin(Shower(), 0)));
-  EXPECT_EQ(game.caughtExceptions(), 0);
 }
 
 }  // namespace
