@@ -23,7 +23,10 @@ void Timeline::AfterFrame(double seconds) {
 void Timeline::WriteRow(long second, const nlohmann::ordered_json& dump) {
   const int hotel = dump.value("hotel", 0);
   // A new gym starts a fresh list: its places were never bought before the move.
-  if (hotel != _hotel) _bought.clear();
+  if (hotel != _hotel) {
+    _bought.clear();
+    _levels.clear();
+  }
   const bool firstOfGym = hotel != _hotel;
   _hotel = hotel;
   int customers = 0;
@@ -37,6 +40,12 @@ void Timeline::WriteRow(long second, const nlohmann::ordered_json& dump) {
     const std::string id = place.value("id", "");
     // What the gym starts with bought is no purchase of this run.
     if (_bought.insert(id).second && !firstOfGym) purchases += (purchases.empty() ? "" : " ") + id;
+    // An upgrade is named with the level it reached; the level a place was bought at is none.
+    const int lvl = place.value("lvl", 0);
+    const auto [known, firstSeen] = _levels.try_emplace(id, lvl);
+    if (!firstSeen && lvl > known->second)
+      purchases += (purchases.empty() ? "" : " ") + id + "@" + std::to_string(lvl);
+    known->second = lvl;
   }
   _out << second << ',' << hotel << ',' << dump.value("cash", 0) << ',' << dump.value("level", 0) << ','
        << dump.value("progress", 0) << ',' << customers << ',' << bought << ',' << purchases << '\n';

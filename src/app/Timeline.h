@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -12,8 +13,9 @@ namespace app {
 // --timeline FILE.csv: one row per simulated second while a gym is played, read off the state dump.
 //   time,gym,cash,level,progress,customers,bought,purchases
 // time is whole simulated seconds since the start, bought the number of places bought in the gym, and
-// purchases the ids of the places bought since the row before, separated by spaces (empty mostly), so a
-// report can mark when each area and the elevator were bought.
+// purchases the ids of the places bought since the row before and of those upgraded, as id@level (the
+// 0-based level reached), separated by spaces (empty mostly), so a report can mark when each area and the
+// elevator were bought and how long the player went without buying anything.
 class Timeline {
  public:
   // Creates or empties the file and writes the header. Throws std::runtime_error naming the file.
@@ -32,6 +34,7 @@ class Timeline {
   long _nextSecond = 1;
   int _hotel = -1;
   std::set<std::string> _bought;
+  std::map<std::string, int> _levels;  // each bought place's level in the row before
 };
 
 }  // namespace app

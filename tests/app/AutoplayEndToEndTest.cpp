@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,13 @@ constexpr int kShortMinutes = 50;
 // Over twenty seeds of ninety minutes, healthy games stood still (the same gym, wallet and progress) for
 // two and a half minutes at most; a game that stands still for this long has stalled.
 constexpr long kStalledAfterSeconds = 5 * 60;
+// The pace of a first session: level 2 within five minutes, and over the first twenty minutes never more
+// than three without something bought or upgraded.
+constexpr long kLevel2WithinSeconds = 5 * 60;
+constexpr long kFirstSessionSeconds = 20 * 60;
+constexpr long kLongestWaitSeconds = 3 * 60;
+// A gym 2 finished faster than this has too little in it; slower, a player gives up.
+constexpr double kGym2Minutes[] = {30.0, 60.0};
 
 // The area numbers of a shipped gym's scene: every AreaView's _config.Number, whether the component is
 // written out or set through a template's overrides (".#AreaView").
@@ -103,6 +111,39 @@ Standstill LongestStandstill(const std::filesystem::path& timeline) {
   return longest;
 }
 
+// The first simulated second at level 2 or above in the first gym played; -1 when never.
+long SecondOfLevel2(const std::filesystem::path& timeline) {
+  std::istringstream rows(ReadBytes(timeline));
+  std::string row;
+  std::getline(rows, row);  // the header
+  std::string firstGym;
+  while (std::getline(rows, row)) {
+    if (firstGym.empty()) firstGym = Column(row, 1);
+    if (Column(row, 1) != firstGym) break;
+    if (std::stoi(Column(row, 3)) >= 2) return std::stol(Column(row, 0));
+  }
+  return -1;
+}
+
+// The longest stretch of the run's first seconds (up to `within`) without a purchase or an upgrade in
+// the timeline's purchases column, and when it began.
+Standstill LongestWaitForAPurchase(const std::filesystem::path& timeline, long within) {
+  std::istringstream rows(ReadBytes(timeline));
+  std::string row;
+  std::getline(rows, row);  // the header
+  Standstill longest;
+  long last = -1;
+  long time = 0;
+  while (std::getline(rows, row) && (time = std::stol(Column(row, 0))) <= within) {
+    if (last < 0) last = time;
+    if (Column(row, 7).empty()) continue;
+    if (time - last > longest.seconds) longest = {time - last, last};
+    last = time;
+  }
+  if (std::min(time, within) - last > longest.seconds) longest = {std::min(time, within) - last, last};
+  return longest;
+}
+
 struct Played {
   GameRun run;
   std::filesystem::path dataDir;
@@ -132,6 +173,16 @@ void ExpectPlayedOn(const Played& played, const std::string& seed) {
   const Standstill still = LongestStandstill(played.timeline);
   EXPECT_LT(still.seconds, kStalledAfterSeconds)
       << seed << ": the game stood still from " << still.from << " s for " << still.seconds << " s";
+}
+
+// A played game kept the pace of a first session.
+void ExpectPacedOn(const Played& played, const std::string& seed) {
+  const long level2 = SecondOfLevel2(played.timeline);
+  EXPECT_GE(level2, 0) << seed << ": level 2 was never reached";
+  EXPECT_LE(level2, kLevel2WithinSeconds) << seed << ": level 2 came at " << level2 << " s";
+  const Standstill wait = LongestWaitForAPurchase(played.timeline, kFirstSessionSeconds);
+  EXPECT_LE(wait.seconds, kLongestWaitSeconds)
+      << seed << ": nothing was bought or upgraded from " << wait.from << " s for " << wait.seconds << " s";
 }
 
 // Two runs of the same seed and frame time give the same game: the player makes its input from the game
@@ -176,9 +227,12 @@ TEST(AutoplayEndToEnd, FinishesGym2AndReachesLevel2OfGym3ForTwoSeeds) {
     const std::string seed = "seed " + std::to_string(i + 1);
     ExpectPlayedOn(played, seed);
     if (HasFatalFailure()) return;
+    ExpectPacedOn(played, seed);
     const double minutes = MinutesOfGym2(played.timeline);
     std::cout << seed << ": gym 2 took " << minutes << " simulated minutes\n";
     EXPECT_GT(minutes, 0.0) << seed << ": gym 3 was never reached";
+    EXPECT_GE(minutes, kGym2Minutes[0]) << seed;
+    EXPECT_LE(minutes, kGym2Minutes[1]) << seed;
 
     engine::PlayerPrefs::Open(played.dataDir);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsPurchasedHotel2Elevator3"), 1) << seed;
@@ -200,11 +254,15 @@ TEST(AutoplayEndToEnd, FinishesGym2AndReachesLevel2OfGym3ForTwoSeeds) {
 // the lockers out of the curl room seeds 5, 12 and 13 stood on a spot at the edge of a pile.
 class AutoplaySeed : public testing::TestWithParam<int> {};
 
-TEST_P(AutoplaySeed, PlaysFiftyMinutesWithoutStandingStill) {
+TEST_P(AutoplaySeed, PlaysFiftyMinutesWithoutStandingStillAtTheFirstSessionsPace) {
   if (EndToEndBinary() == nullptr)
     GTEST_SKIP() << "needs the optimised game: ./test builds it and sets GYMKEEPER_END_TO_END_BINARY";
   engine::ScopedTempDir dir;
-  ExpectPlayedOn(Play(dir.path(), GetParam(), kShortMinutes), "seed " + std::to_string(GetParam()));
+  const Played played = Play(dir.path(), GetParam(), kShortMinutes);
+  const std::string seed = "seed " + std::to_string(GetParam());
+  ExpectPlayedOn(played, seed);
+  if (HasFatalFailure()) return;
+  ExpectPacedOn(played, seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoplayEndToEnd, AutoplaySeed, testing::Range(3, 15),

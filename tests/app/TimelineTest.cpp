@@ -94,4 +94,33 @@ TEST(Timeline, NamesEachPurchaseOnceInTheSecondItHappens) {
                                 "5,3,7,2,3,1,2,Hotel3Room1\n");
 }
 
+// An upgrade of a bought place is named with the level it reached, once; the level a place is bought at
+// and the levels a new gym's places hold on arrival are none.
+TEST(Timeline, NamesEachUpgradeWithTheLevelItReached) {
+  engine::ScopedTempDir dir;
+  const auto csv = dir.path() / "run.csv";
+  auto at = [](int hotel, const std::string& id, bool purchased, int lvl) {
+    nlohmann::ordered_json dump = Dump(hotel, {{id, purchased}}, 0);
+    dump["places"][0]["lvl"] = lvl;
+    return dump;
+  };
+  {
+    app::Timeline timeline(csv);
+    timeline.WriteRow(1, at(2, "Hotel2Equipment0", true, 0));
+    timeline.WriteRow(2, at(2, "Hotel2Equipment0", true, 1));
+    timeline.WriteRow(3, at(2, "Hotel2Equipment0", true, 1));
+    timeline.WriteRow(4, at(2, "Hotel2Equipment1", false, 0));
+    timeline.WriteRow(5, at(2, "Hotel2Equipment1", true, 1));
+    timeline.WriteRow(6, at(2, "Hotel2Equipment1", true, 2));
+    timeline.WriteRow(7, at(3, "Hotel3Equipment0", true, 2));
+    timeline.Finish();
+  }
+  const auto lines = Lines(ReadBytes(csv));
+  ASSERT_EQ(lines.size(), 8u);
+  const std::vector<std::string> purchases = {
+      "", "Hotel2Equipment0@1", "", "", "Hotel2Equipment1", "Hotel2Equipment1@2", ""};
+  for (size_t i = 0; i < purchases.size(); ++i)
+    EXPECT_EQ(lines[i + 1].substr(lines[i + 1].rfind(',') + 1), purchases[i]) << lines[i + 1];
+}
+
 }  // namespace

@@ -44,6 +44,16 @@ class PlacesGym {
   Game::AreaController& Area(int number) const { return *game.Manager().FindArea(number); }
   Game::ElevatorController& Elevator() const { return *game.Manager().Elevator; }
 
+  // What buying an area records before anyone hears of it, without paying: the stored key, the area's
+  // model, then AREA_PURCHASED.
+  void MarkAreaBought(int number) const {
+    Game::GameManager& manager = *game.RootContext().Get<Game::GameManager>();
+    Game::AreaController& area = *manager.FindArea(number);
+    manager.Model.SavePlaceIsPurchased(area.Model().ID);
+    area.Model().SetIsPurchased(true);
+    manager.FireAreaPurchased(&area);
+  }
+
   template <class TController>
   static std::string StateOf(const TController& place) {
     return Game::TypeName::Dotted(typeid(*place.CurrentState()));

@@ -110,6 +110,7 @@ void EntityModule::BuildElevator() {
 
 // Places are freed at the end of the frame, as a gym can end inside one of their own handlers.
 void EntityModule::Dispose() {
+  Module::Dispose();
   if (_priceLabels != nullptr) {
     _priceLabels->Dispose();
     engine::Engine::Current().DeleteLater(std::move(_priceLabels));

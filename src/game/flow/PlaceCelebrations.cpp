@@ -9,13 +9,12 @@
 namespace Game {
 
 PlaceCelebrations::PlaceCelebrations(GameManager& gameManager) : _gameManager(gameManager) {
-  _gameManager.AREA_PURCHASED += Delegate<AreaController*>::Of<&PlaceCelebrations::OnAreaPurchased>(this);
-  _gameManager.ELEVATOR_PURCHASED += Delegate<>::Of<&PlaceCelebrations::OnElevatorPurchased>(this);
+  Listen<&PlaceCelebrations::OnAreaPurchased>(_gameManager.AREA_PURCHASED);
+  Listen<&PlaceCelebrations::OnElevatorPurchased>(_gameManager.ELEVATOR_PURCHASED);
 }
 
 void PlaceCelebrations::Dispose() {
-  _gameManager.AREA_PURCHASED -= Delegate<AreaController*>::Of<&PlaceCelebrations::OnAreaPurchased>(this);
-  _gameManager.ELEVATOR_PURCHASED -= Delegate<>::Of<&PlaceCelebrations::OnElevatorPurchased>(this);
+  StopListening();
 }
 
 void PlaceCelebrations::OnAreaPurchased(AreaController* area) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/framework/Listening.h"
+
 namespace engine {
 class Node;
 }
@@ -13,7 +15,7 @@ class GameManager;
 // bought place's PurchaseCelebration (when its view has one). It listens beside the places' states rather
 // than inside them, so buying works exactly as before. The entity module makes it once the places exist
 // and disposes it with them.
-class PlaceCelebrations {
+class PlaceCelebrations : public Listening {
  public:
   explicit PlaceCelebrations(GameManager& gameManager);
   void Dispose();

@@ -11,6 +11,8 @@ namespace Game {
 template <class TListener>
 class BaseOneListener {
  public:
+  using Listener = TListener;
+
   // Appends a new listener. A listener already in the list moves to the end of the call order, unless it
   // is the only one.
   void Add(const TListener& listener) {

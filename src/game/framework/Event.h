@@ -25,14 +25,6 @@ class Event {
       }
     }
   }
-  Event& operator+=(const Listener& listener) {
-    Add(listener);
-    return *this;
-  }
-  Event& operator-=(const Listener& listener) {
-    Remove(listener);
-    return *this;
-  }
   void Clear() { _listeners.clear(); }
 
   void Invoke(Args... args) const {

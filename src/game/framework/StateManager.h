@@ -74,7 +74,7 @@ class StateManager : public Injectable, public IDisposable {
   // Disposes the current state, then forgets it and every cached state. Listeners stay subscribed. The
   // state is still Current() while its Dispose runs, as it is when a switch disposes it.
   void Dispose() override {
-    if (_state != nullptr) _state->Dispose();
+    if (_state != nullptr) Leave(*_state);
     SetCurrent(nullptr);
     Retire(std::move(_instanceState));
     for (auto& [type, cached] : _statesMap) Retire(std::move(cached));
@@ -99,13 +99,23 @@ class StateManager : public Injectable, public IDisposable {
   }
 
   void Enter(TState* state) {
-    if (_state != nullptr) _state->Dispose();
+    if (_state != nullptr) Leave(*_state);
     SetCurrent(state);
     // The name is only worked out for a line that is written: a full gym switches states every frame.
     if (Log::IsLogsEnabled) Log::Info("Change state " + TypeName::Dotted(typeid(*state)));
     state->Initialize();
     // Initialize may have switched again: the listeners hear whichever state is current now.
     _onChangeState.Invoke(Current());
+  }
+
+  // Disposes the state that is left. One whose Dispose skipped its base's would leave listeners that
+  // call it after it is gone.
+  void Leave(TState& state) {
+    state.Dispose();
+    if (state.IsListening()) {
+      throw std::logic_error(TypeName::Dotted(typeid(state)) +
+                             " still listens after Dispose: its Dispose must call its base's");
+    }
   }
 
   // A replaced state may still be running (it may be the caller): free it only when nothing can be.

@@ -9,18 +9,20 @@
 #include "engine/Node.h"
 #include "engine/TweenManager.h"
 #include "game/framework/Injectable.h"
+#include "game/framework/Listening.h"
 #include "game/framework/TypeName.h"
 #include "game/ui/BaseHud.h"
 
 namespace Game {
 
 // The logic of one screen. Mediator<> is the base the HUD manager holds; Mediator<TView> drives a view of
-// class TView. A fresh mediator is made every time a screen opens.
+// class TView. A fresh mediator is made every time a screen opens. What it listens to through Listen
+// while it is shown is taken off when it hides, after its Hide.
 template <class TView = void>
 class Mediator;
 
 template <>
-class Mediator<void> : public Injectable {
+class Mediator<void> : public Injectable, public Listening {
  public:
   ~Mediator() override = default;
   virtual std::type_index ViewType() const = 0;
@@ -56,10 +58,12 @@ class Mediator : public Mediator<> {
   void InternalHide() override {
     _view->SetIsActive(false);
     Hide();
+    StopListening();
   }
 
   virtual void Show() = 0;
-  virtual void Hide() = 0;
+  // Undoes what Show did besides listening (that goes by itself once Hide returns).
+  virtual void Hide() {}
 
   // The screens' pop-in: from nothing to full size.
   static void ScaleUp(engine::Node& transform, float duration) {

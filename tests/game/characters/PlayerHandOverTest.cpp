@@ -50,7 +50,7 @@ TEST(PlayerHandOver, AHandOverCutShortPutsTheTowelBackOnTheStackAndSavesIt) {
         &node, 1.0f, ItemType::Cabine, node.GetComponent<Game::ItemAimView>(), "Cabin", 1);
     cabin->Model().Duration = cabin->Model().DurationNominal = 0.3f;
     Counter finished;
-    cabin->ITEM_FINISHED += Game::Delegate<ItemController*>::Of<&Counter::On>(&finished);
+    cabin->ITEM_FINISHED.Add(Game::Delegate<ItemController*>::Of<&Counter::On>(&finished));
     gym.game.Manager().AddItem(cabin.get());
     gym.PutPlayerAt(node.position());
     gym.game.RunFrames(3);

@@ -181,17 +181,17 @@ TEST(GameEvent, MulticastRules) {
   Probe a{journal, "a", {}};
   Probe b{journal, "b", {}};
   Probe late{journal, "late", {}};
-  event += a.listener();
-  event += b.listener();
-  event += a.listener();  // duplicates are allowed
+  event.Add(a.listener());
+  event.Add(b.listener());
+  event.Add(a.listener());  // duplicates are allowed
   event.Invoke();
   EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "a"}));
 
   // Removing takes the latest subscription; changes during a raise apply from the next one.
-  event -= a.listener();
+  event.Remove(a.listener());
   b.action = [&] {
-    event -= a.listener();
-    event += late.listener();
+    event.Remove(a.listener());
+    event.Add(late.listener());
   };
   journal.clear();
   event.Invoke();

@@ -98,8 +98,8 @@ TEST_F(DeveloperHud, LettingGoOfASliderStoresProgressAndLevelAndRaisesTheirEvent
     void OnProgress(int value) { progress = value; }
     void OnLvl(int value) { lvl = value; }
   } heard;
-  gym.game.Manager().PROGRESS_CHANGED += Game::Delegate<int>::Of<&Listener::OnProgress>(&heard);
-  gym.game.Manager().LEVEL_CHANGED += Game::Delegate<int>::Of<&Listener::OnLvl>(&heard);
+  gym.game.Manager().PROGRESS_CHANGED.Add(Game::Delegate<int>::Of<&Listener::OnProgress>(&heard));
+  gym.game.Manager().LEVEL_CHANGED.Add(Game::Delegate<int>::Of<&Listener::OnLvl>(&heard));
 
   const int midProgress = static_cast<int>(std::round(Level().MaxProgress(2) / 2.0f));
   gym.game.Click(View().ProgressSlider()->node());
@@ -123,8 +123,8 @@ TEST_F(DeveloperHud, LettingGoOfASliderStoresProgressAndLevelAndRaisesTheirEvent
   EXPECT_EQ(TextAt("Hud/GamePlay/TopBar/Level/Number"), std::to_string(Level().MaxLevels()));
   EXPECT_EQ(TextAt("Hud/GamePlay/TopBar/Progress/Text"), "Max") << "the overlay redraws at the top level";
 
-  gym.game.Manager().PROGRESS_CHANGED -= Game::Delegate<int>::Of<&Listener::OnProgress>(&heard);
-  gym.game.Manager().LEVEL_CHANGED -= Game::Delegate<int>::Of<&Listener::OnLvl>(&heard);
+  gym.game.Manager().PROGRESS_CHANGED.Remove(Game::Delegate<int>::Of<&Listener::OnProgress>(&heard));
+  gym.game.Manager().LEVEL_CHANGED.Remove(Game::Delegate<int>::Of<&Listener::OnLvl>(&heard));
 }
 
 TEST_F(DeveloperHud, AddsCashAndKeepsIt) {

@@ -5,10 +5,6 @@
 
 namespace Game::Level::Unit {
 
-void CleanerUnitView::PlayUnitParticles() {
-  if (_particles != nullptr) _particles->Play();
-}
-
 void CleanerUnitView::Register() {
   engine::ComponentRegistry::Instance()
       .Register<CleanerUnitView>("CleanerUnitView")

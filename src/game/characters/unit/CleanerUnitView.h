@@ -12,7 +12,7 @@ namespace Game::Level::Unit {
 class CleanerUnitView : public UnitView {
  public:
   // The sparkle is optional: a cleaner without one is hired and upgraded all the same.
-  void PlayUnitParticles();
+  engine::ParticleEffect* Particles() const { return _particles; }
 
   static void Register();
 

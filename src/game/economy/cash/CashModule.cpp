@@ -39,7 +39,7 @@ const InjectionTable& CashModule::InjectionPoints() const {
 }
 
 void CashModule::Initialize() {
-  _gameManager->FLY_TO_REMOVE_CASH += Delegate<glm::vec3>::Of<&CashModule::CashFlyToRemove>(this);
+  Listen<&CashModule::CashFlyToRemove>(_gameManager->FLY_TO_REMOVE_CASH);
   _collect = std::make_unique<CashCollect>(*_config);
   // The piles of the places built before this module: the reception's, each workout room's and each
   // post-workout room's.
@@ -57,13 +57,13 @@ void CashModule::Initialize() {
 void CashModule::AddCashPile(CashPileView* view, ItemController* itemCashPile, EntityModel* model) {
   if (view == nullptr || itemCashPile == nullptr || model == nullptr)
     throw std::invalid_argument("CashModule::AddCashPile: a pile needs its view, its spot and its model");
-  view->CASH_FLY_TO_PILE += PileListener::Of<&CashModule::CashFlyToPile>(this);
-  view->CASH_FLY_TO_PLAYER += PileToPlayerListener::Of<&CashModule::CashFlyToPlayer>(this);
+  Listen<&CashModule::CashFlyToPile>(view->CASH_FLY_TO_PILE);
+  Listen<&CashModule::CashFlyToPlayer>(view->CASH_FLY_TO_PLAYER);
   _cashPiles.push_back(std::make_unique<CashPileController>(view, model));
   _cashPilesMap[view] = _cashPiles.back().get();
   _itemsMap[itemCashPile] = view;
   _items.push_back(itemCashPile);
-  itemCashPile->PLAYER_ON_ITEM += ItemController::ItemEvent::Listener::Of<&CashModule::PlayerOnItem>(this);
+  Listen<&CashModule::PlayerOnItem>(itemCashPile->PLAYER_ON_ITEM);
   _gameManager->AddItem(itemCashPile);
 }
 
@@ -80,7 +80,7 @@ void CashModule::CashFlyToPile(CashPileView* cashPileView, glm::vec3 endPosition
   CashController* cash = Cash(cashPileView->node().position() + glm::vec3(0.0f, _heightAbovePile, 0.0f));
   cash->FlyToPile(endPosition);
   cashPileView->Cashes().push_back(cash);
-  cash->REMOVE_CASH += Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
+  Listen<&CashModule::OnRemoveCash>(cash->REMOVE_CASH);
 }
 
 void CashModule::CashFlyToPlayer(CashPileView* cashPileView, int index) {
@@ -98,7 +98,7 @@ void CashModule::CashFlyToRemove(glm::vec3 endPosition) {
   CashController* cash =
       Cash(_gameManager->Player->Node().position() + glm::vec3(0.0f, _heightAbovePlayer, 0.0f));
   cash->FlyToRemove(endPosition);
-  cash->REMOVE_CASH += Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
+  Listen<&CashModule::OnRemoveCash>(cash->REMOVE_CASH);
 }
 
 void CashModule::PlayerOnItem(ItemController* item) {
@@ -106,7 +106,7 @@ void CashModule::PlayerOnItem(ItemController* item) {
 }
 
 void CashModule::OnRemoveCash(CashController* cash) {
-  cash->REMOVE_CASH -= Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
+  Unlisten<&CashModule::OnRemoveCash>(cash->REMOVE_CASH);
   _view->Release(cash->View);
   std::erase(_tempCashes, cash);
   Retire(cash);
@@ -123,18 +123,11 @@ void CashModule::Retire(CashController* cash) {
 }
 
 void CashModule::Dispose() {
-  _gameManager->FLY_TO_REMOVE_CASH -= Delegate<glm::vec3>::Of<&CashModule::CashFlyToRemove>(this);
+  Module::Dispose();
   for (const auto& pile : _cashPiles) {
-    CashPileView* view = pile->View();
-    view->CASH_FLY_TO_PILE -= PileListener::Of<&CashModule::CashFlyToPile>(this);
-    view->CASH_FLY_TO_PLAYER -= PileToPlayerListener::Of<&CashModule::CashFlyToPlayer>(this);
-    for (CashController* cash : view->Cashes())
-      cash->REMOVE_CASH -= Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
-    view->Cashes().clear();
+    pile->View()->Cashes().clear();
     pile->Dispose();
   }
-  for (CashController* cash : _tempCashes)
-    cash->REMOVE_CASH -= Delegate<CashController*>::Of<&CashModule::OnRemoveCash>(this);
   _tempCashes.clear();
   // Spend notes still in the air go too; every note is disposed before its view returns to the pool.
   while (!_notes.empty()) {
@@ -143,8 +136,6 @@ void CashModule::Dispose() {
     Retire(cash);
   }
   _view->ReleaseAllInstances();
-  for (ItemController* item : _items)
-    item->PLAYER_ON_ITEM -= ItemController::ItemEvent::Listener::Of<&CashModule::PlayerOnItem>(this);
   _items.clear();
   _itemsMap.clear();
   _cashPilesMap.clear();

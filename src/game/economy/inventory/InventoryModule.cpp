@@ -35,9 +35,9 @@ const InjectionTable& InventoryModule::InjectionPoints() const {
 
 void InventoryModule::Initialize() {
   CreateInventories();
-  _gameManager->FLY_INVENTORY_ITEM += FlyListener::Of<&InventoryModule::FlyInventoryItem>(this);
-  _timer->TICK().Add(Delegate<>::Of<&InventoryModule::OnTick>(this));
-  _gameManager->Model.AddObserver(this);
+  Listen<&InventoryModule::FlyInventoryItem>(_gameManager->FLY_INVENTORY_ITEM);
+  Listen<&InventoryModule::OnTick>(_timer->TICK());
+  Observe(_gameManager->Model, this);
 }
 
 InventoryController* InventoryModule::GetInventory(InventoryType type) {
@@ -118,11 +118,11 @@ bool InventoryModule::CanDraw(InventoryType type) {
 }
 
 void InventoryModule::Subscribe(InventoryController* inventory) {
-  inventory->REMOVE_INVENTORY += RemoveListener::Of<&InventoryModule::RemoveInventory>(this);
+  Listen<&InventoryModule::RemoveInventory>(inventory->REMOVE_INVENTORY);
 }
 
 void InventoryModule::Unsubscribe(InventoryController* inventory) {
-  inventory->REMOVE_INVENTORY -= RemoveListener::Of<&InventoryModule::RemoveInventory>(this);
+  Unlisten<&InventoryModule::RemoveInventory>(inventory->REMOVE_INVENTORY);
 }
 
 // Disposes the item and frees it once nothing of this frame can still be calling it (a flight raises
@@ -136,13 +136,8 @@ void InventoryModule::Retire(InventoryController* inventory) {
 }
 
 void InventoryModule::Dispose() {
-  _gameManager->FLY_INVENTORY_ITEM -= FlyListener::Of<&InventoryModule::FlyInventoryItem>(this);
-  _timer->TICK().Remove(Delegate<>::Of<&InventoryModule::OnTick>(this));
-  _gameManager->Model.RemoveObserver(this);
-  for (InventoryController* inventory : std::vector<InventoryController*>(_inventories)) {
-    Unsubscribe(inventory);
-    Retire(inventory);
-  }
+  Module::Dispose();
+  for (InventoryController* inventory : std::vector<InventoryController*>(_inventories)) Retire(inventory);
   _inventories.clear();
   _playerInventoriesMap.clear();
   for (const auto& [type, pool] : _view->InventoryMap)

@@ -29,20 +29,15 @@ const InjectionTable& UINotificationModule::InjectionPoints() const {
 }
 
 void UINotificationModule::Initialize() {
-  _gameManager->ON_NOTIFICATION_NEED_LVL +=
-      Delegate<glm::vec3, int>::Of<&UINotificationModule::OnAreaLockedNotification>(this);
+  Listen<&UINotificationModule::OnAreaLockedNotification>(_gameManager->ON_NOTIFICATION_NEED_LVL);
 }
 
 void UINotificationModule::Dispose() {
-  _gameManager->ON_NOTIFICATION_NEED_LVL -=
-      Delegate<glm::vec3, int>::Of<&UINotificationModule::OnAreaLockedNotification>(this);
+  Module::Dispose();
   ComponentPoolFactory& pool = *_view->UINotification;
   for (engine::Node* node : pool.Instances()) {
-    if (auto* notice = node->GetComponent<UINotificationView>()) {
-      notice->ON_REMOVE -=
-          Delegate<UINotificationView*>::Of<&UINotificationModule::RemoveNotificationPopup>(this);
-      if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::TweenManager>().Kill(*node);
-    }
+    if (node->GetComponent<UINotificationView>() != nullptr && engine::Engine::HasCurrent())
+      engine::Engine::Current().Service<engine::TweenManager>().Kill(*node);
   }
   pool.ReleaseAllInstances();
 }
@@ -57,12 +52,11 @@ void UINotificationModule::OnAreaLockedNotification(glm::vec3 itemPosition, int 
   if (notice == nullptr)
     throw std::logic_error("UINotificationModule: the notice pool hands out no UINotificationView");
   notice->Initialize(screenPosition, _messageStart + std::to_string(lvl) + _messageEnd, lvl);
-  notice->ON_REMOVE +=
-      Delegate<UINotificationView*>::Of<&UINotificationModule::RemoveNotificationPopup>(this);
+  Listen<&UINotificationModule::RemoveNotificationPopup>(notice->ON_REMOVE);
 }
 
 void UINotificationModule::RemoveNotificationPopup(UINotificationView* view) {
-  view->ON_REMOVE -= Delegate<UINotificationView*>::Of<&UINotificationModule::RemoveNotificationPopup>(this);
+  Unlisten<&UINotificationModule::RemoveNotificationPopup>(view->ON_REMOVE);
   _view->UINotification->Release(view);
 }
 

@@ -37,9 +37,9 @@ const InjectionTable& UISpritesModule::InjectionPoints() const {
 // The view's counters are per flight, so one subscription for the whole visit credits every star once
 // however the flights overlap.
 void UISpritesModule::Initialize() {
-  _gameManager->ADD_GAME_PROGRESS += Delegate<glm::vec3, int>::Of<&UISpritesModule::AddGameProgress>(this);
-  _view->ON_ONE_FINISHED += Delegate<>::Of<&UISpritesModule::OnOneFinished>(this);
-  _view->ON_ALL_FINISHED += Delegate<int>::Of<&UISpritesModule::OnAllFinished>(this);
+  Listen<&UISpritesModule::AddGameProgress>(_gameManager->ADD_GAME_PROGRESS);
+  Listen<&UISpritesModule::OnOneFinished>(_view->ON_ONE_FINISHED);
+  Listen<&UISpritesModule::OnAllFinished>(_view->ON_ALL_FINISHED);
   _gameManager->AddStateDumpSource(this);
   CreditPendingAtStart();
 }
@@ -59,9 +59,7 @@ void UISpritesModule::CreditPendingAtStart() {
 }
 
 void UISpritesModule::Dispose() {
-  _gameManager->ADD_GAME_PROGRESS -= Delegate<glm::vec3, int>::Of<&UISpritesModule::AddGameProgress>(this);
-  _view->ON_ONE_FINISHED -= Delegate<>::Of<&UISpritesModule::OnOneFinished>(this);
-  _view->ON_ALL_FINISHED -= Delegate<int>::Of<&UISpritesModule::OnAllFinished>(this);
+  Module::Dispose();
   // Stars still flying stay pending in the store and count at the next play start. Level-up screens go
   // with the visit: they pay into this visit's game model.
   _view->StopFlights();

@@ -51,7 +51,7 @@ void UISpritesModuleView::Launch(Flight* flight, glm::vec3 startPosition) {
   const glm::vec3 scatter = startPosition + PointInsideSphere(_spriteRadius);
   // The icon is looked up at every launch: the HUD may have moved since the flight began.
   sprite->DoIntroAnimation(scatter, _progressSprite->position());
-  sprite->ON_MOVE_COMPLETE += Delegate<SpriteView*>::Of<&UISpritesModuleView::OnMoveComplete>(this);
+  sprite->ON_MOVE_COMPLETE.Add(Delegate<SpriteView*>::Of<&UISpritesModuleView::OnMoveComplete>(this));
   _spritesInAir[sprite] = flight;
 }
 
@@ -60,7 +60,7 @@ void UISpritesModuleView::OnMoveComplete(SpriteView* sprite) {
   if (it == _spritesInAir.end()) return;
   Flight* flight = it->second;
   _spritesInAir.erase(it);
-  sprite->ON_MOVE_COMPLETE -= Delegate<SpriteView*>::Of<&UISpritesModuleView::OnMoveComplete>(this);
+  sprite->ON_MOVE_COMPLETE.Remove(Delegate<SpriteView*>::Of<&UISpritesModuleView::OnMoveComplete>(this));
   ON_ONE_FINISHED.Invoke();
   _progressSpritePool->Release(sprite);
   flight->displayed += 1;
@@ -71,7 +71,7 @@ void UISpritesModuleView::OnMoveComplete(SpriteView* sprite) {
 }
 
 void UISpritesModuleView::Unhook(SpriteView* sprite) {
-  sprite->ON_MOVE_COMPLETE -= Delegate<SpriteView*>::Of<&UISpritesModuleView::OnMoveComplete>(this);
+  sprite->ON_MOVE_COMPLETE.Remove(Delegate<SpriteView*>::Of<&UISpritesModuleView::OnMoveComplete>(this));
   if (engine::Engine::HasCurrent())
     engine::Engine::Current().Service<engine::TweenManager>().Kill(sprite->node());
 }

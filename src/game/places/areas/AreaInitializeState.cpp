@@ -14,7 +14,7 @@ void AreaInitializeState::Initialize() {
   AreaModel& model = _area->Model();
   if (model.IsPurchased()) {
     _area->SwitchToState(std::make_unique<AreaPurchasedState>());
-  } else if (_area->IsPurchasable(_gameManager->Model.LoadLvl(), model.TargetPurchaseValue)) {
+  } else if (_area->IsPurchasable(StoredLvl(), model.TargetPurchaseValue)) {
     _area->SwitchToState(std::make_unique<AreaReadyToPurchaseState>());
   } else {
     _area->SwitchToState(std::make_unique<AreaWaitForLevelState>());

@@ -16,10 +16,10 @@ void AreaPurchasedState::Initialize() {
     _wallAreaMap[neighbour] = wall;
     if (neighbour->Model().IsPurchased()) wall->node().SetActive(false);
   }
-  _area->View().HudView()->node().SetActive(false);
-  ShowConstructions(_gameManager->Model.LoadLvl());
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&AreaPurchasedState::OnLvlChanged>(this);
-  _gameManager->AREA_PURCHASED += Delegate<AreaController*>::Of<&AreaPurchasedState::OnAreaPurchased>(this);
+  ShowLabel(false);
+  ShowConstructions(StoredLvl());
+  Listen<&AreaPurchasedState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
+  Listen<&AreaPurchasedState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
 }
 
 void AreaPurchasedState::ShowConstructions(int lvl) {
@@ -36,11 +36,6 @@ void AreaPurchasedState::OnLvlChanged(int lvl) {
 void AreaPurchasedState::OnAreaPurchased(AreaController* area) {
   auto it = _wallAreaMap.find(area);
   if (it != _wallAreaMap.end()) it->second->node().SetActive(false);
-}
-
-void AreaPurchasedState::Dispose() {
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&AreaPurchasedState::OnLvlChanged>(this);
-  _gameManager->AREA_PURCHASED -= Delegate<AreaController*>::Of<&AreaPurchasedState::OnAreaPurchased>(this);
 }
 
 }  // namespace Game::Level::Area::AreaState

@@ -15,7 +15,6 @@ namespace Game::Level::Area::AreaState {
 class AreaPurchasedState : public AreaState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnLvlChanged(int lvl);

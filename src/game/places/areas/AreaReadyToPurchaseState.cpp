@@ -1,17 +1,14 @@
 #include "game/places/areas/AreaReadyToPurchaseState.h"
 
-#include "game/flow/GameConfig.h"
+#include <memory>
+
 #include "game/flow/GameManager.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/areas/AreaPurchasedState.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ItemController.h"
-#include "game/shell/BMUtils.h"
 
 namespace Game::Level::Area::AreaState {
-
-AreaReadyToPurchaseState::AreaReadyToPurchaseState() = default;
-AreaReadyToPurchaseState::~AreaReadyToPurchaseState() = default;
 
 void AreaReadyToPurchaseState::Initialize() {
   AreaModel& model = _area->Model();
@@ -22,30 +19,16 @@ void AreaReadyToPurchaseState::Initialize() {
   view.HideFloors();
   view.HideHidingWalls();
   view.HidePermanentWalls();
-  _spend.emplace(GameConfig::Load());
-  _area->ItemBuyUpdate().PLAYER_ON_ITEM +=
-      Delegate<ItemController*>::Of<&AreaReadyToPurchaseState::OnPlayerOnItem>(this);
-  _gameManager->AddItem(&_area->ItemBuyUpdate());
+  OfferPurchase<&AreaReadyToPurchaseState::OnPlayerOnItem>(_area->ItemBuyUpdate());
 }
 
 void AreaReadyToPurchaseState::OnPlayerOnItem(ItemController* /*item*/) {
-  AreaModel& model = _area->Model();
-  if (!_spend->Step(*_gameManager, model, model.PricePurchase, _area->View().HudView()->node().position()))
-    return;
-  BMUtils::PlaySFX("SFX_Unlock");
-  _area->View().PlayPurchaseVFX();
-  const GameModel& gameModel = _gameManager->Model;
-  gameModel.SavePlaceIsPurchased(model.ID);
-  model.SetIsPurchased(gameModel.LoadPlaceIsPurchased(model.ID));
-  model.SetChanged();
-  _gameManager->FireAreaPurchased(_area);
-  _area->SwitchToState(std::make_unique<AreaPurchasedState>());
-}
-
-void AreaReadyToPurchaseState::Dispose() {
-  _area->ItemBuyUpdate().PLAYER_ON_ITEM -=
-      Delegate<ItemController*>::Of<&AreaReadyToPurchaseState::OnPlayerOnItem>(this);
-  _gameManager->RemoveItem(&_area->ItemBuyUpdate());
+  if (!PayPurchaseStep()) return;
+  CompletePurchase(
+      {.Sound = "SFX_Unlock",
+       .Burst = _area->View().PurchaseVFX(),
+       .Announce = [this] { _gameManager->FireAreaPurchased(_area); },
+       .EnterBoughtState = [this] { _area->SwitchToState(std::make_unique<AreaPurchasedState>()); }});
 }
 
 }  // namespace Game::Level::Area::AreaState

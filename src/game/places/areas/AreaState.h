@@ -1,25 +1,22 @@
 #pragma once
 
-#include "game/framework/State.h"
+#include "game/places/entity/PlaceState.h"
 
 namespace Game {
 class AreaController;
-class GameManager;
-class Timer;
 }  // namespace Game
 
 namespace Game::Level::Area::AreaState {
 
-// Base of an area's states: the area, the frame timer and the game manager (every area state uses
-// it), injected from the area's context.
-class AreaState : public State {
+// Base of an area's states: each reaches its area, besides what every place's state has.
+class AreaState : public PlaceState<AreaController> {
  public:
   const InjectionTable& InjectionPoints() const override;
 
  protected:
+  AreaController& Place() const override;
+
   AreaController* _area = nullptr;
-  Timer* _timer = nullptr;
-  GameManager* _gameManager = nullptr;
 };
 
 }  // namespace Game::Level::Area::AreaState

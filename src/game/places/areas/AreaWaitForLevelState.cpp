@@ -6,8 +6,6 @@
 #include "game/places/areas/AreaController.h"
 #include "game/places/areas/AreaReadyToPurchaseState.h"
 #include "game/places/entity/EntityHudView.h"
-#include "game/places/entity/PlayerPause.h"
-#include "game/places/items/ItemController.h"
 
 namespace Game::Level::Area::AreaState {
 
@@ -20,30 +18,15 @@ void AreaWaitForLevelState::Initialize() {
   view.HideFloors();
   view.HideHidingWalls();
   view.HidePermanentWalls();
-  _gameManager->AddItem(&_area->ItemBuyUpdate());
-  _area->ItemBuyUpdate().PLAYER_ON_ITEM +=
-      Delegate<ItemController*>::Of<&AreaWaitForLevelState::OnPlayerOnItem>(this);
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&AreaWaitForLevelState::OnLvlChanged>(this);
+  OfferLockedSpot(_area->ItemBuyUpdate());
+  Listen<&AreaWaitForLevelState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
   // Last, as a pass switches away (the initialize state chose this state by the same test).
-  OnLvlChanged(_gameManager->Model.LoadLvl());
+  OnLvlChanged(StoredLvl());
 }
 
 void AreaWaitForLevelState::OnLvlChanged(int lvl) {
   if (_area->IsPurchasable(lvl, _area->Model().TargetPurchaseValue))
     _area->SwitchToState(std::make_unique<AreaReadyToPurchaseState>());
-}
-
-void AreaWaitForLevelState::OnPlayerOnItem(ItemController* item) {
-  _gameManager->FireNotificationNeedLvl(item->node().position(), _area->Model().TargetPurchaseValue);
-  PlayerPause::Pause(*_gameManager);
-  _gameManager->AddItem(item);
-}
-
-void AreaWaitForLevelState::Dispose() {
-  _gameManager->RemoveItem(&_area->ItemBuyUpdate());
-  _area->ItemBuyUpdate().PLAYER_ON_ITEM -=
-      Delegate<ItemController*>::Of<&AreaWaitForLevelState::OnPlayerOnItem>(this);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&AreaWaitForLevelState::OnLvlChanged>(this);
 }
 
 }  // namespace Game::Level::Area::AreaState

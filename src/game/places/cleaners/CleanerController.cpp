@@ -11,8 +11,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
 #include "game/framework/TypeName.h"
-#include "game/places/areas/AreaController.h"
 #include "game/places/cleaners/states/CleanerInitializeState.h"
+#include "game/places/entity/AreaPurchase.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/PlaceDumpEntry.h"
 #include "game/places/items/ItemController.h"
@@ -49,7 +49,6 @@ CleanerController::CleanerController(CleanerView& view, Context& context)
   if (view.HudView() != nullptr) view.HudView()->SetModel(_model.get());
   ItemView& spot = Require(view, view.ItemBuyUpdateView(), "_itemBuyUpdateView");
   _itemBuyUpdate = std::make_unique<ItemController>(&spot.node(), config.BuyUpdateRadius, spot.Type());
-  _area = gameManager.FindArea(_model->Area);
   gameManager.AddStateDumpSource(this);
   SwitchToState(std::make_unique<Level::Cleaner::CleanerState::CleanerInitializeState>());
 }
@@ -60,7 +59,7 @@ CleanerController::~CleanerController() {
 }
 
 bool CleanerController::IsAreaPurchased() const {
-  return _area != nullptr && _area->Model().IsPurchased();
+  return AreaPurchase::IsBought(_context.Get<GameManager>()->Model, _model->Area);
 }
 
 void CleanerController::Dispose() {

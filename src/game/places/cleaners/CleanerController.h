@@ -13,7 +13,6 @@
 
 namespace Game {
 
-class AreaController;
 class ItemController;
 
 // A hireable cleaner bound to one area: a purchase spot until hired, then a worker that walks from its
@@ -37,7 +36,7 @@ class CleanerController : public EntityController,
   CleanerView& View() const { return _view; }
   Level::Unit::CleanerUnitView& UnitView() const { return *_unitView; }
   ItemController& ItemBuyUpdate() const { return *_itemBuyUpdate; }
-  // The cleaner's area is bought; an area the gym lacks counts as not bought.
+  // Whether the cleaner's area is bought, as stored.
   bool IsAreaPurchased() const;
 
   // The home point: where the character stood when the gym was built.
@@ -48,7 +47,6 @@ class CleanerController : public EntityController,
   Level::Unit::CleanerUnitView* _unitView;
   std::unique_ptr<CleanerModel> _model;
   std::unique_ptr<ItemController> _itemBuyUpdate;
-  AreaController* _area = nullptr;
   bool _disposed = false;
 };
 

@@ -13,11 +13,11 @@ namespace Game::Level::Elevator::ElevatorState {
 
 void ElevatorHiddenState::Initialize() {
   _area = _gameManager->FindArea(_elevator->Model().Area);
-  SetLabelShown(false);
-  SetMeshesShown(false);
+  ShowLabel(false);
+  ShowMeshes(false);
   _elevator->View().HideWallsPurchasedState();
   _elevator->View().HideWallsHiddenState();
-  _gameManager->AREA_PURCHASED += Delegate<AreaController*>::Of<&ElevatorHiddenState::OnAreaPurchased>(this);
+  Listen<&ElevatorHiddenState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
 }
 
 void ElevatorHiddenState::OnAreaPurchased(AreaController* area) {
@@ -29,10 +29,6 @@ void ElevatorHiddenState::OnAreaPurchased(AreaController* area) {
   } else {
     _elevator->SwitchToState(std::make_unique<ElevatorWaitForLevelState>());
   }
-}
-
-void ElevatorHiddenState::Dispose() {
-  _gameManager->AREA_PURCHASED -= Delegate<AreaController*>::Of<&ElevatorHiddenState::OnAreaPurchased>(this);
 }
 
 }  // namespace Game::Level::Elevator::ElevatorState

@@ -12,7 +12,6 @@ namespace Game::Level::Elevator::ElevatorState {
 class ElevatorHiddenState : public ElevatorState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnAreaPurchased(AreaController* area);

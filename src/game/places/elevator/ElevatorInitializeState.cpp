@@ -4,7 +4,6 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/Log.h"
-#include "game/places/areas/AreaController.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/elevator/ElevatorHiddenState.h"
 #include "game/places/elevator/ElevatorNoHotelSceneState.h"
@@ -16,15 +15,13 @@ namespace Game::Level::Elevator::ElevatorState {
 
 void ElevatorInitializeState::Initialize() {
   ElevatorModel& model = _elevator->Model();
-  // An area the level does not have counts as not bought (FindArea logs the error).
-  AreaController* area = _gameManager->FindArea(model.Area);
   if (!_elevator->LeadsToAGym()) {
     Log::Warning("Warning. Hotel Scene Index " + std::to_string(model.NextHotel) +
                  " not found in Build Settings");
     _elevator->SwitchToState(std::make_unique<ElevatorNoHotelSceneState>());
   } else if (model.IsPurchased()) {
     _elevator->SwitchToState(std::make_unique<ElevatorPurchasedState>());
-  } else if (area != nullptr && area->Model().IsPurchased()) {
+  } else if (IsAreaBought(model.Area)) {
     if (ElevatorController::IsPurchasable(StoredLvl(), model.TargetPurchaseValue)) {
       _elevator->SwitchToState(std::make_unique<ElevatorReadyToPurchaseState>());
     } else {

@@ -5,8 +5,8 @@
 namespace Game::Level::Elevator::ElevatorState {
 
 void ElevatorNoHotelSceneState::Initialize() {
-  SetLabelShown(false);
-  SetMeshesShown(false);
+  ShowLabel(false);
+  ShowMeshes(false);
   _elevator->View().HideWallsPurchasedState();
   _elevator->View().HideWallsHiddenState();
 }

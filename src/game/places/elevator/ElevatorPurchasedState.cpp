@@ -8,12 +8,12 @@
 namespace Game::Level::Elevator::ElevatorState {
 
 void ElevatorPurchasedState::Initialize() {
-  SetLabelShown(false);
-  SetMeshesShown(true);
+  ShowLabel(false);
+  ShowMeshes(true);
   ShowOutsideWalls(StoredLvl());
   _gameManager->AddItem(&_elevator->ShowHudItem());
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ElevatorPurchasedState::OnLvlChanged>(this);
-  _timer->ONE_SECOND_TICK().Add(Delegate<>::Of<&ElevatorPurchasedState::OnOneSecondTick>(this));
+  Listen<&ElevatorPurchasedState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
+  Listen<&ElevatorPurchasedState::OnOneSecondTick>(_timer->ONE_SECOND_TICK());
 }
 
 void ElevatorPurchasedState::OnLvlChanged(int lvl) {
@@ -30,12 +30,6 @@ void ElevatorPurchasedState::OnOneSecondTick() {
   } else {
     _elevator->View().CloseDoor();
   }
-}
-
-// The gym-list spot stays registered until the gym ends.
-void ElevatorPurchasedState::Dispose() {
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&ElevatorPurchasedState::OnLvlChanged>(this);
-  _timer->ONE_SECOND_TICK().Remove(Delegate<>::Of<&ElevatorPurchasedState::OnOneSecondTick>(this));
 }
 
 }  // namespace Game::Level::Elevator::ElevatorState

@@ -4,11 +4,11 @@
 
 namespace Game::Level::Elevator::ElevatorState {
 
-// Bought: the gym-list spot is live, and once a second the doors open while the player is near.
+// Bought: the gym-list spot is live, and once a second the doors open while the player is near. The spot
+// stays registered until the gym ends.
 class ElevatorPurchasedState : public ElevatorState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
   static constexpr float _openDoorDistance = 5.0f;
 

@@ -1,35 +1,29 @@
 #include "game/places/elevator/ElevatorReadyToPurchaseState.h"
 
-#include "game/flow/GameConfig.h"
+#include <memory>
+
 #include "game/flow/GameManager.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/elevator/ElevatorPurchasedState.h"
 #include "game/places/entity/EntityHudView.h"
-#include "game/places/entity/PlayerPause.h"
 #include "game/places/items/ItemController.h"
 
 namespace Game::Level::Elevator::ElevatorState {
-
-ElevatorReadyToPurchaseState::ElevatorReadyToPurchaseState() = default;
-ElevatorReadyToPurchaseState::~ElevatorReadyToPurchaseState() = default;
 
 void ElevatorReadyToPurchaseState::Initialize() {
   ElevatorModel& model = _elevator->Model();
   model.SetIsLocked(false);
   model.SetChanged();
-  SetLabelShown(true);
+  ShowLabel(true);
   ElevatorView& view = _elevator->View();
   view.HudView()->ReadyToPuchase();
-  SetMeshesShown(true);
+  ShowMeshes(true);
   view.HideWallsPurchasedState();
   view.HideWallsHiddenState();
   view.CloseDoor();
   ShowOutsideWalls(StoredLvl());
-  _spend.emplace(GameConfig::Load());
-  _elevator->BuyUpdateItem().PLAYER_ON_ITEM +=
-      Delegate<ItemController*>::Of<&ElevatorReadyToPurchaseState::OnPlayerOnItem>(this);
-  _gameManager->AddItem(&_elevator->BuyUpdateItem());
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ElevatorReadyToPurchaseState::OnLvlChanged>(this);
+  OfferPurchase<&ElevatorReadyToPurchaseState::OnPlayerOnItem>(_elevator->BuyUpdateItem());
+  Listen<&ElevatorReadyToPurchaseState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void ElevatorReadyToPurchaseState::OnLvlChanged(int lvl) {
@@ -37,26 +31,12 @@ void ElevatorReadyToPurchaseState::OnLvlChanged(int lvl) {
 }
 
 void ElevatorReadyToPurchaseState::OnPlayerOnItem(ItemController* /*item*/) {
-  ElevatorModel& model = _elevator->Model();
-  if (!_spend->Step(*_gameManager, model, model.PricePurchase,
-                    _elevator->View().HudView()->node().position()))
-    return;
-  const GameModel& gameModel = _gameManager->Model;
-  gameModel.SavePlaceIsPurchased(model.ID);
-  model.SetIsPurchased(gameModel.LoadPlaceIsPurchased(model.ID));
-  model.SetChanged();
-  _elevator->View().PlayPurchaseVFX();
-  _gameManager->FireElevatorPurchased();
-  GameManager& gameManager = *_gameManager;
-  _elevator->SwitchToState(std::make_unique<ElevatorPurchasedState>());
-  PlayerPause::Pause(gameManager);
-}
-
-void ElevatorReadyToPurchaseState::Dispose() {
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&ElevatorReadyToPurchaseState::OnLvlChanged>(this);
-  _elevator->BuyUpdateItem().PLAYER_ON_ITEM -=
-      Delegate<ItemController*>::Of<&ElevatorReadyToPurchaseState::OnPlayerOnItem>(this);
-  _gameManager->RemoveItem(&_elevator->BuyUpdateItem());
+  if (!PayPurchaseStep()) return;
+  CompletePurchase(
+      {.Burst = _elevator->View().PurchaseVFX(),
+       .Announce = [this] { _gameManager->FireElevatorPurchased(); },
+       .EnterBoughtState = [this] { _elevator->SwitchToState(std::make_unique<ElevatorPurchasedState>()); },
+       .PausePlayer = true});
 }
 
 }  // namespace Game::Level::Elevator::ElevatorState

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "game/economy/cash/CashSpend.h"
-
 #include "game/places/elevator/ElevatorState.h"
 
 namespace Game {
@@ -12,21 +8,15 @@ class ItemController;
 
 namespace Game::Level::Elevator::ElevatorState {
 
-// The elevator can be bought: each tick on its spot pays one step. Paid off, it tells the overlay
-// (ELEVATOR_PURCHASED), opens for business and pauses the player; it plays no sound of its own.
+// The elevator can be bought: each tick on its spot pays one step. Paid off, it bursts, tells the
+// overlay (ELEVATOR_PURCHASED), opens for business and pauses the player; it plays no sound of its own.
 class ElevatorReadyToPurchaseState : public ElevatorState {
  public:
-  ElevatorReadyToPurchaseState();
-  ~ElevatorReadyToPurchaseState() override;
-
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnLvlChanged(int lvl);
   void OnPlayerOnItem(ItemController* item);
-
-  std::optional<CashSpend> _spend;
 };
 
 }  // namespace Game::Level::Elevator::ElevatorState

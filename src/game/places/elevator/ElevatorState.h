@@ -1,33 +1,25 @@
 #pragma once
 
-#include "game/framework/State.h"
+#include "game/places/entity/PlaceState.h"
 
 namespace Game {
 class ElevatorController;
-class GameManager;
-class Timer;
 }  // namespace Game
 
 namespace Game::Level::Elevator::ElevatorState {
 
-// Base of the elevator's states: the elevator, the frame timer and the game manager, injected from the
-// elevator's context.
-class ElevatorState : public State {
+// Base of the elevator's states: each reaches the elevator, besides what every place's state has.
+class ElevatorState : public PlaceState<ElevatorController> {
  public:
   const InjectionTable& InjectionPoints() const override;
 
  protected:
-  // The stored player level of this gym.
-  int StoredLvl() const;
+  ElevatorController& Place() const override;
+
   // Shows the outside walls at the player level.
   void ShowOutsideWalls(int lvl) const;
-  // Shows or hides the label's node.
-  void SetLabelShown(bool shown) const;
-  void SetMeshesShown(bool shown) const;
 
   ElevatorController* _elevator = nullptr;
-  Timer* _timer = nullptr;
-  GameManager* _gameManager = nullptr;
 };
 
 }  // namespace Game::Level::Elevator::ElevatorState

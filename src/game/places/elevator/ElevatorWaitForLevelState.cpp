@@ -6,8 +6,6 @@
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/elevator/ElevatorReadyToPurchaseState.h"
 #include "game/places/entity/EntityHudView.h"
-#include "game/places/entity/PlayerPause.h"
-#include "game/places/items/ItemController.h"
 
 namespace Game::Level::Elevator::ElevatorState {
 
@@ -15,34 +13,19 @@ void ElevatorWaitForLevelState::Initialize() {
   ElevatorModel& model = _elevator->Model();
   model.SetIsLocked(true);
   model.SetChanged();
-  SetLabelShown(true);
+  ShowLabel(true);
   _elevator->View().HudView()->Locked();
-  SetMeshesShown(true);
+  ShowMeshes(true);
   _elevator->View().CloseDoor();
   ShowOutsideWalls(StoredLvl());
-  _gameManager->AddItem(&_elevator->BuyUpdateItem());
-  _elevator->BuyUpdateItem().PLAYER_ON_ITEM +=
-      Delegate<ItemController*>::Of<&ElevatorWaitForLevelState::OnPlayerOnItem>(this);
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ElevatorWaitForLevelState::OnLvlChanged>(this);
+  OfferLockedSpot(_elevator->BuyUpdateItem());
+  Listen<&ElevatorWaitForLevelState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void ElevatorWaitForLevelState::OnLvlChanged(int lvl) {
   ShowOutsideWalls(lvl);
   if (ElevatorController::IsPurchasable(lvl, _elevator->Model().TargetPurchaseValue))
     _elevator->SwitchToState(std::make_unique<ElevatorReadyToPurchaseState>());
-}
-
-void ElevatorWaitForLevelState::OnPlayerOnItem(ItemController* item) {
-  _gameManager->FireNotificationNeedLvl(item->node().position(), _elevator->Model().TargetPurchaseValue);
-  PlayerPause::Pause(*_gameManager);
-  _gameManager->AddItem(item);
-}
-
-void ElevatorWaitForLevelState::Dispose() {
-  _gameManager->RemoveItem(&_elevator->BuyUpdateItem());
-  _elevator->BuyUpdateItem().PLAYER_ON_ITEM -=
-      Delegate<ItemController*>::Of<&ElevatorWaitForLevelState::OnPlayerOnItem>(this);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&ElevatorWaitForLevelState::OnLvlChanged>(this);
 }
 
 }  // namespace Game::Level::Elevator::ElevatorState

@@ -36,7 +36,7 @@ ReceptionController::ReceptionController(ReceptionView* view, Context* context)
   _model->SetIsPurchased(true);
   _model->Cash = game.LoadPlaceCash(id);
   CashSpend::ResumePayment(*_gameManager, *_model);
-  if (view->Hud() != nullptr) view->Hud()->SetModel(_model.get());
+  if (view->HudView() != nullptr) view->HudView()->SetModel(_model.get());
 
   for (ItemFillBarView* desk : view->Items())
     _items.push_back(std::make_unique<ItemReceptionController>(&desk->node(), config.ReceptionItemRadius,
@@ -55,7 +55,8 @@ ReceptionController::ReceptionController(ReceptionView* view, Context* context)
 ReceptionController::~ReceptionController() {
   if (_disposed) return;
   _gameManager->RemoveStateDumpSource(this);
-  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+  if (_view->HudView() != nullptr && _view->HudView()->Model() == _model.get())
+    _view->HudView()->SetModel(nullptr);
   if (_view->CashPileView() != nullptr && _view->CashPileView()->Model() == _model.get())
     _view->CashPileView()->SetModel(nullptr);
 }
@@ -67,7 +68,8 @@ void ReceptionController::Dispose() {
   PlaceController::Dispose();
   for (auto& desk : _items) _gameManager->RemoveItem(desk.get());
   _gameManager->RemoveItem(_itemBuyUpdate.get());
-  if (_view->Hud() != nullptr && _view->Hud()->Model() == _model.get()) _view->Hud()->SetModel(nullptr);
+  if (_view->HudView() != nullptr && _view->HudView()->Model() == _model.get())
+    _view->HudView()->SetModel(nullptr);
 }
 
 void ReceptionController::AddStateEntries(StateDump& dump) const {

@@ -46,16 +46,13 @@ void ReceptionModule::Initialize() {
   _receptionLvl = _reception->Model().Lvl;
   UpdateReceptionistsCount();
   AddCustomerToLine();
-  _reception->Model().AddObserver(this);
-  _timer->TICK().Add(Delegate<>::Of<&ReceptionModule::OnTick>(this));
+  Observe(_reception->Model(), this);
+  Listen<&ReceptionModule::OnTick>(_timer->TICK());
 }
 
 void ReceptionModule::Dispose() {
   if (_reception == nullptr) return;
-  _reception->Model().RemoveObserver(this);
-  _timer->TICK().Remove(Delegate<>::Of<&ReceptionModule::OnTick>(this));
-  for (auto& [desk, room] : _itemsMap)
-    desk->ITEM_FINISHED.Remove(Delegate<ItemController*>::Of<&ReceptionModule::OnItemFinished>(this));
+  Module::Dispose();
   for (auto& [desk, receptionist] : _receptionistMap) {
     receptionist->Dispose();
     engine::Engine::Current().DeleteLater(std::move(receptionist));
@@ -63,7 +60,6 @@ void ReceptionModule::Dispose() {
   _receptionistMap.clear();
   if (_view->Receptionist() != nullptr) _view->Receptionist()->ReleaseAllInstances();
   for (auto& customer : _customers) {
-    customer->ON_REMOVE.Remove(Delegate<UnitController*>::Of<&ReceptionModule::OnCustomerRemove>(this));
     _gameManager->CustomerRoomMap.erase(customer.get());
     customer->Dispose();
     engine::Engine::Current().DeleteLater(std::move(customer));
@@ -137,7 +133,7 @@ UnitController* ReceptionModule::CreateCustomer(engine::Node* place) {
   view->RandomizeSkin();
   view->node().SetPosition(_levelView->UnitSpawnPoint()->position());
   unit->SwitchToState(std::make_unique<Level::Unit::UnitState::UnitWalkState>(place->position(), place));
-  unit->ON_REMOVE.Add(Delegate<UnitController*>::Of<&ReceptionModule::OnCustomerRemove>(this));
+  Listen<&ReceptionModule::OnCustomerRemove>(unit->ON_REMOVE);
   _reception->Line().SetCustomer(place, unit.get());
   UnitController* raw = unit.get();
   _customers.push_back(std::move(unit));
@@ -154,7 +150,7 @@ void ReceptionModule::OnTick() {
     desk->Model().Duration = _reception->Model().UnitProceedTime;
     desk->Model().DurationNominal = _reception->Model().UnitProceedTime;
     desk->Model().SetChanged();
-    desk->ITEM_FINISHED.Add(Delegate<ItemController*>::Of<&ReceptionModule::OnItemFinished>(this));
+    Listen<&ReceptionModule::OnItemFinished>(desk->ITEM_FINISHED);
     if (!HasReceptionist(desk)) _gameManager->AddItem(desk);
   }
   // A receptionist checks in at the player's speed. The list is copied: a check-in changes the desks' rooms.
@@ -170,7 +166,7 @@ void ReceptionModule::OnTick() {
 }
 
 void ReceptionModule::OnItemFinished(ItemController* item) {
-  item->ITEM_FINISHED.Remove(Delegate<ItemController*>::Of<&ReceptionModule::OnItemFinished>(this));
+  Unlisten<&ReceptionModule::OnItemFinished>(item->ITEM_FINISHED);
   auto it = std::find_if(_itemsMap.begin(), _itemsMap.end(),
                          [item](const auto& entry) { return entry.first == item; });
   if (it == _itemsMap.end()) return;
@@ -201,7 +197,7 @@ void ReceptionModule::OnCustomerWalkIn(RoomController* room) {
 
 // May run inside the customer's own tick: the controller is freed at the end of the frame.
 void ReceptionModule::OnCustomerRemove(UnitController* customer) {
-  customer->ON_REMOVE.Remove(Delegate<UnitController*>::Of<&ReceptionModule::OnCustomerRemove>(this));
+  Unlisten<&ReceptionModule::OnCustomerRemove>(customer->ON_REMOVE);
   _gameManager->CustomerRoomMap.erase(customer);
   customer->Dispose();
   auto it = std::find_if(_customers.begin(), _customers.end(),

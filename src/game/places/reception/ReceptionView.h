@@ -30,7 +30,7 @@ class ReceptionView : public BehaviourComponent {
   ItemView* ItemCashPileView() const { return _itemCashPileView; }
   Game::CashPileView* CashPileView() const { return _cashPileView; }
   ItemView* ItemBuyUpdateView() const { return _itemBuyUpdateView; }
-  EntityHudView* Hud() const { return _hud; }
+  EntityHudView* HudView() const { return _hud; }
   engine::ParticleEffect* UpgradeVFX() const { return _upgradeVFX; }
 
   static void Register();

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
 #include "game/framework/TypeName.h"
+#include "game/places/entity/AreaPurchase.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/PlaceDumpEntry.h"
 #include "game/places/items/ItemRoomController.h"
@@ -61,8 +62,7 @@ int RoomController::GetTotalReward() const {
 }
 
 bool RoomController::IsAreaPurchased() const {
-  const GameModel& game = _gameManager->Model;
-  return game.LoadPlaceIsPurchased(GameModel::GenerateEntityID(game.Hotel, EntityType::Area, _model->Area));
+  return AreaPurchase::IsBought(_gameManager->Model, _model->Area);
 }
 
 void RoomController::Dispose() {

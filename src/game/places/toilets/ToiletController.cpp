@@ -9,6 +9,7 @@
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
+#include "game/places/entity/AreaPurchase.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/PlaceDumpEntry.h"
 #include "game/places/items/ItemAimView.h"
@@ -103,8 +104,7 @@ bool ToiletController::CanTakeCustomer() const {
 }
 
 bool ToiletController::IsAreaPurchased() const {
-  const GameModel& game = _context.Get<GameManager>()->Model;
-  return game.LoadPlaceIsPurchased(GameModel::GenerateEntityID(game.Hotel, EntityType::Area, _model->Area));
+  return AreaPurchase::IsBought(_context.Get<GameManager>()->Model, _model->Area);
 }
 
 void ToiletController::Dispose() {

@@ -2,26 +2,17 @@
 
 #include <memory>
 
-#include "engine/Node.h"
 #include "game/flow/GameManager.h"
-#include "game/places/areas/AreaController.h"
 #include "game/places/utility/UtilityController.h"
 #include "game/places/utility/UtilityPurchasedState.h"
 
 namespace Game::Level::Utility::UtilityState {
 
 void UtilityHiddenState::Initialize() {
-  if (engine::Node* meshes = _utility->View().MeshesHolder()) meshes->SetActive(false);
-  OnLvlChanged(_gameManager->Model.LoadLvl());
-  _gameManager->PROGRESS_CHANGED += Delegate<int>::Of<&UtilityHiddenState::OnProgressChanged>(this);
-  _gameManager->AREA_PURCHASED += Delegate<AreaController*>::Of<&UtilityHiddenState::OnAreaPurchased>(this);
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&UtilityHiddenState::OnLvlChanged>(this);
-}
-
-void UtilityHiddenState::Dispose() {
-  _gameManager->PROGRESS_CHANGED -= Delegate<int>::Of<&UtilityHiddenState::OnProgressChanged>(this);
-  _gameManager->AREA_PURCHASED -= Delegate<AreaController*>::Of<&UtilityHiddenState::OnAreaPurchased>(this);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&UtilityHiddenState::OnLvlChanged>(this);
+  ShowMeshes(false);
+  OnLvlChanged(StoredLvl());
+  WaitUntilPurchasable<&UtilityHiddenState::OnPurchasable>();
+  Listen<&UtilityHiddenState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 // The shell follows the player's level whether or not the area is bought.
@@ -29,16 +20,8 @@ void UtilityHiddenState::OnLvlChanged(int lvl) {
   _utility->View().UpdateWallsHiddenState(lvl);
 }
 
-void UtilityHiddenState::OnProgressChanged(int progress) {
-  CheckIsPurchasable(progress);
-}
-
-void UtilityHiddenState::OnAreaPurchased(AreaController* area) {
-  if (area->Number() == _utility->Model().Area) CheckIsPurchasable(_gameManager->Model.LoadProgress());
-}
-
-void UtilityHiddenState::CheckIsPurchasable(int progress) {
-  if (IsPurchasable(progress)) _utility->SwitchToState(std::make_unique<UtilityPurchasedState>());
+void UtilityHiddenState::OnPurchasable() {
+  _utility->SwitchToState(std::make_unique<UtilityPurchasedState>());
 }
 
 }  // namespace Game::Level::Utility::UtilityState

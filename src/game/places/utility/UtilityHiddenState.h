@@ -2,10 +2,6 @@
 
 #include "game/places/utility/UtilityState.h"
 
-namespace Game {
-class AreaController;
-}
-
 namespace Game::Level::Utility::UtilityState {
 
 // Not there yet: only the shell shows, drawn by the player's level. The station appears, without payment,
@@ -13,13 +9,10 @@ namespace Game::Level::Utility::UtilityState {
 class UtilityHiddenState : public UtilityState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnLvlChanged(int lvl);
-  void OnProgressChanged(int progress);
-  void OnAreaPurchased(AreaController* area);
-  void CheckIsPurchasable(int progress);
+  void OnPurchasable();
 };
 
 }  // namespace Game::Level::Utility::UtilityState

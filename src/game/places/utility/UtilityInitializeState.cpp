@@ -10,7 +10,7 @@
 namespace Game::Level::Utility::UtilityState {
 
 void UtilityInitializeState::Initialize() {
-  if (IsPurchasable(_gameManager->Model.LoadProgress())) {
+  if (IsPurchasable(StoredProgress())) {
     _utility->SwitchToState(std::make_unique<UtilityPurchasedState>());
   } else {
     _utility->SwitchToState(std::make_unique<UtilityHiddenState>());

@@ -5,60 +5,39 @@
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Timer.h"
-#include "game/framework/Inject.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/utility/UtilityController.h"
 
 namespace Game::Level::Utility::UtilityState {
 
-namespace {
-using ItemListener = ItemController::ItemEvent::Listener;
-}
-
-const InjectionTable& UtilityPurchasedState::InjectionPoints() const {
-  static const InjectionTable table = Inject::Points<UtilityPurchasedState>(
-      UtilityState::InjectionPoints(), Inject::Private<&UtilityPurchasedState::_config>(),
-      Inject::Private<&UtilityPurchasedState::_timer>());
-  return table;
-}
-
 void UtilityPurchasedState::Initialize() {
   UtilityView& view = _utility->View();
   // Shown as bought for as long as it is stocked; nothing of it is stored.
   _utility->Model().SetIsPurchased(true);
-  if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(true);
+  ShowMeshes(true);
   view.HideWallsHiddenState();
   _itemsMap.clear();
   for (ItemController* pile : _utility->Items()) {
     _itemsMap.emplace_back(pile, _delay);
     AddItem(pile);
   }
-  OnLvlChanged(_gameManager->Model.LoadLvl());
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&UtilityPurchasedState::OnLvlChanged>(this);
-  _timer->TICK().Add(Delegate<>::Of<&UtilityPurchasedState::OnTick>(this));
-}
-
-// Piles stay registered and their listeners stay until the station goes; a pile finished after this has
-// nobody to give a towel.
-void UtilityPurchasedState::Dispose() {
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&UtilityPurchasedState::OnLvlChanged>(this);
-  _timer->TICK().Remove(Delegate<>::Of<&UtilityPurchasedState::OnTick>(this));
-  for (ItemController* pile : _utility->Items())
-    pile->ITEM_FINISHED -= ItemListener::Of<&UtilityPurchasedState::OnItemFinished>(this);
+  OnLvlChanged(StoredLvl());
+  Listen<&UtilityPurchasedState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
+  Listen<&UtilityPurchasedState::OnTick>(_timer->TICK());
 }
 
 void UtilityPurchasedState::AddItem(ItemController* pile) {
   ItemModel& model = pile->Model();
-  model.Duration = model.DurationNominal = _config->ToiletPaperFlyTime;
+  model.Duration = model.DurationNominal = _gameConfig->ToiletPaperFlyTime;
   model.SetChanged();
   _gameManager->AddItem(pile);
-  pile->ITEM_FINISHED += ItemListener::Of<&UtilityPurchasedState::OnItemFinished>(this);
+  Listen<&UtilityPurchasedState::OnItemFinished>(pile->ITEM_FINISHED);
 }
 
 // Only towel piles give anything; another pile is worked like them and gives nothing.
 void UtilityPurchasedState::OnItemFinished(ItemController* pile) {
-  pile->ITEM_FINISHED -= ItemListener::Of<&UtilityPurchasedState::OnItemFinished>(this);
+  Unlisten<&UtilityPurchasedState::OnItemFinished>(pile->ITEM_FINISHED);
   GameModel& model = _gameManager->Model;
   if (pile->Type() == ItemType::UtilityTowel) model.Inventories.push_back(InventoryType::Towel);
   model.Save();

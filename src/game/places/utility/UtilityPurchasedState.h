@@ -6,23 +6,20 @@
 #include "game/places/utility/UtilityState.h"
 
 namespace Game {
-class GameConfig;
 class ItemController;
-class Timer;
 }  // namespace Game
 
 namespace Game::Level::Utility::UtilityState {
 
 // Stocked: every pile is armed (its countdown set and registered) and gives one towel per pickup onto the
 // carried stack. After a pickup a pile rests _delay seconds of ticks, then is armed again; a resting
-// pile's countdown is spent, so the player does not start on it.
+// pile's countdown is spent, so the player does not start on it. Leaving the state keeps the piles
+// registered until the station goes; a pile finished after that has nobody to give a towel.
 class UtilityPurchasedState : public UtilityState {
  public:
   static constexpr float _delay = 0.5f;
 
-  const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
   // Seconds each pile has rested, in the station's pile order; _delay or more once it is armed.
   const std::vector<std::pair<ItemController*, float>>& ItemsMap() const { return _itemsMap; }
@@ -33,8 +30,6 @@ class UtilityPurchasedState : public UtilityState {
   void OnLvlChanged(int lvl);
   void OnTick();
 
-  GameConfig* _config = nullptr;
-  Timer* _timer = nullptr;
   std::vector<std::pair<ItemController*, float>> _itemsMap;
 };
 

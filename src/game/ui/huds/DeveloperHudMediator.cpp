@@ -39,7 +39,7 @@ void DeveloperHudMediator::Show() {
   _view->LoadProgress(model.LoadProgress());
   _view->SetLvlSliderLimits(1, _levelView->MaxLevels());
   _view->LoadLvl(lvl);
-  _view->SAVE += Delegate<>::Of<&DeveloperHudMediator::Save>(this);
+  Listen<&DeveloperHudMediator::Save>(_view->SAVE);
   _buttons.Add(_view->CloseButton(), [this] { OnCloseButtonClick(); });
   _buttons.Add(_view->AddCashButton(), [this] { OnAddCashButtonClick(); });
   _buttons.Add(_view->ResetButton(), [this] { OnResetButtonClick(); });
@@ -52,7 +52,6 @@ void DeveloperHudMediator::Show() {
 
 void DeveloperHudMediator::Hide() {
   SetJoystick(true);
-  _view->SAVE -= Delegate<>::Of<&DeveloperHudMediator::Save>(this);
   _buttons.RemoveAll();
 }
 

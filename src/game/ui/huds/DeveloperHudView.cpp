@@ -82,9 +82,9 @@ void DeveloperHudView::ListenToRelease(engine::ui::Slider* slider, bool listen) 
   if (trigger == nullptr) return;
   const auto release = Delegate<>::Of<&DeveloperHudView::OnPointerUp>(this);
   if (listen)
-    trigger->ON_POINTER_UP += release;
+    trigger->ON_POINTER_UP.Add(release);
   else
-    trigger->ON_POINTER_UP -= release;
+    trigger->ON_POINTER_UP.Remove(release);
 }
 
 void DeveloperHudView::Register() {

@@ -33,8 +33,8 @@ void GamePlayHudMediator::Show() {
     _developerClick = _view->DeveloperButton()->onClick.Add([this] { OnDeveloperButtonClick(); });
   if (_view->SettingsButton() != nullptr)
     _settingsClick = _view->SettingsButton()->onClick.Add([this] { OnSettingsButtonClick(); });
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&GamePlayHudMediator::UpdateMaxProgress>(this);
-  _gameManager->ELEVATOR_PURCHASED += Delegate<>::Of<&GamePlayHudMediator::OnElevatorPurchased>(this);
+  Listen<&GamePlayHudMediator::UpdateMaxProgress>(_gameManager->LEVEL_CHANGED);
+  Listen<&GamePlayHudMediator::OnElevatorPurchased>(_gameManager->ELEVATOR_PURCHASED);
 }
 
 // The overlay lets go of the game model here: the model belongs to this visit's game manager, which is
@@ -44,8 +44,6 @@ void GamePlayHudMediator::Hide() {
   if (_view->HotelsButton() != nullptr) _view->HotelsButton()->onClick.Remove(_hotelsClick);
   if (_view->DeveloperButton() != nullptr) _view->DeveloperButton()->onClick.Remove(_developerClick);
   if (_view->SettingsButton() != nullptr) _view->SettingsButton()->onClick.Remove(_settingsClick);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&GamePlayHudMediator::UpdateMaxProgress>(this);
-  _gameManager->ELEVATOR_PURCHASED -= Delegate<>::Of<&GamePlayHudMediator::OnElevatorPurchased>(this);
 }
 
 void GamePlayHudMediator::UpdateMaxProgress(int lvl) {

@@ -44,7 +44,6 @@ void HotelsHudMediator::Show() {
 
 void HotelsHudMediator::Hide() {
   for (HotelSlotView* slot : _slots) {
-    slot->ON_SLOT_CLICK -= Delegate<int>::Of<&HotelsHudMediator::OnSlotClick>(this);
     engine::Engine::Current().Destroy(&slot->node());
   }
   _slots.clear();
@@ -68,7 +67,7 @@ void HotelsHudMediator::InsantiateSlots() {
     }
     slot->Initialize(hotel, _gameManager->Model.Hotel);
     _slots.push_back(slot);
-    slot->ON_SLOT_CLICK += Delegate<int>::Of<&HotelsHudMediator::OnSlotClick>(this);
+    Listen<&HotelsHudMediator::OnSlotClick>(slot->ON_SLOT_CLICK);
   }
 }
 

@@ -12,13 +12,8 @@ const InjectionTable& NotEnoughCashHudMediator::InjectionPoints() const {
 }
 
 void NotEnoughCashHudMediator::Show() {
-  _view->CLICK_CLOSE += Delegate<>::Of<&NotEnoughCashHudMediator::OnClickClose>(this);
-  _view->CLICK_ADD_CASH += Delegate<>::Of<&NotEnoughCashHudMediator::OnClickAddCash>(this);
-}
-
-void NotEnoughCashHudMediator::Hide() {
-  _view->CLICK_CLOSE -= Delegate<>::Of<&NotEnoughCashHudMediator::OnClickClose>(this);
-  _view->CLICK_ADD_CASH -= Delegate<>::Of<&NotEnoughCashHudMediator::OnClickAddCash>(this);
+  Listen<&NotEnoughCashHudMediator::OnClickClose>(_view->CLICK_CLOSE);
+  Listen<&NotEnoughCashHudMediator::OnClickAddCash>(_view->CLICK_ADD_CASH);
 }
 
 }  // namespace Game

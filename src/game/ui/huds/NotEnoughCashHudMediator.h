@@ -13,7 +13,6 @@ class NotEnoughCashHudMediator : public Mediator<NotEnoughCashHudView> {
   const InjectionTable& InjectionPoints() const override;
 
   void Show() override;
-  void Hide() override;
 
   void OnClickClose() { InternalHide(); }
   void OnClickAddCash() { InternalHide(); }

@@ -57,7 +57,6 @@ void RoomUpgradeHudMediator::Show() {
 void RoomUpgradeHudMediator::Hide() {
   KAsync::Instance().CancelAll(this);
   for (RoomSlotView* slot : _slots) {
-    slot->ON_SLOT_CLICK -= Delegate<int>::Of<&RoomUpgradeHudMediator::OnSlotClick>(this);
     engine::Engine::Current().Destroy(&slot->node());
   }
   _slots.clear();
@@ -79,7 +78,7 @@ void RoomUpgradeHudMediator::InsantiateSlots() {
       rect->anchoredPosition.x = offset * kSlotSpacing;
     }
     _slots.push_back(slot);
-    slot->ON_SLOT_CLICK += Delegate<int>::Of<&RoomUpgradeHudMediator::OnSlotClick>(this);
+    Listen<&RoomUpgradeHudMediator::OnSlotClick>(slot->ON_SLOT_CLICK);
     ScaleUp(*node, kSlotPopDuration);
   }
 }

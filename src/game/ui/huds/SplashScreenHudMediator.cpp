@@ -22,11 +22,7 @@ void SplashScreenHudMediator::Show() {
   _elapsed = 0.0f;
   SetIcon();
   UpdateBar();
-  _timer->TICK().Add(Delegate<>::Of<&SplashScreenHudMediator::OnTICK>(this));
-}
-
-void SplashScreenHudMediator::Hide() {
-  _timer->TICK().Remove(Delegate<>::Of<&SplashScreenHudMediator::OnTICK>(this));
+  Listen<&SplashScreenHudMediator::OnTICK>(_timer->TICK());
 }
 
 void SplashScreenHudMediator::SetIcon() {

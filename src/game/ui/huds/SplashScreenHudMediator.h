@@ -15,7 +15,6 @@ class SplashScreenHudMediator : public Mediator<SplashScreenHudView> {
   const InjectionTable& InjectionPoints() const override;
 
   void Show() override;
-  void Hide() override;
 
   void SetIcon();
   void UpdateBar();

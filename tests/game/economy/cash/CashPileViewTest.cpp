@@ -51,8 +51,8 @@ class CashPileViewTest : public testing::Test {
                        {"components", {{{"type", "CashPileView"}, {"_marker", "./Marker"}}}},
                        {"children", {{{"name", "Marker"}}}}});
     _view = _pileNode->GetComponent<CashPileView>();
-    _view->CASH_FLY_TO_PILE += Delegate<CashPileView*, glm::vec3>::Of<&PackMover::OnFlyToPile>(&_mover);
-    _view->CASH_FLY_TO_PLAYER += Delegate<CashPileView*, int>::Of<&PackMover::OnFlyToPlayer>(&_mover);
+    _view->CASH_FLY_TO_PILE.Add(Delegate<CashPileView*, glm::vec3>::Of<&PackMover::OnFlyToPile>(&_mover));
+    _view->CASH_FLY_TO_PLAYER.Add(Delegate<CashPileView*, int>::Of<&PackMover::OnFlyToPlayer>(&_mover));
     _pile = std::make_unique<CashPileController>(_view, &_place);
   }
   void TearDown() override {

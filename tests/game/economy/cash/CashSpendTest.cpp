@@ -42,7 +42,7 @@ class CashSpendTest : public testing::Test {
     BMUtils::ClearSfxIdCache();
     _config.DefaultHotel = 2;
     _gameManager = std::make_unique<GameManager>(_config);
-    _gameManager->FLY_TO_REMOVE_CASH += Delegate<glm::vec3>::Of<&Witness::OnFlyToRemoveCash>(&_witness);
+    _gameManager->FLY_TO_REMOVE_CASH.Add(Delegate<glm::vec3>::Of<&Witness::OnFlyToRemoveCash>(&_witness));
     _place.AddObserver(&_witness);
     _world.LoadEmpty();
     _world.engine.Frame(k60);

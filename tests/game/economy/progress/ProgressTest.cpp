@@ -72,8 +72,8 @@ class ProgressGym : public PlacesGym {
     }
     spy.manager = &game.Manager();
     spy.huds = &Huds();
-    game.Manager().PROGRESS_CHANGED += Game::Delegate<int>::Of<&ProgressSpy::OnProgress>(&spy);
-    game.Manager().LEVEL_CHANGED += Game::Delegate<int>::Of<&ProgressSpy::OnLevel>(&spy);
+    game.Manager().PROGRESS_CHANGED.Add(Game::Delegate<int>::Of<&ProgressSpy::OnProgress>(&spy));
+    game.Manager().LEVEL_CHANGED.Add(Game::Delegate<int>::Of<&ProgressSpy::OnLevel>(&spy));
   }
 
   Game::HudManager& Huds() const { return *game.RootContext().Get<Game::HudManager>(); }
@@ -255,7 +255,7 @@ TEST(Progress, OverlappingFlightsCreditEachStarOnceAndFreeTheJoystickAfterTheLas
     int* count;
     void On(int) { ++*count; }
   } counter{&changes};
-  gym.game.Manager().PROGRESS_CHANGED += Game::Delegate<int>::Of<&Counter::On>(&counter);
+  gym.game.Manager().PROGRESS_CHANGED.Add(Game::Delegate<int>::Of<&Counter::On>(&counter));
 
   gym.Award(3);
   gym.game.RunSeconds(0.15f);
@@ -271,7 +271,7 @@ TEST(Progress, OverlappingFlightsCreditEachStarOnceAndFreeTheJoystickAfterTheLas
   EXPECT_EQ(gym.Progress(), 7);
   EXPECT_EQ(gym.Pending(), 0);
   EXPECT_TRUE(gym.Joystick().enabled());
-  gym.game.Manager().PROGRESS_CHANGED -= Game::Delegate<int>::Of<&Counter::On>(&counter);
+  gym.game.Manager().PROGRESS_CHANGED.Remove(Game::Delegate<int>::Of<&Counter::On>(&counter));
 }
 
 TEST(Progress, TheLevelUpScreenPaysItsRewardAndShowsTheNewArea) {

@@ -81,8 +81,8 @@ TEST(Area, WaitsForTheLevelThenIsPaidAndOpensTheWallsBetweenBoughtAreas) {
 
   // On the locked spot: the level notice, and no cash taken.
   NoticeSpy notice;
-  gym.game.Manager().ON_NOTIFICATION_NEED_LVL +=
-      Game::Delegate<glm::vec3, int>::Of<&NoticeSpy::OnNotice>(&notice);
+  gym.game.Manager().ON_NOTIFICATION_NEED_LVL.Add(
+      Game::Delegate<glm::vec3, int>::Of<&NoticeSpy::OnNotice>(&notice));
   gym.game.StandOn(second.ItemBuyUpdate(), 3);
   EXPECT_EQ(notice.calls, 3);
   EXPECT_EQ(notice.lvl, 2);

@@ -94,8 +94,7 @@ TEST(Cleaner, IsHiredThenCleansEachUsedMachineOfItsAreaAtThePlainPaceAndWalksHom
   EXPECT_FALSE(unit.node().activeSelf());
   EXPECT_EQ(PlacesGym::StateOf(gym.Cleaner(3)), kHidden) << "area 2 is not bought, whatever the progress";
   EXPECT_FALSE(gym.Cleaner(3).ItemBuyUpdate().node().activeSelf());
-  gym.Area(2).Model().SetIsPurchased(true);
-  gym.game.Manager().FireAreaPurchased(&gym.Area(2));
+  gym.MarkAreaBought(2);
   EXPECT_EQ(PlacesGym::StateOf(gym.Cleaner(3)), kReady) << "for sale as soon as its area is bought";
 
   gym.game.StandOnUntil(cleaner.ItemBuyUpdate(), 200, [&] { return PlacesGym::StateOf(cleaner) != kReady; });

@@ -39,8 +39,7 @@ TEST(Elevator, ShowsWithItsAreaWaitsForTheTopLevelThenOpensToThePlayer) {
 
   // Area 2 bought at level 2: the elevator shows, locked until level 3 (two areas, so three levels).
   gym.game.Manager().Model.SaveLvl(2);
-  gym.Area(2).Model().SetIsPurchased(true);
-  gym.game.Manager().FireAreaPurchased(&gym.Area(2));
+  gym.MarkAreaBought(2);
   ASSERT_EQ(PlacesGym::StateOf(elevator), kWaitForLevel);
   EXPECT_TRUE(elevator.View().MeshesHolder()->activeSelf());
   EXPECT_EQ(label.Info(), "Level 3");

@@ -49,18 +49,18 @@ TEST_F(ItemControllerTest, EventsCarryTheItemAndStopOnceTheHandlerLeaves) {
   ItemListener listener;
   const auto finished = ItemController::ItemEvent::Listener::Of<&ItemListener::OnItemFinished>(&listener);
   const auto onItem = ItemController::ItemEvent::Listener::Of<&ItemListener::OnPlayerOnItem>(&listener);
-  item.ITEM_FINISHED += finished;
-  item.PLAYER_ON_ITEM += onItem;
+  item.ITEM_FINISHED.Add(finished);
+  item.PLAYER_ON_ITEM.Add(onItem);
   item.FirePlayerOnItem();
   item.FireItemFinished();
   EXPECT_EQ(listener.onItem, std::vector<ItemController*>{&item});
   EXPECT_EQ(listener.finished, std::vector<ItemController*>{&item});
 
   // A place's handler unsubscribes first thing; later reports reach nobody.
-  item.ITEM_FINISHED -= finished;
+  item.ITEM_FINISHED.Remove(finished);
   item.FireItemFinished();
   EXPECT_EQ(listener.finished.size(), 1u);
-  item.PLAYER_ON_ITEM -= onItem;
+  item.PLAYER_ON_ITEM.Remove(onItem);
 }
 
 }  // namespace

@@ -77,14 +77,14 @@ void UnitInRoomState::Initialize() {
     camera->SetTarget(&_gameManager->Player->Node());
     camera->ZoomOut();
   }
-  _timer->TICK().Add(Delegate<>::Of<&UnitInRoomState::OnTick>(this));
+  Listen<&UnitInRoomState::OnTick>(_timer->TICK());
 }
 
 void UnitInRoomState::Dispose() {
   KAsync::Instance().CancelAll(this);
   if (engine::Node* body = View().LocalTransform()) body->SetLocalPosition(_initLocalPosition);
   if (_room != nullptr && _room->View()._unitInRoomState == this) _room->View()._unitInRoomState = nullptr;
-  _timer->TICK().Remove(Delegate<>::Of<&UnitInRoomState::OnTick>(this));
+  UnitState::Dispose();
 }
 
 MachineType UnitInRoomState::Type() const {

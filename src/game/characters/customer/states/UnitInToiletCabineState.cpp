@@ -35,11 +35,7 @@ void UnitInToiletCabineState::Initialize() {
   if (ChangesClothes()) view.ChangeSkin(SkinType::Naked, glm::vec3(0.0f));
   view.Utility(cabin.PostWorkoutRoomType());
   cabin.RoomInitialize();
-  _timer->TICK().Add(Delegate<>::Of<&UnitInToiletCabineState::OnTick>(this));
-}
-
-void UnitInToiletCabineState::Dispose() {
-  _timer->TICK().Remove(Delegate<>::Of<&UnitInToiletCabineState::OnTick>(this));
+  Listen<&UnitInToiletCabineState::OnTick>(_timer->TICK());
 }
 
 void UnitInToiletCabineState::OnTick() {

@@ -20,7 +20,6 @@ class UnitInToiletCabineState : public UnitState {
 
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
   ItemToiletController* Cabine() const { return _cabine; }
   float ToiletDuration() const { return _toiletDuration; }

@@ -20,11 +20,7 @@ void UnitWalkState::Initialize() {
     agent->SetEnabled(true);
     agent->SetDestination(_endPosition);
   }
-  _timer->TICK().Add(Delegate<>::Of<&UnitWalkState::OnWalkTick>(this));
-}
-
-void UnitWalkState::Dispose() {
-  _timer->TICK().Remove(Delegate<>::Of<&UnitWalkState::OnWalkTick>(this));
+  Listen<&UnitWalkState::OnWalkTick>(_timer->TICK());
 }
 
 bool UnitWalkState::HasArrived(const glm::vec3& position, const glm::vec3& goal) {

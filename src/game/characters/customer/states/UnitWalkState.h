@@ -23,7 +23,6 @@ class UnitWalkState : public UnitState {
   UnitWalkState(const glm::vec3& endPosition, engine::Node* target);
 
   void Initialize() override;
-  void Dispose() override;
 
   const glm::vec3& EndPosition() const { return _endPosition; }
   engine::Node* Target() const { return _posTransform; }

@@ -30,18 +30,13 @@ UnitWalkToToiletState::UnitWalkToToiletState(ToiletController* toilet, ItemToile
 void UnitWalkToToiletState::Initialize() {
   UnitWalkState::Initialize();
   _toilet->SetCabineFree(*_cabine, false);
-  _timer->TICK().Add(Delegate<>::Of<&UnitWalkToToiletState::OnDoorTick>(this));
-}
-
-void UnitWalkToToiletState::Dispose() {
-  UnitWalkState::Dispose();
-  _timer->TICK().Remove(Delegate<>::Of<&UnitWalkToToiletState::OnDoorTick>(this));
+  Listen<&UnitWalkToToiletState::OnDoorTick>(_timer->TICK());
 }
 
 void UnitWalkToToiletState::OnDoorTick() {
   if (glm::distance(View().node().position(), _endPosition) > _openDoorDistance) return;
   _cabine->View->OpenDoor();
-  _timer->TICK().Remove(Delegate<>::Of<&UnitWalkToToiletState::OnDoorTick>(this));
+  Unlisten<&UnitWalkToToiletState::OnDoorTick>(_timer->TICK());
 }
 
 void UnitWalkToToiletState::OnReachDistance() {

@@ -18,7 +18,6 @@ class UnitWalkToToiletState : public UnitWalkState {
   UnitWalkToToiletState(ToiletController* toilet, ItemToiletController* cabine);
 
   void Initialize() override;
-  void Dispose() override;
 
   ToiletController* Toilet() const { return _toilet; }
   ItemToiletController* Cabine() const { return _cabine; }

@@ -22,13 +22,8 @@ const InjectionTable& PlayerFindEntityState::InjectionPoints() const {
 }
 
 void PlayerFindEntityState::Initialize() {
-  _timer->ONE_SECOND_TICK().Add(Delegate<>::Of<&PlayerFindEntityState::OnSecondTick>(this));
-  _timer->TICK().Add(Delegate<>::Of<&PlayerFindEntityState::OnFindEntityTick>(this));
-}
-
-void PlayerFindEntityState::Dispose() {
-  _timer->ONE_SECOND_TICK().Remove(Delegate<>::Of<&PlayerFindEntityState::OnSecondTick>(this));
-  _timer->TICK().Remove(Delegate<>::Of<&PlayerFindEntityState::OnFindEntityTick>(this));
+  Listen<&PlayerFindEntityState::OnSecondTick>(_timer->ONE_SECOND_TICK());
+  Listen<&PlayerFindEntityState::OnFindEntityTick>(_timer->TICK());
 }
 
 // Cash piles are collected on the way: the player's state does not change.

@@ -18,7 +18,6 @@ class PlayerFindEntityState : public PlayerState {
  public:
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
  protected:
   virtual void OnSecondTick();

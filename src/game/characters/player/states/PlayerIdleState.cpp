@@ -27,12 +27,7 @@ void PlayerIdleState::Initialize() {
   PlayerFindEntityState::Initialize();
   _player->View()->NavMeshAgent()->SetEnabled(false);
   _player->View()->Idle(CarriedCount(*_gameManager));
-  _timer->TICK().Add(Delegate<>::Of<&PlayerIdleState::OnIdleTick>(this));
-}
-
-void PlayerIdleState::Dispose() {
-  PlayerFindEntityState::Dispose();
-  _timer->TICK().Remove(Delegate<>::Of<&PlayerIdleState::OnIdleTick>(this));
+  Listen<&PlayerIdleState::OnIdleTick>(_timer->TICK());
 }
 
 void PlayerIdleState::OnIdleTick() {

@@ -13,7 +13,6 @@ namespace Game::Level::Player::PlayerState {
 class PlayerIdleState : public PlayerFindEntityState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnIdleTick();

@@ -27,12 +27,12 @@ const InjectionTable& PlayerItemState::InjectionPoints() const {
 
 void PlayerItemState::Initialize() {
   _gameManager->RemoveItem(_item);
-  _timer->TICK().Add(Delegate<>::Of<&PlayerItemState::OnItemTick>(this));
+  Listen<&PlayerItemState::OnItemTick>(_timer->TICK());
 }
 
 void PlayerItemState::Dispose() {
   _gameManager->AddItem(_item);
-  _timer->TICK().Remove(Delegate<>::Of<&PlayerItemState::OnItemTick>(this));
+  PlayerState::Dispose();
 }
 
 void PlayerItemState::OnItemTick() {

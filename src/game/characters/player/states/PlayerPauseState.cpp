@@ -20,11 +20,7 @@ const InjectionTable& PlayerPauseState::InjectionPoints() const {
 
 void PlayerPauseState::Initialize() {
   _player->View()->Idle(CarriedCount(*_gameManager));
-  _timer->TICK().Add(Delegate<>::Of<&PlayerPauseState::OnPauseTick>(this));
-}
-
-void PlayerPauseState::Dispose() {
-  _timer->TICK().Remove(Delegate<>::Of<&PlayerPauseState::OnPauseTick>(this));
+  Listen<&PlayerPauseState::OnPauseTick>(_timer->TICK());
 }
 
 void PlayerPauseState::OnPauseTick() {

@@ -16,7 +16,6 @@ class PlayerPauseState : public PlayerState {
  public:
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
  protected:
   GameView* _gameView = nullptr;

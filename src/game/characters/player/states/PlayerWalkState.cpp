@@ -36,13 +36,8 @@ void PlayerWalkState::Initialize() {
   _player->View()->NavMeshAgent()->SetEnabled(true);
   _walkSpeed = _player->Model.WalkSpeed;
   _rotateSpeed = _player->Model.RotateSpeed;
-  _timer->TICK().Add(Delegate<>::Of<&PlayerWalkState::OnWalkTick>(this));
+  Listen<&PlayerWalkState::OnWalkTick>(_timer->TICK());
   _player->View()->Walk(CarriedCount(*_gameManager));
-}
-
-void PlayerWalkState::Dispose() {
-  PlayerFindEntityState::Dispose();
-  _timer->TICK().Remove(Delegate<>::Of<&PlayerWalkState::OnWalkTick>(this));
 }
 
 void PlayerWalkState::OnWalkTick() {

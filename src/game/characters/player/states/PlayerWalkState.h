@@ -9,7 +9,6 @@ namespace Game::Level::Player::PlayerState {
 class PlayerWalkState : public PlayerFindEntityState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnWalkTick();

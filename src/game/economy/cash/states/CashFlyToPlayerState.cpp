@@ -23,11 +23,7 @@ void CashFlyToPlayerState::Initialize() {
   _startPosition = _cash->node().position();
   _timeElapsed = 0.0f;
   _cash->View->ClearTrail();
-  _timer->TICK().Add(Delegate<>::Of<&CashFlyToPlayerState::OnTICK>(this));
-}
-
-void CashFlyToPlayerState::Dispose() {
-  _timer->TICK().Remove(Delegate<>::Of<&CashFlyToPlayerState::OnTICK>(this));
+  Listen<&CashFlyToPlayerState::OnTICK>(_timer->TICK());
 }
 
 void CashFlyToPlayerState::OnTICK() {

@@ -16,7 +16,6 @@ class CashFlyToPlayerState : public CashState {
  public:
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnTICK();

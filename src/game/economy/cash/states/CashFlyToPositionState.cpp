@@ -19,11 +19,7 @@ void CashFlyToPositionState::Initialize() {
   _startPosition = _cash->node().position();
   _timeElapsed = 0.0f;
   _cash->View->ClearTrail();
-  _timer->TICK().Add(Delegate<>::Of<&CashFlyToPositionState::OnTICK>(this));
-}
-
-void CashFlyToPositionState::Dispose() {
-  _timer->TICK().Remove(Delegate<>::Of<&CashFlyToPositionState::OnTICK>(this));
+  Listen<&CashFlyToPositionState::OnTICK>(_timer->TICK());
 }
 
 void CashFlyToPositionState::OnTICK() {

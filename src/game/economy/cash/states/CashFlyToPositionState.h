@@ -17,7 +17,6 @@ class CashFlyToPositionState : public CashState {
 
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
  protected:
   virtual void OnEnd() = 0;

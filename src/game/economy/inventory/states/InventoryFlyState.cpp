@@ -19,11 +19,7 @@ const InjectionTable& InventoryFlyState::InjectionPoints() const {
 void InventoryFlyState::Initialize() {
   _startPosition = _inventory->node().position();
   _inventory->View()->ShowTrail();
-  _timer->TICK().Add(Delegate<>::Of<&InventoryFlyState::OnTick>(this));
-}
-
-void InventoryFlyState::Dispose() {
-  _timer->TICK().Remove(Delegate<>::Of<&InventoryFlyState::OnTick>(this));
+  Listen<&InventoryFlyState::OnTick>(_timer->TICK());
 }
 
 void InventoryFlyState::OnTick() {

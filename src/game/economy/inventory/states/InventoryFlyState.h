@@ -23,7 +23,6 @@ class InventoryFlyState : public InventoryState {
 
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnTick();

@@ -17,12 +17,7 @@ void CleanerCleaningState::Initialize() {
   Unit::CleanerUnitView& unit = _cleaner->UnitView();
   if (engine::NavMeshAgent* agent = unit.NavMeshAgent()) agent->SetEnabled(false);
   unit.Clean(&_item->node());
-  _timer->TICK().Add(Delegate<>::Of<&CleanerCleaningState::OnCleaningTick>(this));
-}
-
-void CleanerCleaningState::Dispose() {
-  CleanerUpdateState::Dispose();
-  _timer->TICK().Remove(Delegate<>::Of<&CleanerCleaningState::OnCleaningTick>(this));
+  Listen<&CleanerCleaningState::OnCleaningTick>(_timer->TICK());
 }
 
 void CleanerCleaningState::OnCleaningTick() {

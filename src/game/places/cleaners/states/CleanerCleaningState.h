@@ -15,7 +15,6 @@ class CleanerCleaningState : public CleanerUpdateState {
   explicit CleanerCleaningState(ItemController* item) : _item(item) {}
 
   void Initialize() override;
-  void Dispose() override;
 
   ItemController* Item() const { return _item; }
 

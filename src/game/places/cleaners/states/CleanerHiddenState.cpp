@@ -3,41 +3,20 @@
 #include <memory>
 
 #include "game/characters/unit/CleanerUnitView.h"
-#include "game/flow/GameManager.h"
-#include "game/places/areas/AreaController.h"
 #include "game/places/cleaners/CleanerController.h"
 #include "game/places/cleaners/states/CleanerReadyToPurchaseState.h"
-#include "game/places/entity/EntityController.h"
 
 namespace Game::Level::Cleaner::CleanerState {
 
 void CleanerHiddenState::Initialize() {
   _cleaner->UnitView().Hide();
-  ShowHud(false);
+  ShowLabel(false);
   ShowSpot(false);
-  _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&CleanerHiddenState::OnProgressChanged>(this));
-  _gameManager->AREA_PURCHASED.Add(Delegate<AreaController*>::Of<&CleanerHiddenState::OnAreaPurchased>(this));
+  WaitUntilPurchasable<&CleanerHiddenState::OnPurchasable>();
 }
 
-void CleanerHiddenState::Dispose() {
-  _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&CleanerHiddenState::OnProgressChanged>(this));
-  _gameManager->AREA_PURCHASED.Remove(
-      Delegate<AreaController*>::Of<&CleanerHiddenState::OnAreaPurchased>(this));
-}
-
-void CleanerHiddenState::OnProgressChanged(int progress) {
-  CheckIsPurchasable(progress);
-}
-
-void CleanerHiddenState::OnAreaPurchased(AreaController* area) {
-  if (area->Number() == _cleaner->Model().Area) CheckIsPurchasable(_gameManager->Model.LoadProgress());
-}
-
-void CleanerHiddenState::CheckIsPurchasable(int progress) {
-  if (_cleaner->CurrentState() != this) return;
-  if (EntityController::IsPurchasable(_cleaner->IsAreaPurchased(), progress,
-                                      _cleaner->Model().TargetPurchaseValue))
-    _cleaner->SwitchToState(std::make_unique<CleanerReadyToPurchaseState>());
+void CleanerHiddenState::OnPurchasable() {
+  _cleaner->SwitchToState(std::make_unique<CleanerReadyToPurchaseState>());
 }
 
 }  // namespace Game::Level::Cleaner::CleanerState

@@ -2,10 +2,6 @@
 
 #include "game/places/cleaners/states/CleanerState.h"
 
-namespace Game {
-class AreaController;
-}
-
 namespace Game::Level::Cleaner::CleanerState {
 
 // Out of sight (character, label and spot) until its area is bought and the progress reaches its
@@ -13,12 +9,9 @@ namespace Game::Level::Cleaner::CleanerState {
 class CleanerHiddenState : public CleanerState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
-  void OnProgressChanged(int progress);
-  void OnAreaPurchased(AreaController* area);
-  void CheckIsPurchasable(int progress);
+  void OnPurchasable();
 };
 
 }  // namespace Game::Level::Cleaner::CleanerState

@@ -19,9 +19,4 @@ void CleanerIdleState::Initialize() {
   StartLookingForWork();
 }
 
-void CleanerIdleState::Dispose() {
-  CleanerUpdateState::Dispose();
-  StopLookingForWork();
-}
-
 }  // namespace Game::Level::Cleaner::CleanerState

@@ -8,7 +8,6 @@ namespace Game::Level::Cleaner::CleanerState {
 class CleanerIdleState : public CleanerUpdateState {
  public:
   void Initialize() override;
-  void Dispose() override;
 };
 
 }  // namespace Game::Level::Cleaner::CleanerState

@@ -3,24 +3,23 @@
 #include <memory>
 
 #include "engine/Node.h"
-#include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameView.h"
 #include "game/flow/Timer.h"
 #include "game/framework/Inject.h"
 #include "game/places/cleaners/CleanerController.h"
 #include "game/places/cleaners/states/CleanerWalkToItemState.h"
-#include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ItemController.h"
 
 namespace Game::Level::Cleaner::CleanerState {
 
 const InjectionTable& CleanerState::InjectionPoints() const {
   static const InjectionTable table = Inject::Points<CleanerState>(
-      State::InjectionPoints(), Inject::Protected<&CleanerState::_cleaner>(),
-      Inject::Protected<&CleanerState::_timer>(), Inject::Protected<&CleanerState::_gameManager>(),
-      Inject::Protected<&CleanerState::_gameView>(), Inject::Protected<&CleanerState::_gameConfig>());
+      PlaceState::InjectionPoints(), Inject::Protected<&CleanerState::_cleaner>());
   return table;
+}
+
+CleanerController& CleanerState::Place() const {
+  return *_cleaner;
 }
 
 void CleanerState::FindUsedItem() {
@@ -32,18 +31,9 @@ void CleanerState::FindUsedItem() {
 }
 
 void CleanerState::StartLookingForWork() {
-  _gameManager->ITEM_ADDED.Add(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
-  _timer->ONE_SECOND_TICK().Add(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
+  Listen<&CleanerState::FindUsedItem>(_gameManager->ITEM_ADDED);
+  Listen<&CleanerState::FindUsedItem>(_timer->ONE_SECOND_TICK());
   FindUsedItem();
-}
-
-void CleanerState::StopLookingForWork() {
-  _gameManager->ITEM_ADDED.Remove(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
-  _timer->ONE_SECOND_TICK().Remove(Delegate<>::Of<&CleanerState::FindUsedItem>(this));
-}
-
-void CleanerState::ShowHud(bool shown) const {
-  if (EntityHudView* hud = _cleaner->View().HudView()) hud->node().SetActive(shown);
 }
 
 void CleanerState::ShowSpot(bool shown) const {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "game/economy/cash/CashSpend.h"
 #include "game/places/cleaners/states/CleanerState.h"
 
 namespace Game {
@@ -17,13 +14,10 @@ namespace Game::Level::Cleaner::CleanerState {
 class CleanerUpdateState : public CleanerState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void CheckIsUpdatable(int progress);
   void PlayerOnItem(ItemController* item);
-
-  std::optional<CashSpend> _spend;
 };
 
 }  // namespace Game::Level::Cleaner::CleanerState

@@ -12,11 +12,6 @@ void CleanerWalkHomeState::Initialize() {
   StartLookingForWork();
 }
 
-void CleanerWalkHomeState::Dispose() {
-  CleanerWalkState::Dispose();
-  StopLookingForWork();
-}
-
 void CleanerWalkHomeState::OnReachDistance() {
   _cleaner->SwitchToState(std::make_unique<CleanerIdleState>());
 }

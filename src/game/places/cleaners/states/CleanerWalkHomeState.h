@@ -10,7 +10,6 @@ class CleanerWalkHomeState : public CleanerWalkState {
   explicit CleanerWalkHomeState(const glm::vec3& position) : CleanerWalkState(position) {}
 
   void Initialize() override;
-  void Dispose() override;
 
  protected:
   void OnReachDistance() override;

@@ -20,13 +20,12 @@ void CleanerWalkState::Initialize() {
     agent->speed = _cleaner->Model().Speed;
     agent->SetDestination(_endPosition);
   }
-  _timer->TICK().Add(Delegate<>::Of<&CleanerWalkState::OnWalkTick>(this));
+  Listen<&CleanerWalkState::OnWalkTick>(_timer->TICK());
 }
 
 void CleanerWalkState::Dispose() {
   CleanerUpdateState::Dispose();
   if (engine::Animator* animator = _cleaner->UnitView().Animator()) animator->speed = 1.0f;
-  _timer->TICK().Remove(Delegate<>::Of<&CleanerWalkState::OnWalkTick>(this));
 }
 
 glm::vec3 CleanerWalkState::Goal() const {

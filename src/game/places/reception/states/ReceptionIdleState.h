@@ -1,14 +1,8 @@
 #pragma once
 
-#include <optional>
-
-#include "game/economy/cash/CashSpend.h"
 #include "game/places/reception/states/ReceptionState.h"
 
 namespace Game {
-class GameConfig;
-class GameManager;
-class GameView;
 class ItemController;
 }  // namespace Game
 
@@ -17,9 +11,7 @@ namespace Game::Level::Reception {
 // The reception's only state: offers the upgrade while progress allows and takes the player's cash for it.
 class ReceptionIdleState : public ReceptionState {
  public:
-  const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
   // The desk whose node the upgrade effect plays at: the one numbered by the level before the upgrade,
   // or the last desk when the level table is longer than the desks.
@@ -28,11 +20,6 @@ class ReceptionIdleState : public ReceptionState {
  private:
   void CheckIsUpdatable(int progress);
   void PlayerOnItem(ItemController* item);
-
-  GameManager* _gameManager = nullptr;
-  GameView* _gameView = nullptr;
-  GameConfig* _gameConfig = nullptr;
-  std::optional<CashSpend> _spend;
 };
 
 }  // namespace Game::Level::Reception

@@ -7,8 +7,12 @@ namespace Game::Level::Reception {
 
 const InjectionTable& ReceptionState::InjectionPoints() const {
   static const InjectionTable table = Inject::Points<ReceptionState>(
-      State::InjectionPoints(), Inject::Protected<&ReceptionState::_reception>());
+      PlaceState::InjectionPoints(), Inject::Protected<&ReceptionState::_reception>());
   return table;
+}
+
+ReceptionController& ReceptionState::Place() const {
+  return *_reception;
 }
 
 }  // namespace Game::Level::Reception

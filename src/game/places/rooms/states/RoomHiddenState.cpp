@@ -2,8 +2,7 @@
 
 #include "engine/Node.h"
 #include "game/flow/GameManager.h"
-#include "game/places/areas/AreaController.h"
-#include "game/places/entity/EntityController.h"
+#include "game/places/entity/AreaPurchase.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/rooms/states/RoomReadyToPurchaseState.h"
@@ -12,38 +11,29 @@ namespace Game::Level::Room::RoomState {
 
 void RoomHiddenState::Initialize() {
   RoomView& view = _room->View();
-  ShowHud(false);
-  if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(false);
+  ShowLabel(false);
+  ShowMeshes(false);
   HideOutsideWalls();
   ShowSpots(false, false);
   view.HideWallsPurchasedState();
   view.HideWallsHiddenState();
-  OnLvlChanged(_gameManager->Model.LoadLvl());
-  _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&RoomHiddenState::CheckIsPurchasable>(this));
-  _gameManager->AREA_PURCHASED.Add(Delegate<AreaController*>::Of<&RoomHiddenState::OnAreaPurchased>(this));
-  _gameManager->LEVEL_CHANGED.Add(Delegate<int>::Of<&RoomHiddenState::OnLvlChanged>(this));
-}
-
-void RoomHiddenState::Dispose() {
-  _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&RoomHiddenState::CheckIsPurchasable>(this));
-  _gameManager->AREA_PURCHASED.Remove(Delegate<AreaController*>::Of<&RoomHiddenState::OnAreaPurchased>(this));
-  _gameManager->LEVEL_CHANGED.Remove(Delegate<int>::Of<&RoomHiddenState::OnLvlChanged>(this));
+  OnLvlChanged(StoredLvl());
+  WaitUntilPurchasable<&RoomHiddenState::OnPurchasable>();
+  Listen<&RoomHiddenState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
+  Listen<&RoomHiddenState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void RoomHiddenState::OnLvlChanged(int lvl) {
-  if (_room->IsAreaPurchased()) _room->View().UpdateWallsHiddenState(lvl);
+  if (IsAreaBought(_room->Model().Area)) _room->View().UpdateWallsHiddenState(lvl);
 }
 
-void RoomHiddenState::CheckIsPurchasable(int progress) {
-  if (EntityController::IsPurchasable(_room->IsAreaPurchased(), progress, _room->Model().TargetPurchaseValue))
-    _room->SwitchToState<RoomReadyToPurchaseState>();
+void RoomHiddenState::OnPurchasable() {
+  _room->SwitchToState<RoomReadyToPurchaseState>();
 }
 
+// Still hidden once its area is bought, the room shows its shell; once for sale, the new state draws it.
 void RoomHiddenState::OnAreaPurchased(AreaController* area) {
-  if (area == nullptr || area->Number() != _room->Model().Area) return;
-  CheckIsPurchasable(_gameManager->Model.LoadProgress());
-  // Once for sale, the new state draws the shell itself.
-  if (_room->CurrentState() == this) OnLvlChanged(_gameManager->Model.LoadLvl());
+  if (AreaPurchase::Is(area, _room->Model().Area) && _room->CurrentState() == this) OnLvlChanged(StoredLvl());
 }
 
 }  // namespace Game::Level::Room::RoomState

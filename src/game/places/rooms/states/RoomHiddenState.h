@@ -13,10 +13,9 @@ namespace Game::Level::Room::RoomState {
 class RoomHiddenState : public RoomState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
  private:
-  void CheckIsPurchasable(int progress);
+  void OnPurchasable();
   void OnAreaPurchased(AreaController* area);
   void OnLvlChanged(int lvl);
 };

@@ -1,7 +1,6 @@
 #include "game/places/rooms/states/RoomInitializeState.h"
 
 #include "game/flow/GameManager.h"
-#include "game/places/entity/EntityController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/rooms/states/RoomAvailableState.h"
@@ -13,15 +12,13 @@ namespace Game::Level::Room::RoomState {
 
 void RoomInitializeState::Initialize() {
   RoomModel& model = _room->Model();
-  const bool areaPurchased = _room->IsAreaPurchased();
-  if (model.IsPurchased() && areaPurchased) {
+  if (model.IsPurchased() && IsAreaBought(model.Area)) {
     _room->View().UpdateMachineVersion(model.VisualIndex, model.Lvl);
     if (_gameManager->Model.LoadPlaceIsUsed(model.ID))
       _room->SwitchToState<RoomUsedState>();
     else
       _room->SwitchToState<RoomAvailableState>();
-  } else if (EntityController::IsPurchasable(areaPurchased, _gameManager->Model.LoadProgress(),
-                                             model.TargetPurchaseValue)) {
+  } else if (IsPurchasable(StoredProgress())) {
     _room->SwitchToState<RoomReadyToPurchaseState>();
   } else {
     _room->SwitchToState<RoomHiddenState>();

@@ -14,12 +14,7 @@ void RoomOccupiedState::Initialize() {
   _stayDuration = _room->Model().StayDuration;
   _room->View().SetDarkLight(true);
   _room->View().SetOccupation(true);
-  _timer->TICK().Add(Delegate<>::Of<&RoomOccupiedState::OnTick>(this));
-}
-
-void RoomOccupiedState::Dispose() {
-  RoomUpdateState::Dispose();
-  _timer->TICK().Remove(Delegate<>::Of<&RoomOccupiedState::OnTick>(this));
+  Listen<&RoomOccupiedState::OnTick>(_timer->TICK());
 }
 
 void RoomOccupiedState::OnTick() {

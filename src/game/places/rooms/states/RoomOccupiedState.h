@@ -8,7 +8,6 @@ namespace Game::Level::Room::RoomState {
 class RoomOccupiedState : public RoomUpdateState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
   float StayDuration() const { return _stayDuration; }
 

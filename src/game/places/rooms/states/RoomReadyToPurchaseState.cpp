@@ -1,48 +1,26 @@
 #include "game/places/rooms/states/RoomReadyToPurchaseState.h"
 
 #include "engine/Node.h"
-#include "game/characters/player/CameraController.h"
-#include "game/characters/player/PlayerController.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameView.h"
-#include "game/framework/Inject.h"
 #include "game/places/entity/EntityHudView.h"
-#include "game/places/entity/PurchasePop.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/rooms/states/RoomAvailableState.h"
-#include "game/shell/BMUtils.h"
 
 namespace Game::Level::Room::RoomState {
 
-const InjectionTable& RoomReadyToPurchaseState::InjectionPoints() const {
-  static const InjectionTable table = Inject::Points<RoomReadyToPurchaseState>(
-      RoomState::InjectionPoints(), Inject::Private<&RoomReadyToPurchaseState::_gameView>());
-  return table;
-}
-
 void RoomReadyToPurchaseState::Initialize() {
-  ShowHud(true);
-  if (EntityHudView* hud = _room->View().HudView()) hud->ReadyToPuchase();
+  ShowLabel(true);
   RoomView& view = _room->View();
-  if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(false);
+  if (EntityHudView* hud = view.HudView()) hud->ReadyToPuchase();
+  ShowMeshes(false);
   HideOutsideWalls();
   ShowSpots(true, false);
   view.HideWallsPurchasedState();
-  OnLvlChanged(_gameManager->Model.LoadLvl());
-  _spend.emplace(*_gameConfig);
-  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
-      Delegate<ItemController*>::Of<&RoomReadyToPurchaseState::PlayerOnItem>(this));
-  _gameManager->AddItem(&_room->ItemBuyUpdate());
-  _gameManager->LEVEL_CHANGED.Add(Delegate<int>::Of<&RoomReadyToPurchaseState::OnLvlChanged>(this));
-}
-
-void RoomReadyToPurchaseState::Dispose() {
-  _gameManager->LEVEL_CHANGED.Remove(Delegate<int>::Of<&RoomReadyToPurchaseState::OnLvlChanged>(this));
-  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
-      Delegate<ItemController*>::Of<&RoomReadyToPurchaseState::PlayerOnItem>(this));
-  _gameManager->RemoveItem(&_room->ItemBuyUpdate());
+  OnLvlChanged(StoredLvl());
+  OfferPurchase<&RoomReadyToPurchaseState::PlayerOnItem>(_room->ItemBuyUpdate());
+  Listen<&RoomReadyToPurchaseState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void RoomReadyToPurchaseState::OnLvlChanged(int lvl) {
@@ -50,28 +28,16 @@ void RoomReadyToPurchaseState::OnLvlChanged(int lvl) {
 }
 
 void RoomReadyToPurchaseState::PlayerOnItem(ItemController* /*item*/) {
-  RoomModel& model = _room->Model();
-  RoomView& view = _room->View();
-  const glm::vec3 hudPosition =
-      view.HudView() != nullptr ? view.HudView()->node().position() : view.node().position();
-  if (!_spend->Step(*_gameManager, model, model.PricePurchase, hudPosition)) return;
-
-  BMUtils::PlaySFX("SFX_Unlock");
-  engine::Node& node = view.node();
-  PurchasePop::Play(node);
-  _gameManager->Model.SavePlaceIsPurchased(model.ID);
-  model.SetIsPurchased(_gameManager->Model.LoadPlaceIsPurchased(model.ID));
-  model.SetChanged();
+  if (!PayPurchaseStep()) return;
+  engine::Node& room = _room->View().node();
   // Every fourth room (3, 7, 11, ...) is bought without the camera moving to it.
-  if (view.Config().Number % 4 != 3 && _gameView->CameraController != nullptr) {
-    _gameView->CameraController->SetTarget(&node);
-    _gameView->CameraController->ZoomIn(true);
-  }
-  const glm::vec3 playerPosition =
-      _gameManager->Player != nullptr ? _gameManager->Player->Node().position() : node.position();
-  _gameManager->FireAddGameProgress(playerPosition, model.PurchaseProgressReward);
-  _room->SwitchToState<RoomAvailableState>();
-  PausePlayer();
+  const bool showRoom = _room->View().Config().Number % 4 != 3;
+  CompletePurchase({.Sound = "SFX_Unlock",
+                    .Pop = &room,
+                    .Camera = showRoom ? &room : nullptr,
+                    .ProgressReward = true,
+                    .EnterBoughtState = [this] { _room->SwitchToState<RoomAvailableState>(); },
+                    .PausePlayer = true});
 }
 
 }  // namespace Game::Level::Room::RoomState

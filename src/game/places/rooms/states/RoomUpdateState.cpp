@@ -2,7 +2,6 @@
 
 #include "engine/Node.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameView.h"
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/entity/EntityController.h"
@@ -13,7 +12,6 @@
 #include "game/places/rooms/MachineLook.h"
 #include "game/places/rooms/RoomController.h"
 #include "game/places/rooms/RoomView.h"
-#include "game/shell/BMUtils.h"
 #include "game/ui/HudManager.h"
 #include "game/ui/huds/RoomUpgradeHudMediator.h"
 
@@ -21,38 +19,24 @@ namespace Game::Level::Room::RoomState {
 
 const InjectionTable& RoomUpdateState::InjectionPoints() const {
   static const InjectionTable table = Inject::Points<RoomUpdateState>(
-      RoomState::InjectionPoints(), Inject::Protected<&RoomUpdateState::_hudManager>(),
-      Inject::Protected<&RoomUpdateState::_gameView>());
+      RoomState::InjectionPoints(), Inject::Protected<&RoomUpdateState::_hudManager>());
   return table;
 }
 
 void RoomUpdateState::Initialize() {
   RoomView& view = _room->View();
   if (EntityHudView* hud = view.HudView()) hud->ReadyToUpdate();
-  if (engine::Node* meshes = view.MeshesHolder()) meshes->SetActive(true);
+  ShowMeshes(true);
   view.HideWallsHiddenState();
   view.HideWallsTowardBoughtAreas(_gameManager->Areas);
   _visualIndex = MachineLookIndex();
   view.SetInsideVisual(_visualIndex);
-  OnLvlChanged(_gameManager->Model.LoadLvl());
+  OnLvlChanged(StoredLvl());
   ShowSpots(true, true);
-  CheckIsUpdatable(_gameManager->Model.LoadProgress());
-  _room->Model().AddObserver(this);
-  _spend.emplace(*_gameConfig);
-  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Add(
-      Delegate<ItemController*>::Of<&RoomUpdateState::PlayerOnItem>(this));
-  _gameManager->PROGRESS_CHANGED.Add(Delegate<int>::Of<&RoomUpdateState::CheckIsUpdatable>(this));
-  _gameManager->LEVEL_CHANGED.Add(Delegate<int>::Of<&RoomUpdateState::OnLvlChanged>(this));
-  _gameManager->AREA_PURCHASED.Add(Delegate<AreaController*>::Of<&RoomUpdateState::OnAreaPurchased>(this));
-}
-
-void RoomUpdateState::Dispose() {
-  _room->Model().RemoveObserver(this);
-  _room->ItemBuyUpdate().PLAYER_ON_ITEM.Remove(
-      Delegate<ItemController*>::Of<&RoomUpdateState::PlayerOnItem>(this));
-  _gameManager->PROGRESS_CHANGED.Remove(Delegate<int>::Of<&RoomUpdateState::CheckIsUpdatable>(this));
-  _gameManager->LEVEL_CHANGED.Remove(Delegate<int>::Of<&RoomUpdateState::OnLvlChanged>(this));
-  _gameManager->AREA_PURCHASED.Remove(Delegate<AreaController*>::Of<&RoomUpdateState::OnAreaPurchased>(this));
+  OfferUpgrade<&RoomUpdateState::PlayerOnItem, &RoomUpdateState::CheckIsUpdatable>(_room->ItemBuyUpdate());
+  Observe(_room->Model(), this);
+  Listen<&RoomUpdateState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
+  Listen<&RoomUpdateState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
 }
 
 void RoomUpdateState::OnLvlChanged(int lvl) {
@@ -89,35 +73,21 @@ void RoomUpdateState::UpdateRoomVisual(int visualIndex) {
 void RoomUpdateState::CheckIsUpdatable(int progress) {
   const RoomModel& model = _room->Model();
   const bool updatable = EntityController::IsUpdatable(model.IsMaxed(), progress, model.TargetUpdateProgress);
-  ShowHud(updatable);
+  ShowLabel(updatable);
   if (updatable)
     _gameManager->AddItem(&_room->ItemBuyUpdate());
   else
     _gameManager->RemoveItem(&_room->ItemBuyUpdate());
 }
 
+// The level's progress is owed from the payment, though its stars wait for the look picker to close.
 void RoomUpdateState::PlayerOnItem(ItemController* /*item*/) {
-  RoomModel& model = _room->Model();
-  if (_gameManager->Model.Cash < 1 ||
-      !EntityController::IsUpdatable(model.IsMaxed(), _gameManager->Model.LoadProgress(),
-                                     model.TargetUpdateProgress))
-    return;
-  RoomView& view = _room->View();
-  const glm::vec3 hudPosition =
-      view.HudView() != nullptr ? view.HudView()->node().position() : view.node().position();
-  if (!_spend->Step(*_gameManager, model, model.PriceNextLvl, hudPosition)) return;
-
-  BMUtils::PlaySFX("SFX_Upgrade");
-  view.PlayUpgradeVFX();
-  model.Lvl += 1;
-  _gameManager->Model.SavePlaceLvl(model.ID, model.Lvl);
-  // Owed from now, though its stars wait for the look picker to close.
-  _gameManager->Model.AddPendingProgress(model.UpdateProgressReward);
-  model.UpdateModel();
-  CheckIsUpdatable(_gameManager->Model.LoadProgress());
-  OpenUpgradeScreen();
-  PausePlayer();
-  model.SetChanged();
+  if (!PayUpgradeStep()) return;
+  CompleteUpgrade({.Sound = "SFX_Upgrade",
+                   .Effect = _room->View().UpgradeVFX(),
+                   .OwesProgressReward = true,
+                   .Then = [this] { OpenUpgradeScreen(); },
+                   .PausePlayer = true});
 }
 
 void RoomUpdateState::OpenUpgradeScreen() {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <optional>
-
-#include "game/economy/cash/CashSpend.h"
 #include "game/framework/IObserver.h"
 #include "game/places/rooms/states/RoomState.h"
 
 namespace Game {
 class AreaController;
-class GameView;
 class HudManager;
 class ItemController;
 }  // namespace Game
@@ -22,7 +18,6 @@ class RoomUpdateState : public RoomState, public IObserver {
  public:
   const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
   void OnObjectChanged(IObservable& observable) override;
 
@@ -35,7 +30,6 @@ class RoomUpdateState : public RoomState, public IObserver {
   void ShowMachinesClean(int visualIndex) const;
 
   HudManager* _hudManager = nullptr;
-  GameView* _gameView = nullptr;
   int _visualIndex = 0;
 
  private:
@@ -44,8 +38,6 @@ class RoomUpdateState : public RoomState, public IObserver {
   void OpenUpgradeScreen();
   void OnLvlChanged(int lvl);
   void OnAreaPurchased(AreaController* area);
-
-  std::optional<CashSpend> _spend;
 };
 
 }  // namespace Game::Level::Room::RoomState

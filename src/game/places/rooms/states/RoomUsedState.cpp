@@ -22,19 +22,13 @@ void RoomUsedState::Initialize() {
     item->Model().DurationNominal = model.CleaningTime;
     item->Model().SetChanged();
     _gameManager->AddItem(item.get());
-    item->ITEM_FINISHED.Add(Delegate<ItemController*>::Of<&RoomUsedState::OnItemFinished>(this));
+    Listen<&RoomUsedState::OnItemFinished>(item->ITEM_FINISHED);
   }
   // A room without machines has nothing to clean; waiting for a clean-up that cannot come would close it.
   if (_room->Items().empty()) {
     Log::Warning("Warning. " + model.ID + " has no machines; it is free again at once");
     _room->SwitchToState<RoomAvailableState>();
   }
-}
-
-void RoomUsedState::Dispose() {
-  RoomUpdateState::Dispose();
-  for (const auto& item : _room->Items())
-    item->ITEM_FINISHED.Remove(Delegate<ItemController*>::Of<&RoomUsedState::OnItemFinished>(this));
 }
 
 bool RoomUsedState::RoomCleaned() const {
@@ -44,7 +38,7 @@ bool RoomUsedState::RoomCleaned() const {
 }
 
 void RoomUsedState::OnItemFinished(ItemController* item) {
-  item->ITEM_FINISHED.Remove(Delegate<ItemController*>::Of<&RoomUsedState::OnItemFinished>(this));
+  Unlisten<&RoomUsedState::OnItemFinished>(item->ITEM_FINISHED);
   if (auto* machine = dynamic_cast<ItemRoomController*>(item)) machine->View->SetVisual(true, _visualIndex);
   if (RoomCleaned()) _room->SwitchToState<RoomAvailableState>();
 }

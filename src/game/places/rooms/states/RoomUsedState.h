@@ -13,7 +13,6 @@ namespace Game::Level::Room::RoomState {
 class RoomUsedState : public RoomUpdateState {
  public:
   void Initialize() override;
-  void Dispose() override;
 
   // No machine has cleaning left.
   bool RoomCleaned() const;

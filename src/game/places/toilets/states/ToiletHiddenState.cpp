@@ -3,9 +3,7 @@
 #include "game/characters/player/CameraController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameView.h"
-#include "game/framework/Inject.h"
-#include "game/places/areas/AreaController.h"
-#include "game/places/entity/EntityController.h"
+#include "game/places/entity/AreaPurchase.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/toilets/ToiletController.h"
 #include "game/places/toilets/ToiletView.h"
@@ -13,42 +11,23 @@
 
 namespace Game::Level::Toilet::ToiletState {
 
-const InjectionTable& ToiletHiddenState::InjectionPoints() const {
-  static const InjectionTable table = Inject::Points<ToiletHiddenState>(
-      ToiletState::InjectionPoints(), Inject::Private<&ToiletHiddenState::_gameView>());
-  return table;
-}
-
 void ToiletHiddenState::Initialize() {
   ShowMeshes(false);
-  ShowHud(false);
+  ShowLabel(false);
   ToiletView& view = _toilet->View();
   view.HideWallsPurchasedState();
   view.HideWallsHiddenState();
   OnLvlChanged(StoredLvl());
-  _gameManager->PROGRESS_CHANGED += Delegate<int>::Of<&ToiletHiddenState::OnProgressChanged>(this);
-  _gameManager->AREA_PURCHASED += Delegate<AreaController*>::Of<&ToiletHiddenState::OnAreaPurchased>(this);
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ToiletHiddenState::OnLvlChanged>(this);
-}
-
-void ToiletHiddenState::Dispose() {
-  _gameManager->PROGRESS_CHANGED -= Delegate<int>::Of<&ToiletHiddenState::OnProgressChanged>(this);
-  _gameManager->AREA_PURCHASED -= Delegate<AreaController*>::Of<&ToiletHiddenState::OnAreaPurchased>(this);
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&ToiletHiddenState::OnLvlChanged>(this);
+  WaitUntilPurchasable<&ToiletHiddenState::OnPurchasable>();
+  Listen<&ToiletHiddenState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
+  Listen<&ToiletHiddenState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
 }
 
 void ToiletHiddenState::OnLvlChanged(int lvl) {
-  if (_toilet->IsAreaPurchased()) _toilet->View().UpdateWallsHiddenState(lvl);
+  if (IsAreaBought(_toilet->Model().Area)) _toilet->View().UpdateWallsHiddenState(lvl);
 }
 
-void ToiletHiddenState::OnProgressChanged(int progress) {
-  CheckIsPurchasable(progress);
-}
-
-bool ToiletHiddenState::CheckIsPurchasable(int progress) {
-  if (!EntityController::IsPurchasable(_toilet->IsAreaPurchased(), progress,
-                                       _toilet->Model().TargetPurchaseValue))
-    return false;
+void ToiletHiddenState::OnPurchasable() {
   // This state is left by the switch: what the camera needs is taken first.
   CameraController* camera = _gameView->CameraController;
   EntityHudView* hud = _toilet->View().HudView();
@@ -57,12 +36,12 @@ bool ToiletHiddenState::CheckIsPurchasable(int progress) {
     camera->SetTarget(&hud->node());
     camera->ZoomIn(true);
   }
-  return true;
 }
 
+// Still hidden once its area is bought, the room shows its shell; once for sale, the new state draws it.
 void ToiletHiddenState::OnAreaPurchased(AreaController* area) {
-  if (area == nullptr || area->Number() != _toilet->Model().Area) return;
-  if (!CheckIsPurchasable(_gameManager->Model.LoadProgress())) OnLvlChanged(StoredLvl());
+  if (AreaPurchase::Is(area, _toilet->Model().Area) && _toilet->CurrentState() == this)
+    OnLvlChanged(StoredLvl());
 }
 
 }  // namespace Game::Level::Toilet::ToiletState

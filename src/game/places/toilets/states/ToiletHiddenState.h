@@ -4,7 +4,6 @@
 
 namespace Game {
 class AreaController;
-class GameView;
 }  // namespace Game
 
 namespace Game::Level::Toilet::ToiletState {
@@ -14,18 +13,12 @@ namespace Game::Level::Toilet::ToiletState {
 // its price label.
 class ToiletHiddenState : public ToiletState {
  public:
-  const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  void Dispose() override;
 
  private:
   void OnLvlChanged(int lvl);
-  void OnProgressChanged(int progress);
+  void OnPurchasable();
   void OnAreaPurchased(AreaController* area);
-  // Switches to the ready-to-purchase state when the room can be bought; true if it did.
-  bool CheckIsPurchasable(int progress);
-
-  GameView* _gameView = nullptr;
 };
 
 }  // namespace Game::Level::Toilet::ToiletState

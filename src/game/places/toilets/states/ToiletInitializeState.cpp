@@ -1,7 +1,6 @@
 #include "game/places/toilets/states/ToiletInitializeState.h"
 
 #include "game/flow/GameManager.h"
-#include "game/places/entity/EntityController.h"
 #include "game/places/toilets/ToiletController.h"
 #include "game/places/toilets/states/ToiletHiddenState.h"
 #include "game/places/toilets/states/ToiletPurchasedState.h"
@@ -11,11 +10,9 @@ namespace Game::Level::Toilet::ToiletState {
 
 void ToiletInitializeState::Initialize() {
   const ToiletModel& model = _toilet->Model();
-  const bool areaPurchased = _toilet->IsAreaPurchased();
-  if (model.IsPurchased() && areaPurchased)
+  if (model.IsPurchased() && IsAreaBought(model.Area))
     _toilet->SwitchToState(std::make_unique<ToiletPurchasedState>());
-  else if (EntityController::IsPurchasable(areaPurchased, _gameManager->Model.LoadProgress(),
-                                           model.TargetPurchaseValue))
+  else if (IsPurchasable(StoredProgress()))
     _toilet->SwitchToState(std::make_unique<ToiletReadyToPurchaseState>());
   else
     _toilet->SwitchToState(std::make_unique<ToiletHiddenState>());

@@ -4,7 +4,6 @@
 #include "game/characters/customer/states/UnitWalkToToiletState.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
-#include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemToiletController.h"
@@ -20,17 +19,11 @@ ItemToiletController& CabinOf(ItemController* item) {
 
 }  // namespace
 
-const InjectionTable& ToiletPurchasedState::InjectionPoints() const {
-  static const InjectionTable table = Inject::Points<ToiletPurchasedState>(
-      ToiletState::InjectionPoints(), Inject::Private<&ToiletPurchasedState::_config>());
-  return table;
-}
-
 void ToiletPurchasedState::Initialize() {
   ToiletView& view = _toilet->View();
   view.HideWallsHiddenState();
   ShowMeshes(true);
-  ShowHud(false);
+  ShowLabel(false);
   for (const auto& [cabin, isFree] : _toilet->CabinesMap()) {
     if (isFree)
       SetCabineAvailable(*cabin);
@@ -39,19 +32,8 @@ void ToiletPurchasedState::Initialize() {
   }
   OnLvlChanged(StoredLvl());
   view.HideWallsTowardBoughtAreas(_gameManager->Areas);
-  _gameManager->LEVEL_CHANGED += Delegate<int>::Of<&ToiletPurchasedState::OnLvlChanged>(this);
-  _gameManager->AREA_PURCHASED += Delegate<AreaController*>::Of<&ToiletPurchasedState::OnAreaPurchased>(this);
-}
-
-void ToiletPurchasedState::Dispose() {
-  _gameManager->LEVEL_CHANGED -= Delegate<int>::Of<&ToiletPurchasedState::OnLvlChanged>(this);
-  _gameManager->AREA_PURCHASED -= Delegate<AreaController*>::Of<&ToiletPurchasedState::OnAreaPurchased>(this);
-  for (const auto& [cabin, isFree] : _toilet->CabinesMap()) {
-    cabin->UNIT_LEFT_TOILET_CABINE -=
-        Delegate<ItemController*>::Of<&ToiletPurchasedState::OnUnitLeftToiletCabine>(this);
-    cabin->ITEM_FINISHED -=
-        Delegate<ItemController*>::Of<&ToiletPurchasedState::OnToiletPaperDelivered>(this);
-  }
+  Listen<&ToiletPurchasedState::OnLvlChanged>(_gameManager->LEVEL_CHANGED);
+  Listen<&ToiletPurchasedState::OnAreaPurchased>(_gameManager->AREA_PURCHASED);
 }
 
 void ToiletPurchasedState::OnLvlChanged(int lvl) {
@@ -67,8 +49,7 @@ void ToiletPurchasedState::OnAreaPurchased(AreaController* area) {
 void ToiletPurchasedState::SetCabineAvailable(ItemToiletController& cabin) {
   cabin.View->ShowTowel();
   cabin.View->SetVisual(true, _toilet->Model().VisualIndex);
-  cabin.UNIT_LEFT_TOILET_CABINE +=
-      Delegate<ItemController*>::Of<&ToiletPurchasedState::OnUnitLeftToiletCabine>(this);
+  Listen<&ToiletPurchasedState::OnUnitLeftToiletCabine>(cabin.UNIT_LEFT_TOILET_CABINE);
 }
 
 // The fill bar shows the wait for a towel, and the player may work the cabin.
@@ -76,16 +57,16 @@ void ToiletPurchasedState::SetCabineUsed(ItemToiletController& cabin) {
   cabin.View->SetVisual(false, _toilet->Model().VisualIndex);
   cabin.View->HideTowel();
   ItemModel& model = cabin.Model();
-  model.Duration = _config->ToiletPaperFlyTime;
-  model.DurationNominal = _config->ToiletPaperFlyTime;
+  model.Duration = _gameConfig->ToiletPaperFlyTime;
+  model.DurationNominal = _gameConfig->ToiletPaperFlyTime;
   model.SetChanged();
   _gameManager->AddItem(&cabin);
-  cabin.ITEM_FINISHED += Delegate<ItemController*>::Of<&ToiletPurchasedState::OnToiletPaperDelivered>(this);
+  Listen<&ToiletPurchasedState::OnToiletPaperDelivered>(cabin.ITEM_FINISHED);
 }
 
 void ToiletPurchasedState::OnToiletPaperDelivered(ItemController* item) {
   ItemToiletController& cabin = CabinOf(item);
-  cabin.ITEM_FINISHED -= Delegate<ItemController*>::Of<&ToiletPurchasedState::OnToiletPaperDelivered>(this);
+  Unlisten<&ToiletPurchasedState::OnToiletPaperDelivered>(cabin.ITEM_FINISHED);
   cabin.VisitsCount = 0;
   _gameManager->Model.SaveVisitsCount(cabin.ID, 0);
   _toilet->SetCabineFree(cabin, true);
@@ -96,8 +77,7 @@ void ToiletPurchasedState::OnToiletPaperDelivered(ItemController* item) {
 // The fee is taken on every visit, the last one before a towel is needed included.
 void ToiletPurchasedState::OnUnitLeftToiletCabine(ItemController* item) {
   ItemToiletController& cabin = CabinOf(item);
-  cabin.UNIT_LEFT_TOILET_CABINE -=
-      Delegate<ItemController*>::Of<&ToiletPurchasedState::OnUnitLeftToiletCabine>(this);
+  Unlisten<&ToiletPurchasedState::OnUnitLeftToiletCabine>(cabin.UNIT_LEFT_TOILET_CABINE);
   ToiletModel& model = _toilet->Model();
   model.Cash += model.StayFee;
   model.SetChanged();

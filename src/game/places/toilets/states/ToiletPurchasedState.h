@@ -4,7 +4,6 @@
 
 namespace Game {
 class AreaController;
-class GameConfig;
 class ItemController;
 class ItemToiletController;
 }  // namespace Game
@@ -17,10 +16,7 @@ namespace Game::Level::Toilet::ToiletState {
 // moves up. The walls toward bought neighbouring areas are open, from the start and after each purchase.
 class ToiletPurchasedState : public ToiletState {
  public:
-  const InjectionTable& InjectionPoints() const override;
   void Initialize() override;
-  // Also lets go of every cabin, so no cabin calls a state that is gone.
-  void Dispose() override;
 
  private:
   void OnLvlChanged(int lvl);
@@ -30,8 +26,6 @@ class ToiletPurchasedState : public ToiletState {
   void OnToiletPaperDelivered(ItemController* item);
   void OnUnitLeftToiletCabine(ItemController* item);
   void CheckIfCustomerCanProceedToilet();
-
-  GameConfig* _config = nullptr;
 };
 
 }  // namespace Game::Level::Toilet::ToiletState

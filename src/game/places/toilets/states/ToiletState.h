@@ -1,31 +1,22 @@
 #pragma once
 
-#include "game/framework/State.h"
+#include "game/places/entity/PlaceState.h"
 
 namespace Game {
-class GameManager;
-class Timer;
 class ToiletController;
 }  // namespace Game
 
 namespace Game::Level::Toilet::ToiletState {
 
-// Base of a post-workout room's states: each reaches its room, the clock and the game manager.
-class ToiletState : public State {
+// Base of a post-workout room's states: each reaches its room, besides what every place's state has.
+class ToiletState : public PlaceState<ToiletController> {
  public:
   const InjectionTable& InjectionPoints() const override;
 
  protected:
-  // Shows or hides the room's price label.
-  void ShowHud(bool shown) const;
-  // Shows or hides the cabins and the furniture.
-  void ShowMeshes(bool shown) const;
-  // The stored player level of this gym.
-  int StoredLvl() const;
+  ToiletController& Place() const override;
 
   ToiletController* _toilet = nullptr;
-  Timer* _timer = nullptr;
-  GameManager* _gameManager = nullptr;
 };
 
 }  // namespace Game::Level::Toilet::ToiletState
