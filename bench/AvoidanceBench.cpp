@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/AvoidancePass.h"
+#include "engine/AvoidanceNeighbours.h"
 #include "engine/Engine.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshSurface.h"
@@ -61,8 +61,8 @@ class Crowd {
 
 void BM_Avoidance(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)));
-  engine::AvoidancePass<engine::NavMeshAgent> grid;
-  for (auto _ : state) grid.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
+  engine::AvoidanceNeighbours<engine::NavMeshAgent> neighbours;
+  for (auto _ : state) neighbours.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
 }
 BENCHMARK(BM_Avoidance)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -91,9 +91,9 @@ void BusyCrowd(benchmark::State& state, PassFn pass) {
 }
 
 void BM_AvoidanceBusy(benchmark::State& state) {
-  engine::AvoidancePass<engine::NavMeshAgent> grid;
-  BusyCrowd(state, [&grid](Crowd& crowd) {
-    grid.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
+  engine::AvoidanceNeighbours<engine::NavMeshAgent> neighbours;
+  BusyCrowd(state, [&neighbours](Crowd& crowd) {
+    neighbours.Pass(std::span<engine::NavMeshAgent* const>(crowd.agents), crowd.settings);
   });
 }
 BENCHMARK(BM_AvoidanceBusy)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -106,7 +106,8 @@ void BM_AvoidanceBusyReference(benchmark::State& state) {
 BENCHMARK(BM_AvoidanceBusyReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The pass alone, without the navmesh: agents that move freely, at the same density. What is left is the
-// cost of finding and summing the neighbours, which is where the grid and the all-pairs pass differ.
+// cost of finding and summing the neighbours, which is where the neighbour lists and the all-pairs pass
+// differ.
 struct FreeAgent {
   glm::vec3 at;
   glm::vec3 position() const { return at; }
@@ -136,8 +137,8 @@ class FreeCrowd {
 
 void BM_AvoidancePass(benchmark::State& state) {
   FreeCrowd crowd(static_cast<int>(state.range(0)));
-  engine::AvoidancePass<FreeAgent> grid;
-  for (auto _ : state) grid.Pass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+  engine::AvoidanceNeighbours<FreeAgent> neighbours;
+  for (auto _ : state) neighbours.Pass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
 }
 BENCHMARK(BM_AvoidancePass)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -147,5 +148,39 @@ void BM_AvoidancePassReference(benchmark::State& state) {
     engine::ReferenceAvoidancePass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
 }
 BENCHMARK(BM_AvoidancePassReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same crowd walking, as a gym's characters do between passes: each agent at a customer's 3 m/s its
+// own way, turning back every 100 frames so that the crowd stays where it is. Agents drift out of their
+// neighbour lists within a few frames, so the lists are made again every few frames.
+template <class PassFn>
+void WalkingCrowd(benchmark::State& state, PassFn pass) {
+  FreeCrowd crowd(static_cast<int>(state.range(0)));
+  std::vector<glm::vec3> walk;
+  for (size_t i = 0; i < crowd.agents.size(); ++i) {
+    const float angle = static_cast<float>(i) * 2.4f;
+    walk.push_back(3.0f * kFrameTime * glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
+  }
+  int64_t frame = 0;
+  for (auto _ : state) {
+    pass(crowd);
+    const float way = frame++ / 100 % 2 == 0 ? 1.0f : -1.0f;
+    for (size_t i = 0; i < walk.size(); ++i) crowd.agents[i]->at += way * walk[i];
+  }
+}
+
+void BM_AvoidanceWalking(benchmark::State& state) {
+  engine::AvoidanceNeighbours<FreeAgent> neighbours;
+  WalkingCrowd(state, [&neighbours](FreeCrowd& crowd) {
+    neighbours.Pass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+  });
+}
+BENCHMARK(BM_AvoidanceWalking)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AvoidanceWalkingReference(benchmark::State& state) {
+  WalkingCrowd(state, [](FreeCrowd& crowd) {
+    engine::ReferenceAvoidancePass(std::span<FreeAgent* const>(crowd.agents), crowd.settings);
+  });
+}
+BENCHMARK(BM_AvoidanceWalkingReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// What one crowd-avoidance pass needs to know. An agent type for the passes (AvoidancePass,
+// What one crowd-avoidance pass needs to know. An agent type for the passes (AvoidanceNeighbours,
 // ReferenceAvoidancePass) offers position(), isOnNavMesh() and Move(offset), as NavMeshAgent does.
 struct AvoidanceSettings {
   float sqrMaxAvoidanceDistance = 9.0f;

@@ -41,7 +41,7 @@ void KNavMeshAvoidance::Update() {
   settings.strength = strength;
   settings.distance = distance;
   settings.deltaTime = engine::Time::deltaTime();
-  _pass.Pass(std::span<engine::NavMeshAgent* const>(_agents), settings);
+  _neighbours.Pass(std::span<engine::NavMeshAgent* const>(_agents), settings);
 }
 
 }  // namespace Quarnel::Utils

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/AvoidancePass.h"
+#include "engine/AvoidanceNeighbours.h"
 #include "engine/Component.h"
 #include "engine/NavMeshAgent.h"
 
@@ -42,7 +42,7 @@ class KNavMeshAvoidance : public engine::Component {
  private:
   std::vector<engine::NavMeshAgent*> _agents;
   float _sqrMaxAvoidanceDistance = 9.0f;
-  engine::AvoidancePass<engine::NavMeshAgent> _pass;
+  engine::AvoidanceNeighbours<engine::NavMeshAgent> _neighbours;
 };
 
 }  // namespace Quarnel::Utils

@@ -7,7 +7,7 @@
 namespace engine {
 
 // The crowd-avoidance pass as written: every agent against every agent (itself included), in list order,
-// each agent already moved when the next one is summed. Quadratic; AvoidancePass gives the same result
+// each agent already moved when the next one is summed. Quadratic; AvoidanceNeighbours gives the same result
 // quickly, and this stays as the measure it is checked and timed against.
 template <class Agent>
 void ReferenceAvoidancePass(std::span<Agent* const> agents, const AvoidanceSettings& settings) {

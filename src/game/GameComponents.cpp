@@ -18,6 +18,7 @@
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/GameView.h"
 #include "game/flow/LevelView.h"
+#include "game/guide/GuideView.h"
 #include "game/places/areas/AreaView.h"
 #include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"
@@ -35,6 +36,7 @@
 #include "game/shell/KSystem.h"
 #include "game/shell/Loader.h"
 #include "game/shell/UpdateNotifyPopupView.h"
+#include "game/ui/BobbingView.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "game/ui/PointerUpTrigger.h"
@@ -94,6 +96,8 @@ void RegisterGameComponents() {
   UINotificationView::Register();
   LevelUpHudView::Register();
   ButtonAnimation::Register();
+  BobbingView::Register();
+  GuideView::Register();
   KSoundFX::Register();
   BackgroundMusic::Register();
   KSystem::Register();

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }),
             "templates/places/reception.json: node \"Reception/UpgradeVFX\" component ParticleEffect field "
             "\"maxParticles\": must be from 0 to 10000 (particles made as the effect wakes), not 2000000000 "
-            "(in the template used at scenes/gym3.json node \"Level/Reception\")"},
+            "(in the template used at scenes/gym2.json node \"Level/Reception\")"},
         Corruption{
             "effect streaming a billion particles a second",
             Edit("templates/rooms/cabin.json",

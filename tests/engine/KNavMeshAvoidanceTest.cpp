@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "engine/AvoidancePass.h"
+#include "engine/AvoidanceNeighbours.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/KNavMeshAvoidance.h"
 #include "engine/NavMeshWorld.h"
@@ -41,9 +43,9 @@ class AvoidanceRoomTest : public testing::Test {
   KNavMeshAvoidance* _avoidance = nullptr;
 };
 
-// Two crowds start from the same 200 random spots; the component pushes one on its grid, the all-pairs
+// Two crowds start from the same 200 random spots; the component pushes one by its lists, the all-pairs
 // pass pushes the other. Walls and the desk stop some moves short, so agents end where the mesh lets them.
-TEST_F(AvoidanceRoomTest, TheGridPassMovesACrowdExactlyAsTheAllPairsPass) {
+TEST_F(AvoidanceRoomTest, TheComponentMovesACrowdExactlyAsTheAllPairsPass) {
   std::mt19937 random(20261223);
   std::uniform_real_distribution<float> x(-7.5f, 7.5f), z(-3.5f, 3.5f);
   std::vector<NavMeshAgent*> reference;
@@ -52,22 +54,23 @@ TEST_F(AvoidanceRoomTest, TheGridPassMovesACrowdExactlyAsTheAllPairsPass) {
     reference.push_back(AddAgent(spot));
     _avoidance->AddAgent(AddAgent(spot));
   }
-  const std::vector<NavMeshAgent*>& grid = _avoidance->agents();
+  const std::vector<NavMeshAgent*>& listed = _avoidance->agents();
   std::vector<glm::vec3> start;
-  for (NavMeshAgent* agent : grid) start.push_back(agent->position());
+  for (NavMeshAgent* agent : listed) start.push_back(agent->position());
 
   AvoidanceSettings settings;
   settings.deltaTime = kDt;  // the component's defaults: distance 3, strength 1, speed 1
   for (int frame = 0; frame < 600; ++frame) {
     _world.engine.Frame(kDt);
     ReferenceAvoidancePass(std::span<NavMeshAgent* const>(reference), settings);
-    for (size_t i = 0; i < grid.size(); ++i) {
-      ASSERT_EQ(grid[i]->position(), reference[i]->position()) << "agent " << i << " at frame " << frame;
+    for (size_t i = 0; i < listed.size(); ++i) {
+      ASSERT_EQ(listed[i]->position(), reference[i]->position()) << "agent " << i << " at frame " << frame;
     }
   }
   float moved = 0.0f;
-  for (size_t i = 0; i < grid.size(); ++i) moved += glm::length(grid[i]->position() - start[i]);
-  EXPECT_GT(moved / static_cast<float>(grid.size()), 1.0f);
+  for (size_t i = 0; i < listed.size(); ++i) moved += glm::length(listed[i]->position() - start[i]);
+  EXPECT_GT(moved / static_cast<float>(listed.size()), 1.0f);
+  EXPECT_EQ(_world.engine.caughtExceptions(), 0);
 }
 
 TEST_F(AvoidanceRoomTest, NeighboursPushApartAlongTheFloorAndLoneOrOffMeshAgentsStay) {
@@ -108,29 +111,33 @@ struct PointAgent {
   void Move(const glm::vec3& offset) { at += offset * gain; }
 };
 
-// Crowds that try the grid's corners: agents listed twice, agents that jump farther than a frame's push,
-// agents off the mesh, a pile on one spot; on their own since they widen every cell, a straggler far away
-// and an agent at a non-finite spot; a lattice whose neighbours stand exactly at the avoidance distance
-// (a push of weight zero, and rows that cross cell edges together); and crowds small enough to go without
-// the grid.
-TEST(AvoidancePassTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
+// Crowds that try the lists' corners: agents listed twice, agents that jump farther than the lists allow
+// in the middle of a pass, agents off the mesh, a pile on one spot; on their own since they widen every
+// cell, a straggler far away and an agent at a non-finite spot; a lattice whose neighbours stand exactly at
+// the avoidance distance (a push of weight zero); a crowd that walks between passes, as characters do, so
+// the lists are made again now and then; one without jumpers, whose lists would last, but whose avoidance
+// distance and agent list change; and a pile too dense to list, summed as the all-pairs pass sums it.
+TEST(AvoidanceNeighboursTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
   struct Crowd {
     const char* name;
     int scattered;  // random spots; the pile, the jumpers and the agents off the mesh come on top
     int latticeSide;
+    int pile;
     bool stragglers;
-    bool small;  // few enough to be summed without the grid
+    bool walking;
+    bool jumpers;
+    bool changing;  // the avoidance distance doubles at frame 40; ten listings go and come back
   };
   const Crowd crowds[] = {
-      {"in one place", 300, 0, false, false},         {"with stragglers", 300, 0, true, false},
-      {"on a lattice", 0, 17, false, false},          {"small, in one place", 100, 0, false, true},
-      {"small, with stragglers", 100, 0, true, true}, {"small, on a lattice", 0, 7, false, true},
+      {"scattered", 200, 0, 6, false, false, true, false},
+      {"with stragglers", 200, 0, 6, true, false, true, false},
+      {"on a lattice", 0, 13, 6, false, false, true, false},
+      {"walking", 150, 0, 6, false, true, true, false},
+      {"small, walking", 30, 0, 6, true, true, true, false},
+      {"changing", 150, 0, 6, false, false, false, true},
+      {"in a pile", 20, 0, 120, false, false, true, false},
   };
-  AvoidanceSettings settings;
-  settings.sqrMaxAvoidanceDistance = 2.5f * 2.5f;
-  settings.strength = 0.7f;
-  settings.distance = 1.5f;
-  settings.deltaTime = 0.05f;
+
   auto build = [](const Crowd& crowd) {
     std::vector<PointAgent> agents;
     std::mt19937 random(7);
@@ -140,8 +147,9 @@ TEST(AvoidancePassTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
     for (int i = 0; i < crowd.latticeSide * crowd.latticeSide; ++i)
       agents.push_back({{2.5f * static_cast<float>(i % crowd.latticeSide), 0,
                          2.5f * static_cast<float>(i / crowd.latticeSide)}});
-    for (int i = 0; i < 6; ++i) agents.push_back({{1, 0, 1}});
-    for (size_t i = 3; i < agents.size(); i += 10) agents[i].gain = 20.0f;
+    for (int i = 0; i < crowd.pile; ++i)
+      agents.push_back({{1, 0, 1.0f + 0.001f * static_cast<float>(i % 3)}});
+    for (size_t i = 3; crowd.jumpers && i < agents.size(); i += 10) agents[i].gain = 20.0f;
     agents[11].onMesh = agents[12].onMesh = false;
     if (crowd.stragglers) {
       agents.push_back({{5000, 0, -3000}});
@@ -158,46 +166,73 @@ TEST(AvoidancePassTest, AwkwardCrowdsGiveTheAllPairsResultToo) {
   };
   for (const Crowd& crowd : crowds) {
     SCOPED_TRACE(crowd.name);
-    std::vector<PointAgent> gridAgents = build(crowd), referenceAgents = build(crowd);
-    const std::vector<PointAgent*> gridList = list(gridAgents), referenceList = list(referenceAgents);
-    ASSERT_EQ(gridList.size() <= AvoidancePass<PointAgent>::kSmallCrowd, crowd.small);
-    AvoidancePass<PointAgent> pass;
-    for (int frame = 0; frame < 200; ++frame) {
-      pass.Pass(std::span<PointAgent* const>(gridList), settings);
+    AvoidanceSettings settings;
+    settings.sqrMaxAvoidanceDistance = 2.5f * 2.5f;
+    settings.strength = 0.7f;
+    settings.distance = 1.5f;
+    settings.deltaTime = 0.05f;
+    std::vector<PointAgent> listAgents = build(crowd), referenceAgents = build(crowd);
+    std::vector<PointAgent*> listed = list(listAgents), referenceList = list(referenceAgents);
+    AvoidanceNeighbours<PointAgent> neighbours;
+    for (int frame = 0; frame < 120; ++frame) {
+      if (crowd.changing && frame == 40) settings.sqrMaxAvoidanceDistance *= 4.0f;
+      if (crowd.changing && frame % 30 == 29) {
+        for (std::vector<PointAgent*>* pointers : {&listed, &referenceList}) {
+          if (pointers->size() > referenceAgents.size() + 2)
+            pointers->resize(pointers->size() - 10);
+          else
+            pointers->insert(pointers->end(), pointers->begin(), pointers->begin() + 10);
+        }
+      }
+      neighbours.Pass(std::span<PointAgent* const>(listed), settings);
       ReferenceAvoidancePass(std::span<PointAgent* const>(referenceList), settings);
-      for (size_t i = 0; i < gridAgents.size(); ++i) {
+      for (size_t i = 0; i < listAgents.size(); ++i) {
         if (std::isnan(referenceAgents[i].at.x)) continue;
-        ASSERT_EQ(gridAgents[i].at, referenceAgents[i].at) << "agent " << i << " at frame " << frame;
+        ASSERT_EQ(listAgents[i].at, referenceAgents[i].at) << "agent " << i << " at frame " << frame;
+      }
+      if (crowd.walking) {
+        // Each walks its own way at a run, a third of the avoidance distance in a few frames.
+        for (size_t i = 0; i < listAgents.size(); ++i) {
+          const float angle = static_cast<float>(i) * 2.4f;
+          const glm::vec3 walk = 0.15f * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+          listAgents[i].at += walk;
+          referenceAgents[i].at += walk;
+        }
       }
     }
-    EXPECT_GT(glm::length(gridAgents[3].at - build(crowd)[3].at), 1.0f);
+    EXPECT_GT(glm::length(listAgents[3].at - build(crowd)[3].at), crowd.jumpers ? 1.0f : 0.1f);
   }
 }
 
-// The filter that lets candidates through four at a time, against the one without vector registers:
-// the same lanes, NaN lanes never, a distance exactly at the bound always.
-TEST(AvoidancePassTest, TheFourLaneFilterPassesTheSameLanesEverywhere) {
+// The sums that measure four neighbours at a time, against AddAvoidancePush neighbour by neighbour: the
+// same sum to the last bit over runs of groups of four, with NaN lanes, neighbours exactly at the avoidance
+// distance (a term of weight zero, -0 where the offset is negative) and some too far to push; and the
+// near test against the one without vector registers.
+TEST(AvoidanceNeighboursTest, TheFourLaneSumsMatchTheScalarPushEverywhere) {
   std::mt19937 random(3);
   std::uniform_real_distribution<float> spot(-4.0f, 4.0f);
   const glm::vec3 p(0.5f, 0.25f, -1.0f);
-  const float bound = 9.0f;
-  for (int round = 0; round < 2000; ++round) {
-    float x[4], z[4];
-    for (int k = 0; k < 4; ++k) {
-      x[k] = spot(random);
-      z[k] = spot(random);
+  AvoidanceSettings settings;
+  settings.strength = 0.7f;
+  const auto bits = [](const glm::vec3& v) {
+    return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                   std::bit_cast<uint32_t>(v.z)};
+  };
+  for (int round = 0; round < 500; ++round) {
+    std::vector<glm::vec3> at(4 * (1 + round % 5) + 1);  // whole fours and the four bytes read after them
+    for (glm::vec3& q : at) q = {spot(random), spot(random) * 0.2f, spot(random)};
+    if (round % 7 == 0) at[round % 4].z = NAN;
+    if (round % 3 == 0) at[1] = p + glm::vec3(3.0f, 0.0f, 0.0f);  // at the distance, a negative offset
+    if (round % 5 == 0) at[2] = p + glm::vec3(0.0f, 0.0f, 3.0f);
+    PushSum fast(p, settings);
+    glm::vec3 scalar(0.0f);
+    for (size_t k = 0; k + 1 < at.size(); k += 4) {
+      fast.Add(FourPositions{{&at[k], &at[k + 1], &at[k + 2], &at[k + 3]}});
+      for (size_t lane = k; lane < k + 4; ++lane) AddAvoidancePush(p, at[lane], settings, scalar);
     }
-    const bool nan = round % 7 == 0, atBound = !nan && round % 5 == 0;
-    if (nan) z[round % 4] = NAN;
-    if (atBound) x[1] = p.x + 3.0f, z[1] = p.z;  // exactly at the bound
-    const uint32_t portable = NearLanesPortable(x, z, p, bound);
-    ASSERT_EQ(NearLanes(p, bound)(x, z), portable) << "round " << round;
-    if (nan) {
-      EXPECT_EQ(portable & (1u << (round % 4)), 0u);
-    }
-    if (atBound) {
-      EXPECT_NE(portable & 2u, 0u);
-    }
+    ASSERT_EQ(bits(fast.sum()), bits(scalar)) << "round " << round;
+    const FourPositions four{{&at[0], &at[1], &at[2], &at[3]}};
+    ASSERT_EQ(NearLanes(p, 6.0f)(four), NearLanesPortable(four, p, 6.0f)) << "round " << round;
   }
 }
 

@@ -42,6 +42,10 @@ class GameManager;
 //                            ItemType name, where it stands, its reach and the work its countdown still
 //                            needs
 //    "pendingProgress":0,    progress earned but not yet counted
+//    "guide":{"step":"desk","target":[x,y,z]} or null,
+//                            the first-steps guide's step shown now ("desk", "room", "cash", "purchase",
+//                            "upgrade", "postWorkoutRoom", "towel") and where its arrow points; null while
+//                            it shows nothing and once it is done for good
 //    "screens":[{"screen":"HotelsHud","buttons":[{"name":"Hotel3","position":[x,y]}, ...]}]}
 //                            the screens shown now that wait for a press, with the buttons that take one
 //                            and their centres in input canvas units (ScreenDumpEntry): each shown
@@ -51,11 +55,12 @@ class GameManager;
 // "hotel", "cash", "level", "progress" and "carried" come from the game model, "items" from its registry. The
 // rest come from the IStateDumpSource objects registered with the game manager, in registration order:
 // "player" stays null, and the lists ("labels" too) stay empty, until a source fills them;
-// "pendingProgress" appears once the progress module adds it. "price" is what is still to pay (the purchase
-// while not bought, the next upgrade after, 0 once maxed); "spot" is the buy/upgrade spot. Positions are
-// world coordinates rounded to 1/10000. Members are only ever added, never renamed. A post-workout room (type
-// "Room") adds "cabins":[{"id","kind":"WC"|"Shower"|"Dress","position":[x,y,z],
-// "free","waitsForTowel","visits","visitsMax"}, ...] in cabin order and "queue" (customers waiting in it).
+// "pendingProgress" and "guide" appear once the progress module and the guide add them. "price" is what is
+// still to pay (the purchase while not bought, the next upgrade after, 0 once maxed); "spot" is the
+// buy/upgrade spot. Positions are world coordinates rounded to 1/10000. Members are only ever added, never
+// renamed. A post-workout room (type "Room") adds "cabins":[{"id","kind":"WC"|"Shower"|"Dress",
+// "position":[x,y,z],"free","waitsForTowel","visits","visitsMax"}, ...] in cabin order and "queue"
+// (customers waiting in it).
 // A cleaner adds a place ("type":"Cleaner", with its walking "speed"; "locked" while its area is not
 // bought) and a character ("kind":"cleaner", with the place's "id" and whether it is "hired").
 // Before a gym is being played (no game manager yet) the dump holds "frame" and the empty members only.

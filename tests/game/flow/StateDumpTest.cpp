@@ -29,7 +29,8 @@ class CleanerAndPlaceEntries : public Game::IStateDumpSource {
 };
 
 // The model's members, then each registered source's entries in registration order (the player first,
-// at gym 2's spawn point); a source that leaves takes its entries with it. The gym has no places of its own.
+// at gym 2's spawn point); a source that leaves takes its entries with it. The gym has no places of its own,
+// so the first-steps guide has nothing to point at.
 TEST(StateDump, HoldsTheModelAndWhatEachRegisteredSourceAdds) {
   testing_support::GameHarness::Options options;
   options.scenes =
@@ -51,7 +52,7 @@ TEST(StateDump, HoldsTheModelAndWhatEachRegisteredSourceAdds) {
             R"("characters":[{"kind":"cleaner","position":[0.1235,0.0,3.0],)"
             R"("state":"Game.Level.Cleaner.CleanerState.CleanerIdleState","animation":"Idle"}],)"
             R"("places":[{"id":"Hotel2Area2","spot":[4.0,0.0,1.0]}],"labels":[],"carried":[2,2],"items":[],)"
-            R"("pendingProgress":0})"
+            R"("pendingProgress":0,"guide":null})"
             "\n");
 
   gameManager->RemoveStateDumpSource(&others);
@@ -59,7 +60,8 @@ TEST(StateDump, HoldsTheModelAndWhatEachRegisteredSourceAdds) {
             R"({"frame":2,"hotel":2,"cash":40,"level":1,"progress":0,)"
             R"("player":{"position":[0.0,0.0,-4.0],"state":"Game.Level.Player.PlayerState.PlayerIdleState",)"
             R"("cameraYaw":0.0},)"
-            R"("characters":[],"places":[],"labels":[],"carried":[2,2],"items":[],"pendingProgress":0})"
+            R"("characters":[],"places":[],"labels":[],"carried":[2,2],"items":[],"pendingProgress":0,)"
+            R"("guide":null})"
             "\n");
 }
 

@@ -12,6 +12,7 @@
 #include "game/characters/player/PlayerView.h"
 #include "game/characters/player/states/PlayerIdleState.h"
 #include "game/economy/cash/CashModule.h"
+#include "game/economy/cash/FeeNoteModule.h"
 #include "game/economy/inventory/InventoryModule.h"
 #include "game/economy/inventory/InventoryModuleView.h"
 #include "game/economy/progress/UINotificationModule.h"
@@ -25,6 +26,8 @@
 #include "game/framework/Context.h"
 #include "game/framework/Inject.h"
 #include "game/framework/Injector.h"
+#include "game/guide/GuideModule.h"
+#include "game/places/items/WorkSpotRingModule.h"
 #include "game/places/reception/ReceptionModule.h"
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/ui/HudManager.h"
@@ -87,6 +90,11 @@ void GamePlayState::CreateLevelModules() {
   AddModule<Level::Inventory::InventoryModule, Level::Inventory::InventoryModuleView>(*_gameView);
   AddModule<UISpritesModule, UISpritesModuleView>(*_gameView);
   AddModule<UINotificationModule, UINotificationModuleView>(*_gameView);
+  // What only shows the game: the fee notes, the rings at work spots and the first-steps guide, which
+  // reads what every module before it built.
+  AddModule<FeeNoteModule, FeeNoteModuleView>(*_gameView);
+  AddModule<WorkSpotRingModule, WorkSpotRingModuleView>(*_gameView);
+  AddModule<GuideModule, GuideView>(*_gameView);
 }
 
 void GamePlayState::ThrowMissingView(const engine::Component& component, const std::string& viewType) {

@@ -2,12 +2,14 @@
 
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/FillBarView.h"
+#include "game/places/items/FloorRingView.h"
 #include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemFillBarView.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/items/ItemUpgradeView.h"
 #include "game/places/items/ItemUtilityView.h"
 #include "game/places/items/ItemView.h"
+#include "game/places/items/WorkSpotRingModuleView.h"
 
 namespace Game {
 
@@ -21,6 +23,8 @@ void RegisterItemComponents() {
   ItemReusableView::Register();
   ItemAimView::Register();
   ItemUtilityView::Register();
+  FloorRingView::Register();
+  WorkSpotRingModuleView::Register();
 }
 
 }  // namespace Game
