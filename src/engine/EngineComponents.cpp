@@ -6,6 +6,7 @@
 #include "engine/CharacterCollider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/KNavMeshAvoidance.h"
+#include "engine/MaterialTheme.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/NavMeshObstacle.h"
@@ -19,6 +20,7 @@ namespace engine {
 
 void RegisterEngineComponents() {
   MeshRenderer::Register(ComponentRegistry::Instance());
+  MaterialTheme::Register(ComponentRegistry::Instance());
   Camera::Register(ComponentRegistry::Instance());
   BlobShadow::Register(ComponentRegistry::Instance());
   AudioSource::Register(ComponentRegistry::Instance());

@@ -16,7 +16,8 @@ void MeshRenderer::Register(ComponentRegistry& registry) {
       .Field("color", &MeshRenderer::color)
       .Field("size", &MeshRenderer::size)
       .Field("offset", &MeshRenderer::offset)
-      .Field("visible", &MeshRenderer::visible);
+      .Field("visible", &MeshRenderer::visible)
+      .Field("material", &MeshRenderer::material);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -26,6 +28,8 @@ class MeshRenderer : public Component {
   // Centre of the primitive relative to the node.
   glm::vec3 offset{0.0f};
   bool visible = true;
+  // The paint it is drawn in, by name ("WallLvl1"), for a MaterialTheme to recolour; empty for none.
+  std::string material;
 };
 
 }  // namespace engine

@@ -37,6 +37,8 @@ void ParticleEffect::Register(ComponentRegistry& registry) {
       .Field("gravity", &ParticleEffect::gravity)
       .Field("color", &ParticleEffect::color)
       .Field("endColor", &ParticleEffect::endColor)
+      .Field("palette", &ParticleEffect::palette)
+      .Field("evenSpread", &ParticleEffect::evenSpread)
       .Field("size", &ParticleEffect::size)
       .Field("endSize", &ParticleEffect::endSize)
       .Field("maxParticles", &ParticleEffect::maxParticles, FieldLimit::Within(0, kMaxParticles, kWhyMax))
@@ -54,6 +56,7 @@ void ParticleEffect::Play() {
   WakeUpdate();
   _emitTime = 0.0f;
   _streamed = 0;
+  _emitted = 0;
   Emit(burstCount);
 }
 
@@ -66,6 +69,36 @@ void ParticleEffect::Stop(bool clear) {
 
 float ParticleEffect::LifeFraction(const Particle& particle) const {
   return lifetime > 0.0f ? std::clamp(particle.age / lifetime, 0.0f, 1.0f) : 1.0f;
+}
+
+glm::vec4 ParticleEffect::ColorOf(const Particle& particle) const {
+  const glm::vec4 end = palette.empty() ? endColor : glm::vec4(glm::vec3(particle.startColor), endColor.a);
+  return glm::mix(particle.startColor, end, LifeFraction(particle));
+}
+
+ParticleEffect::Draw ParticleEffect::RandomDraw() {
+  // In this order, as the effects have always drawn them.
+  Draw draw;
+  draw.azimuth = Random::Range(0.0f, glm::two_pi<float>());
+  draw.polar = Random::Value();
+  draw.offset = Random::Value();
+  draw.pace = Random::Value();
+  return draw;
+}
+
+// The golden angle round the cone, and fractional parts of multiples of irrationals for the rest: an
+// evenly filled pattern that never repeats and needs no generator.
+ParticleEffect::Draw ParticleEffect::EvenDraw(int index) {
+  const auto fraction = [index](double step) {
+    const double value = (static_cast<double>(index) + 0.5) * step;
+    return static_cast<float>(value - std::floor(value));
+  };
+  Draw draw;
+  draw.azimuth = glm::two_pi<float>() * fraction(0.3819660112501051);
+  draw.polar = fraction(0.6180339887498949);
+  draw.offset = fraction(0.5698402909980532);
+  draw.pace = fraction(0.7548776662466927);
+  return draw;
 }
 
 ParticleEffect::Particle* ParticleEffect::FreeSlot() {
@@ -85,12 +118,15 @@ void ParticleEffect::Emit(int count) {
     Particle* particle = FreeSlot();
     if (!particle) return;
     // A direction in the cone around up, and a birth point in a disc across it.
-    const float azimuth = Random::Range(0.0f, glm::two_pi<float>());
-    const float polar = spreadRadians * std::sqrt(Random::Value());
+    const Draw draw = evenSpread ? EvenDraw(_emitted) : RandomDraw();
+    const float azimuth = draw.azimuth;
+    const float polar = spreadRadians * std::sqrt(draw.polar);
     const glm::vec3 local(std::sin(polar) * std::cos(azimuth), std::cos(polar),
                           std::sin(polar) * std::sin(azimuth));
-    const float offset = radius * std::sqrt(Random::Value());
-    const float pace = speed * (1.0f - std::clamp(speedVariation, 0.0f, 1.0f) * Random::Value());
+    const float offset = radius * std::sqrt(draw.offset);
+    const float pace = speed * (1.0f - std::clamp(speedVariation, 0.0f, 1.0f) * draw.pace);
+    particle->startColor = palette.empty() ? color : palette[static_cast<size_t>(_emitted) % palette.size()];
+    ++_emitted;
     particle->position =
         origin + rotation * glm::vec3(std::cos(azimuth) * offset, 0.0f, std::sin(azimuth) * offset);
     particle->velocity = rotation * local * pace;

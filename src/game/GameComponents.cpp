@@ -24,12 +24,14 @@
 #include "game/places/elevator/ElevatorView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
+#include "game/places/entity/PurchaseCelebration.h"
 #include "game/places/items/ItemComponents.h"
 #include "game/places/reception/ReceptionModuleView.h"
 #include "game/places/rooms/RoomView.h"
 #include "game/places/toilets/ToiletView.h"
 #include "game/places/utility/UtilityView.h"
 #include "game/shell/App.h"
+#include "game/shell/BackgroundMusic.h"
 #include "game/shell/KSoundFX.h"
 #include "game/shell/KSystem.h"
 #include "game/shell/Loader.h"
@@ -48,6 +50,7 @@
 #include "game/ui/huds/NotEnoughCashHudView.h"
 #include "game/ui/huds/RoomSlotView.h"
 #include "game/ui/huds/RoomUpgradeHudView.h"
+#include "game/ui/huds/SettingSwitchView.h"
 #include "game/ui/huds/SettingsHudView.h"
 #include "game/ui/huds/SplashScreenHudView.h"
 
@@ -72,10 +75,12 @@ void RegisterGameComponents() {
   HotelSlotView::Register();
   DeveloperHudView::Register();
   SettingsHudView::Register();
+  SettingSwitchView::Register();
   NotEnoughCashHudView::Register();
   PointerUpTrigger::Register();
   EntityHudView::Register();
   HotelWallView::Register();
+  PurchaseCelebration::Register();
   AreaView::Register();
   ElevatorView::Register();
   CleanerView::Register();
@@ -94,6 +99,7 @@ void RegisterGameComponents() {
   BobbingView::Register();
   GuideView::Register();
   KSoundFX::Register();
+  BackgroundMusic::Register();
   KSystem::Register();
   RegisterAnimationType();
   Level::Unit::UnitView::Register();

@@ -41,7 +41,7 @@ void EffectGeometry::AddParticles(const engine::ParticleEffect& effect, const Gp
     if (!particle.alive) continue;
     const float life = effect.LifeFraction(particle);
     const float size = glm::mix(effect.size, effect.endSize, life);
-    const glm::vec4 color = glm::mix(effect.color, effect.endColor, life);
+    const glm::vec4 color = effect.ColorOf(particle);
     if (size <= 0.0f || color.a <= 0.0f) continue;
     AddQuad(particle.position, diagonalA * size, diagonalB * size, -_forward, color, quad, list);
   }

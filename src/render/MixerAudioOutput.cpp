@@ -16,7 +16,7 @@
 #include "engine/EngineLog.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
-#include "render/SfxSynth.h"
+#include "render/SynthSounds.h"
 
 namespace render {
 
@@ -85,8 +85,8 @@ std::future<void> MixerAudioOutput::CloseOnWorker(std::unique_ptr<MixerAudioOutp
 
 std::vector<MixerAudioOutput::MadeEffect> MixerAudioOutput::MakeEffects(int rate, int outputChannels) {
   std::vector<MadeEffect> made;
-  for (const std::string_view name : SfxSynth::kNames) {
-    const std::vector<float> mono = SfxSynth::Make(name, rate);
+  for (const std::string_view name : SynthSounds::Names()) {
+    const std::vector<float> mono = SynthSounds::Make(name, rate);
     MadeEffect effect{std::string(name), {}};
     effect.pcm.reserve(mono.size() * static_cast<size_t>(outputChannels));
     for (const float s : mono)
@@ -111,7 +111,7 @@ void MixerAudioOutput::TakeMadeEffects(bool wait) {
 
 float MixerAudioOutput::LengthOf(const std::string& clipName) const {
   // A made effect's length is known before it is made.
-  if (const size_t frames = SfxSynth::SampleCount(clipName, _rate); frames > 0)
+  if (const size_t frames = SynthSounds::SampleCount(clipName, _rate); frames > 0)
     return static_cast<float>(static_cast<double>(frames) / _rate);
   auto it = _sounds.find(clipName);
   if (it == _sounds.end() || !it->second.chunk) return 0.0f;

@@ -18,9 +18,9 @@ namespace render {
 
 // Real sound through SDL2_mixer. Each AudioSource gets a mixer channel of its own (a new play cuts off the
 // old one, as the engine's sources expect); one-shots get spare channels so they play over it. The
-// eight game effects are made by SfxSynth when the output opens; other clips are read from their content
-// files the first time they play. SDL_mixer cannot change pitch, so a source's pitch is heard through a
-// resampled copy of the chunk, made once per clip and pitch (PitchedChunkCache).
+// game's effects and music are made by SynthSounds when the output opens; other clips are read from their
+// content files the first time they play. SDL_mixer cannot change pitch, so a source's pitch is heard through
+// a resampled copy of the chunk, made once per clip and pitch (PitchedChunkCache).
 class MixerAudioOutput : public engine::AudioOutput {
  public:
   // Opens the audio device; nullptr (with the reason) when there is none.

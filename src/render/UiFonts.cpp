@@ -4,17 +4,17 @@
 #include <string>
 
 #include "engine/EngineLog.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace render {
 
 namespace {
 
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 // Glyphs are rasterised once at this size and scaled for every label size.
 constexpr float kFontAtlasSize = 64.0f;
 
 ImFont* LoadFont(ImFontAtlas& atlas, const char* file) {
-  const std::string path = std::string(kFontDir) + file;
+  const std::string path = std::string(engine::ui::FontMetrics::kFontDir) + file;
   if (!std::filesystem::exists(path)) {
     engine::EngineLog::Warning(std::string("ui: font ") + path + " is missing; labels use the built-in font");
     return nullptr;
@@ -29,8 +29,8 @@ ImFont* LoadFont(ImFontAtlas& atlas, const char* file) {
 
 std::unique_ptr<UiFonts> UiFonts::Load() {
   auto fonts = std::make_unique<UiFonts>();
-  fonts->regular = LoadFont(fonts->atlas, "DejaVuSans.ttf");
-  fonts->bold = LoadFont(fonts->atlas, "DejaVuSans-Bold.ttf");
+  fonts->regular = LoadFont(fonts->atlas, engine::ui::FontMetrics::kRegularFile);
+  fonts->bold = LoadFont(fonts->atlas, engine::ui::FontMetrics::kBoldFile);
   if (!fonts->regular) fonts->regular = fonts->atlas.AddFontDefault();
   // Rasterises now, on the calling thread; one byte a texel is all the glyphs need.
   unsigned char* pixels = nullptr;

@@ -153,7 +153,8 @@ void UiRenderer::DrawGraphic(ImDrawList& list, const PlacedGraphic& placed) {
     if (!canvas) return;
     const float pixelsPerUnit = canvas->CanvasToScreen().scale.y;
     _text->Draw(list, *text, placed.min, placed.max,
-                text->fontSize * pixelsPerUnit * ScaleUnder(*canvas, placed.graphic->node()), placed.color);
+                text->FittedFontSize() * pixelsPerUnit * ScaleUnder(*canvas, placed.graphic->node()),
+                placed.color);
   }
 }
 

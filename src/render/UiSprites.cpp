@@ -76,21 +76,70 @@ void GymIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, int number,
   }
 }
 
-// A room look's icon: the room seen from the front, its floor in the look's colour under a back wall, with
-// a bench on the floor. The colours follow the looks' floors in the room template.
-void RoomLookIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 floor, ImU32 tint) {
+// A room look's icon: the room's floor seen from above as the room template draws each look, with a
+// machine standing on its mat. Look A is steel: cool tiles with light joints and a dark blue rubber mat.
+// Look B is timber: warm planks and a red rug with a gold border. The machine is the same grey in both,
+// as every machine type has colours of its own.
+struct RoomLook {
+  ImU32 floor;
+  ImU32 lines;
+  ImU32 mat;
+  ImU32 border;  // the rug's border; the mat's own colour when it has none
+};
+
+void RoomLookIcon(ImDrawList& list, const ImVec2& min, const ImVec2& max, const RoomLook& look, ImU32 tint) {
   const float w = max.x - min.x;
   const float h = max.y - min.y;
-  const float round = std::min(w, h) * 0.18f;
-  list.AddRectFilled(min, max, Tinted(floor, tint), round);
-  list.AddRectFilled(min, ImVec2(max.x, min.y + h * 0.38f), Tinted(IM_COL32(236, 232, 224, 255), tint), round,
-                     ImDrawFlags_RoundCornersTop);
-  const ImU32 metal = Tinted(IM_COL32(70, 74, 84, 255), tint);
-  list.AddRectFilled(ImVec2(min.x + w * 0.22f, min.y + h * 0.56f),
-                     ImVec2(max.x - w * 0.22f, min.y + h * 0.66f), metal, h * 0.03f);
-  for (const float x : {0.3f, 0.64f})
-    list.AddRectFilled(ImVec2(min.x + w * x, min.y + h * 0.66f),
-                       ImVec2(min.x + w * (x + 0.06f), min.y + h * 0.8f), metal);
+  const float round = std::min(w, h) * 0.14f;
+  list.AddRectFilled(min, max, Tinted(look.floor, tint), round);
+  for (const float x : {0.2f, 0.8f})
+    list.AddRectFilled(ImVec2(min.x + w * (x - 0.012f), min.y + h * 0.04f),
+                       ImVec2(min.x + w * (x + 0.012f), max.y - h * 0.04f), Tinted(look.lines, tint));
+  const ImVec2 matMin(min.x + w * 0.28f, min.y + h * 0.14f);
+  const ImVec2 matMax(max.x - w * 0.28f, max.y - h * 0.1f);
+  // The mat, its border line and its middle, as the template layers them.
+  const ImU32 layers[] = {look.mat, look.border, look.mat};
+  for (int i = 0; i < 3; ++i) {
+    const float inset = w * 0.025f * static_cast<float>(i);
+    list.AddRectFilled(ImVec2(matMin.x + inset, matMin.y + inset), ImVec2(matMax.x - inset, matMax.y - inset),
+                       Tinted(layers[i], tint), w * 0.02f);
+  }
+  // A bench from above: the seat along the mat, the bar across its head.
+  const ImU32 metal = Tinted(IM_COL32(64, 68, 78, 255), tint);
+  const float cx = (min.x + max.x) * 0.5f;
+  list.AddRectFilled(ImVec2(cx - w * 0.07f, min.y + h * 0.34f), ImVec2(cx + w * 0.07f, min.y + h * 0.78f),
+                     metal, w * 0.03f);
+  list.AddRectFilled(ImVec2(min.x + w * 0.2f, min.y + h * 0.27f), ImVec2(max.x - w * 0.2f, min.y + h * 0.31f),
+                     metal);
+  for (const float x : {0.2f, 0.8f})
+    list.AddRectFilled(ImVec2(min.x + w * (x - 0.03f), min.y + h * 0.22f),
+                       ImVec2(min.x + w * (x + 0.03f), min.y + h * 0.36f), metal, w * 0.01f);
+}
+
+constexpr RoomLook kSteel{IM_COL32(148, 168, 196, 255), IM_COL32(194, 209, 230, 255),
+                          IM_COL32(41, 77, 140, 255), IM_COL32(41, 77, 140, 255)};
+constexpr RoomLook kTimber{IM_COL32(204, 148, 97, 255), IM_COL32(153, 105, 66, 255),
+                           IM_COL32(184, 43, 51, 255), IM_COL32(242, 199, 89, 255)};
+
+// The settings cog: a wheel with eight square teeth and a hole through its middle, in the tint.
+void Gear(ImDrawList& list, const ImVec2& min, const ImVec2& max, ImU32 tint) {
+  const ImVec2 c = Centre(min, max);
+  const float r = Radius(min, max);
+  const float body = r * 0.7f;
+  constexpr int kTeeth = 8;
+  for (int i = 0; i < kTeeth; ++i) {
+    const float angle = static_cast<float>(i) * 2.0f * kPi / kTeeth;
+    const ImVec2 out(std::cos(angle), std::sin(angle));
+    const ImVec2 side(-out.y, out.x);
+    const float half = r * 0.17f;
+    const auto at = [&](float along, float across) {
+      return ImVec2(c.x + out.x * along + side.x * across, c.y + out.y * along + side.y * across);
+    };
+    list.AddQuadFilled(at(body * 0.8f, -half), at(r, -half * 0.8f), at(r, half * 0.8f), at(body * 0.8f, half),
+                       tint);
+  }
+  list.AddCircleFilled(c, body, tint, 32);
+  list.AddCircleFilled(c, r * 0.3f, Tinted(IM_COL32(40, 46, 62, 255), tint), 24);
 }
 
 }  // namespace
@@ -131,9 +180,11 @@ bool UiSprites::Draw(ImDrawList& list, std::string_view name, int /*index*/, con
   } else if (name == "Lock" || name == "Padlock") {
     Padlock(list, min, max, tint);
   } else if (name == "RoomLookA") {
-    RoomLookIcon(list, min, max, IM_COL32(158, 168, 184, 255), tint);
+    RoomLookIcon(list, min, max, kSteel, tint);
   } else if (name == "RoomLookB") {
-    RoomLookIcon(list, min, max, IM_COL32(184, 153, 128, 255), tint);
+    RoomLookIcon(list, min, max, kTimber, tint);
+  } else if (name == "Gear") {
+    Gear(list, min, max, tint);
   } else if (name == "Circle" || name == "Knob") {
     list.AddCircleFilled(Centre(min, max), Radius(min, max), tint, 48);
   } else if (name == "RoundedRect" || name == "Panel" || name == "Button") {

@@ -8,8 +8,8 @@ namespace render {
 
 // The UI's sprites, drawn from shapes so the game ships no images: the cash icon of prices and rewards,
 // the gyms' icons (HotelIcon1, HotelIcon2, ...), a star, a padlock, the rooms' two looks (RoomLookA,
-// RoomLookB), a circle and a rounded panel, and the price labels' pictograms (UiPictograms). Each fills
-// the given box, tinted.
+// RoomLookB), the settings cog (Gear), a circle and a rounded panel, and the price labels' pictograms
+// (UiPictograms). Each fills the given box, tinted.
 class UiSprites {
  public:
   // False (and nothing drawn) for a sprite this backend does not know.

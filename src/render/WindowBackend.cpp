@@ -19,7 +19,7 @@
 #include "render/PngWriter.h"
 #include "render/RenderHook.h"
 #include "render/SceneRenderer.h"
-#include "render/SfxSynth.h"
+#include "render/SynthSounds.h"
 #include "render/UiFonts.h"
 #include "render/UiRenderer.h"
 
@@ -78,10 +78,10 @@ void WindowBackend::Attach(engine::Engine& engine) {
     engine::EngineLog::Warning("audio: no output device (" + whyNot + "); sounds are not heard");
     return;
   }
-  // The made effects are playable by name even when no clip list names them.
+  // The made sounds are playable by name even when no clip list names them.
   engine.Guarded([&] {
     auto& library = engine.Service<engine::AudioClipLibrary>();
-    for (const std::string_view name : SfxSynth::kNames) {
+    for (const std::string_view name : SynthSounds::Names()) {
       if (library.FindByName(name)) continue;
       engine::AudioClip clip;
       clip.name = std::string(name);

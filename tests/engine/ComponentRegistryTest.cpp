@@ -155,7 +155,7 @@ TEST_F(ComponentRegistryTest, RegistrationIsIdempotentAndRejectsClashes) {
   RegisterEngineComponents();
   const BoundType* mesh = ComponentRegistry::Instance().FindComponent("MeshRenderer");
   ASSERT_NE(mesh, nullptr);
-  EXPECT_EQ(mesh->fields.size(), 5u) << "registering again replaces the field list";
+  EXPECT_EQ(mesh->fields.size(), 6u) << "registering again replaces the field list";
 
   EXPECT_THROW(ComponentRegistry::Instance().Register<MeshRenderer>("Renderer"), std::logic_error);
   EXPECT_THROW(ComponentRegistry::Instance().Register<Counter>("MeshRenderer"), std::logic_error);

@@ -97,6 +97,48 @@ TEST(ParticleEffectTest, TheSameSeedThrowsTheSameParticles) {
   EXPECT_NE(run(8), first);
 }
 
+// Confetti for the eye only: an even burst fills its cone, takes its colours from the palette in turn,
+// and leaves the generator where it was, so the game's later random choices stay as they were.
+TEST(ParticleEffectTest, AnEvenConfettiBurstFillsItsConeWithoutTheGenerator) {
+  Effect confetti;
+  confetti.effect->maxParticles = 40;
+  confetti.effect->burstCount = 40;
+  confetti.effect->spread = 60.0f;
+  confetti.effect->evenSpread = true;
+  const glm::vec4 red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  confetti.effect->palette = {red, blue};
+  confetti.effect->endColor = {1, 1, 1, 0};
+  confetti.effect->Awake();
+
+  Random::Seed(11);
+  const float expected = Random::Value();
+  Random::Seed(11);
+  confetti.effect->Play();
+  EXPECT_EQ(Random::Value(), expected) << "the burst drew from the game's generator";
+
+  int quarters[4] = {0, 0, 0, 0};  // directions by quadrant round the up axis
+  int reds = 0;
+  float widest = 0.0f;
+  for (const auto& particle : confetti.effect->particles()) {
+    ASSERT_TRUE(particle.alive);
+    const glm::vec3 v = particle.velocity;
+    const float angle = glm::degrees(std::acos(glm::normalize(v).y));
+    EXPECT_LE(angle, 60.0f + 1e-3f);
+    widest = std::max(widest, angle);
+    ++quarters[(v.x >= 0 ? 0 : 1) + (v.z >= 0 ? 0 : 2)];
+    reds += particle.startColor == red;
+    EXPECT_TRUE(particle.startColor == red || particle.startColor == blue);
+  }
+  EXPECT_GT(widest, 45.0f) << "the burst stayed near the axis";
+  for (const int quarter : quarters) EXPECT_GE(quarter, 6) << "a side of the cone stayed empty";
+  EXPECT_EQ(reds, 20);
+
+  const ParticleEffect::Particle& first = confetti.effect->particles()[0];
+  EXPECT_EQ(confetti.effect->ColorOf(first), first.startColor);
+  confetti.effect->Simulate(1.0f);  // the end of its life: its own colour, faded out
+  EXPECT_EQ(confetti.effect->ColorOf(first), glm::vec4(glm::vec3(first.startColor), 0.0f));
+}
+
 // An effect that finished waits for its next Play without being updated, and moves again from the
 // frame it is played in.
 TEST(ParticleEffectTest, PlayedAgainAfterItFinishedMovesInTheNextFrames) {

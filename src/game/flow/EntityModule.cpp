@@ -39,6 +39,7 @@ void EntityModule::Initialize() {
   BuildCleaners();
   BuildElevator();
   _priceLabels = std::make_unique<PriceLabels>(*_gameManager, _levelView->node());
+  _celebrations = std::make_unique<PlaceCelebrations>(*_gameManager);
 }
 
 // Each room's whole reward counts toward its area's level threshold.
@@ -117,6 +118,10 @@ void EntityModule::Dispose() {
   if (_priceLabels != nullptr) {
     _priceLabels->Dispose();
     engine::Engine::Current().DeleteLater(std::move(_priceLabels));
+  }
+  if (_celebrations != nullptr) {
+    _celebrations->Dispose();
+    engine::Engine::Current().DeleteLater(std::move(_celebrations));
   }
   for (auto& area : _areas) area->Dispose();
   _gameManager->Areas.clear();

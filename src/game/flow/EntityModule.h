@@ -5,6 +5,7 @@
 
 #include "game/flow/EntityModuleView.h"
 #include "game/flow/Module.h"
+#include "game/flow/PlaceCelebrations.h"
 
 namespace Game {
 
@@ -54,6 +55,7 @@ class EntityModule : public Module<EntityModuleView> {
   std::vector<std::unique_ptr<UtilityController>> _utilities;
   std::vector<std::unique_ptr<CleanerController>> _cleaners;
   std::unique_ptr<PriceLabels> _priceLabels;
+  std::unique_ptr<PlaceCelebrations> _celebrations;
 };
 
 }  // namespace Game

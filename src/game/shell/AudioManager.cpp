@@ -14,11 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "game/flow/Log.h"
-
-namespace {
-constexpr const char* kMuteBGMKey = "IsMuteBGM";
-constexpr const char* kMuteSFXKey = "IsMuteSFX";
-}  // namespace
+#include "game/shell/KSoundFX.h"
 
 AudioManager::AudioManager(int32_t sfxSources, int32_t autoClearCondition, int32_t autoClearTarget)
     : _sfxSourceCount(sfxSources),
@@ -72,6 +68,7 @@ bool AudioManager::IsMuteSFX() const {
 void AudioManager::SetIsMuteSFX(bool mute) {
   engine::PlayerPrefs::SetInt(kMuteSFXKey, mute ? 1 : 0);
   for (engine::AudioSource* source : _sfx) source->mute = mute;
+  if (KSoundFX* player = KSoundFX::registered()) player->SetMute(mute);
 }
 
 bool AudioManager::IsClipPlaying(const engine::AudioClip& clip) const {

@@ -27,6 +27,9 @@ class AudioManager : public engine::Component {
   static constexpr int32_t kAutoClearTarget = 32;
   // The key of sounds started without one.
   static constexpr const char* kOwnKey = "AudioManager";
+  // Stored settings (int, 1 = muted, default 0).
+  static constexpr const char* kMuteBGMKey = "IsMuteBGM";
+  static constexpr const char* kMuteSFXKey = "IsMuteSFX";
 
   AudioManager(int32_t sfxSources, int32_t autoClearCondition, int32_t autoClearTarget);
 
@@ -35,7 +38,8 @@ class AudioManager : public engine::Component {
   static AudioManager& Instance();
   static bool HasInstance() { return _instance != nullptr; }
 
-  // Stored settings "IsMuteBGM" and "IsMuteSFX" (1 = muted); setting one stores it and applies it.
+  // Stored settings "IsMuteBGM" and "IsMuteSFX" (1 = muted); setting one stores it and applies it. The
+  // effects' mute reaches the game's sound-effect player (KSoundFX) too, which reads it when it starts.
   bool IsMuteBGM() const;
   void SetIsMuteBGM(bool mute);
   bool IsMuteSFX() const;

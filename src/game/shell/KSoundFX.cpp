@@ -9,8 +9,10 @@
 #include "engine/AudioSource.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "game/flow/Log.h"
+#include "game/shell/AudioManager.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ void KSoundFX::Awake() {
     _audioPool.push_back(source);
   }
   for (const engine::AudioClip* clip : clips) AddClip(clip);
+  if (engine::PlayerPrefs::IsOpen()) SetMute(engine::PlayerPrefs::GetInt(AudioManager::kMuteSFXKey, 0) == 1);
   // Keeps the pool too: its nodes are children of this one.
   engine::SceneManager::Instance().DontDestroyOnLoad(&node());
 }
@@ -95,6 +98,10 @@ void KSoundFX::PlayClip(const std::string& clipName) {
   engine::AudioSource* source = _audioPool[static_cast<size_t>(index)];
   source->clip = it->second;
   source->Play();
+}
+
+void KSoundFX::SetMute(bool mute) {
+  for (engine::AudioSource* source : _audioPool) source->mute = mute;
 }
 
 std::any KSoundFX::OnPlaySFX(const KApi::Data& data) {

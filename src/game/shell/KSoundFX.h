@@ -32,6 +32,9 @@ class KSoundFX : public engine::Component {
   // Adds a clip under name (the clip's own name when empty); a name already there keeps its first clip.
   void AddClip(const engine::AudioClip* clip, const std::string& name = "");
   void PlayClip(const std::string& clipName);
+  // Mutes or unmutes the whole pool: the shell's stored "IsMuteSFX", read when the player starts and
+  // applied by the audio manager when it changes.
+  void SetMute(bool mute);
 
   const std::vector<engine::AudioSource*>& audioPool() const { return _audioPool; }
   const std::unordered_map<std::string, const engine::AudioClip*>& clipMap() const { return _clipMap; }

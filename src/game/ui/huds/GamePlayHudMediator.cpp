@@ -8,6 +8,7 @@
 #include "game/ui/HudManager.h"
 #include "game/ui/huds/DeveloperHudMediator.h"
 #include "game/ui/huds/HotelsHudMediator.h"
+#include "game/ui/huds/SettingsHudMediator.h"
 
 namespace Game {
 
@@ -30,6 +31,8 @@ void GamePlayHudMediator::Show() {
     _hotelsClick = _view->HotelsButton()->onClick.Add([this] { OnHotelsButtonClick(); });
   if (_view->DeveloperButton() != nullptr)
     _developerClick = _view->DeveloperButton()->onClick.Add([this] { OnDeveloperButtonClick(); });
+  if (_view->SettingsButton() != nullptr)
+    _settingsClick = _view->SettingsButton()->onClick.Add([this] { OnSettingsButtonClick(); });
   Listen<&GamePlayHudMediator::UpdateMaxProgress>(_gameManager->LEVEL_CHANGED);
   Listen<&GamePlayHudMediator::OnElevatorPurchased>(_gameManager->ELEVATOR_PURCHASED);
 }
@@ -40,6 +43,7 @@ void GamePlayHudMediator::Hide() {
   _view->SetModel(nullptr);
   if (_view->HotelsButton() != nullptr) _view->HotelsButton()->onClick.Remove(_hotelsClick);
   if (_view->DeveloperButton() != nullptr) _view->DeveloperButton()->onClick.Remove(_developerClick);
+  if (_view->SettingsButton() != nullptr) _view->SettingsButton()->onClick.Remove(_settingsClick);
 }
 
 void GamePlayHudMediator::UpdateMaxProgress(int lvl) {
@@ -58,6 +62,10 @@ void GamePlayHudMediator::HotelsButtonVisibility() {
 
 void GamePlayHudMediator::OnDeveloperButtonClick() {
   _hudManager->ShowAdditional<DeveloperHudMediator>();
+}
+
+void GamePlayHudMediator::OnSettingsButtonClick() {
+  _hudManager->ShowAdditional<SettingsHudMediator>();
 }
 
 void GamePlayHudMediator::OnHotelsButtonClick() {

@@ -11,7 +11,8 @@ class HudManager;
 class LevelView;
 
 // Drives the gameplay overlay for one gym visit. The gyms button shows once this gym's elevator is
-// stored as bought, and is checked again whenever an elevator is bought.
+// stored as bought, and is checked again whenever an elevator is bought; the settings button opens the
+// settings screen.
 class GamePlayHudMediator : public Mediator<GamePlayHudView> {
  public:
   const InjectionTable& InjectionPoints() const override;
@@ -25,6 +26,7 @@ class GamePlayHudMediator : public Mediator<GamePlayHudView> {
  private:
   void OnHotelsButtonClick();
   void OnDeveloperButtonClick();
+  void OnSettingsButtonClick();
   void OnElevatorPurchased() { HotelsButtonVisibility(); }
 
   LevelView* _levelView = nullptr;
@@ -32,6 +34,7 @@ class GamePlayHudMediator : public Mediator<GamePlayHudView> {
   HudManager* _hudManager = nullptr;
   engine::Signal<>::Id _hotelsClick = 0;
   engine::Signal<>::Id _developerClick = 0;
+  engine::Signal<>::Id _settingsClick = 0;
 };
 
 }  // namespace Game

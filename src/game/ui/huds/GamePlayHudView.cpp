@@ -39,7 +39,8 @@ void GamePlayHudView::Register() {
       .Field("_progressText", &GamePlayHudView::_progressText)
       .Field("_progressFillImage", &GamePlayHudView::_progressFillImage)
       .Field("_developerButton", &GamePlayHudView::_developerButton)
-      .Field("_hotelsButton", &GamePlayHudView::_hotelsButton);
+      .Field("_hotelsButton", &GamePlayHudView::_hotelsButton)
+      .Field("_settingsButton", &GamePlayHudView::_settingsButton);
 }
 
 }  // namespace Game

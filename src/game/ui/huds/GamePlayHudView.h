@@ -12,7 +12,8 @@ class Text;
 namespace Game {
 
 // The gameplay overlay: cash (behind the cash icon), the player's level and the progress toward the next
-// level, with the developer and gyms buttons. At the highest level the bar is full and reads "Max".
+// level, with the settings, developer and gyms buttons. At the highest level the bar is full and reads
+// "Max".
 class GamePlayHudView : public BaseHudWithModel<GameModel> {
  public:
   int MaxProgress = 0;
@@ -20,6 +21,7 @@ class GamePlayHudView : public BaseHudWithModel<GameModel> {
 
   engine::ui::Button* DeveloperButton() const { return _developerButton; }
   engine::ui::Button* HotelsButton() const { return _hotelsButton; }
+  engine::ui::Button* SettingsButton() const { return _settingsButton; }
   engine::ui::Text* CashText() const { return _cashText; }
   engine::ui::Text* LvlText() const { return _lvlText; }
   engine::ui::Text* ProgressText() const { return _progressText; }
@@ -43,6 +45,7 @@ class GamePlayHudView : public BaseHudWithModel<GameModel> {
   engine::ui::Image* _progressFillImage = nullptr;
   engine::ui::Button* _developerButton = nullptr;
   engine::ui::Button* _hotelsButton = nullptr;
+  engine::ui::Button* _settingsButton = nullptr;
 };
 
 }  // namespace Game

@@ -22,7 +22,7 @@ class RoomUpgradeHudMediator : public Mediator<RoomUpgradeHudView>, public IStat
  public:
   static constexpr float kPopDuration = 0.2f;
   static constexpr float kSlotPopDuration = 0.5f;
-  static constexpr float kSlotSpacing = 270.0f;
+  static constexpr float kSlotSpacing = 420.0f;
 
   explicit RoomUpgradeHudMediator(RoomController* room);
   ~RoomUpgradeHudMediator() override;

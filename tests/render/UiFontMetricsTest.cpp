@@ -1,0 +1,37 @@
+// Only builds that have the window backend rasterise the UI's fonts.
+#ifdef GYMKEEPER_HAS_WINDOW
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+#include "engine/ui/FontMetrics.h"
+#include "render/UiFonts.h"
+
+namespace {
+
+// Labels are fitted headless with FontMetrics and drawn with the window's font atlas: the two must agree
+// on every width, or a label fitted to its box would overflow it in the window.
+TEST(UiFontMetrics, TheHeadlessWidthsAreTheWindowsWidths) {
+  const engine::ui::FontMetrics& metrics = engine::ui::FontMetrics::Instance();
+  if (!metrics.fromFontFiles()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const std::unique_ptr<render::UiFonts> fonts = render::UiFonts::Load();
+  ASSERT_NE(fonts->bold, nullptr);
+  for (const bool bold : {false, true}) {
+    ImFont& font = bold ? *fonts->bold : *fonts->regular;
+    for (const std::string text : {"Seaside Fitness", "Not enough cash", "You are here", "Lvl 2 $360",
+                                   "Kraftsportzentrum Nord", "caf\xc3\xa9 & \xc3\x9c"}) {
+      for (const float size : {26.0f, 52.0f, 72.0f}) {
+        const float window =
+            font.CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+        EXPECT_NEAR(metrics.Width(text, bold, size), window, window * 1e-3f)
+            << text << (bold ? " bold" : "") << " at " << size;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+#endif  // GYMKEEPER_HAS_WINDOW
