@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <span>
 #include <vector>
 
-#include "engine/AvoidanceNeighbours.h"
-#include "engine/Engine.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/NavMeshSurface.h"
-#include "engine/NavMeshWorld.h"
-#include "engine/ReferenceAvoidancePass.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/AvoidanceNeighbours.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/ReferenceAvoidancePass.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 

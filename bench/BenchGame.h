@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/GameBoot.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Resources.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace bench {
 

@@ -9,11 +9,11 @@
 #include <glm/glm.hpp>
 
 #include "BenchGame.h"
-#include "engine/Node.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/economy/cash/CashModule.h"
 #include "game/economy/cash/CashPileView.h"

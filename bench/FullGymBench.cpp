@@ -8,9 +8,9 @@
 #include <glm/glm.hpp>
 
 #include "BenchGame.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitWalkState.h"
 #include "game/characters/unit/UnitView.h"

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/MeshRenderer.h"
-#include "engine/NavMeshObstacle.h"
-#include "engine/NavMeshSurface.h"
-#include "engine/NavMeshWorld.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
-#include "engine/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/GameComponents.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "BenchGame.h"
 #include "BenchWindow.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "render/WindowBackend.h"
 
 namespace {

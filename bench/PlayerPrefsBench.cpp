@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace {
 

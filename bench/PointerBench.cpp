@@ -9,11 +9,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

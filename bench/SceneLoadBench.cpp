@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
-#include "engine/SceneLoader.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "BenchGame.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/Log.h"

@@ -1,7 +1,7 @@
 // GameConfig and every place record bound from one document: anything but a content error is a finding.
 #include "FuzzInput.h"
-#include "engine/ContentError.h"
-#include "engine/JsonReader.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/JsonReader.h"
 #include "game/flow/AreaConfig.h"
 #include "game/flow/CleanerConfig.h"
 #include "game/flow/ConfigRecords.h"

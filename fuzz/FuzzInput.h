@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/GameBoot.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
 #include "game/GameComponents.h"
 
 namespace fuzz {

@@ -1,9 +1,9 @@
 // Scene and template files through the node-tree builder: anything but a content error is a finding.
 #include "FuzzInput.h"
-#include "engine/ContentError.h"
-#include "engine/JsonReader.h"
-#include "engine/Node.h"
-#include "engine/NodeTreeBuilder.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/JsonReader.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/NodeTreeBuilder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PrepareContentReaders();

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "FuzzInput.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameModel.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/ContentError.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/SceneLoader.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/LevelView.h"
 #include "game/shell/BuildSetting.h"

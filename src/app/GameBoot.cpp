@@ -1,10 +1,10 @@
 #include "app/GameBoot.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/SceneLoader.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GameComponents.h"
 
 namespace app {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
-#include "engine/TrailRenderer.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/scene/Node.h"
 #include "render/DrawList.h"
 
 namespace render {

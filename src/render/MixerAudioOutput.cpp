@@ -9,13 +9,13 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioListener.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/EngineLog.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Resources.h"
 #include "render/SynthSounds.h"
 
 namespace render {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/AudioOutput.h"
+#include "engine/audio/AudioOutput.h"
 #include "render/MixerChannels.h"
 #include "render/PitchedChunkCache.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 namespace render {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <span>
 
-#include "engine/EngineLog.h"
+#include "engine/log/EngineLog.h"
 #include "render/PitchResampler.h"
 
 namespace render {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/PngEncoder.h"
+#include "engine/graphics/PngEncoder.h"
 
 namespace render {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/EngineService.h"
+#include "engine/core/EngineService.h"
 
 namespace render {
 

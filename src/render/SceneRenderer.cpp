@@ -7,14 +7,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/BlobShadow.h"
-#include "engine/Camera.h"
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
-#include "engine/Rotation.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/TrailRenderer.h"
+#include "engine/graphics/BlobShadow.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Rotation.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "render/RoundDetail.h"
 
 namespace render {

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "render/GpuMesh.h"
 #include "render/RoundDetail.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/EngineLog.h"
+#include "engine/log/EngineLog.h"
 #include "engine/ui/FontMetrics.h"
 
 namespace render {

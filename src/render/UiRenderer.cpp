@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/Node.h"
+#include "engine/core/Engine.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"

@@ -7,14 +7,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioClipLibrary.h"
-#include "engine/AudioRecorder.h"
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/ScreenCapture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/ScreenCapture.h"
+#include "engine/log/EngineLog.h"
 #include "render/MixerAudioOutput.h"
 #include "render/PngWriter.h"
 #include "render/RenderHook.h"

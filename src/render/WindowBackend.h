@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FramePacer.h"
+#include "engine/core/FramePacer.h"
 #include "render/GlWindow.h"
 #include "render/InputBridge.h"
 #include "render/RenderTarget.h"

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace render {
 

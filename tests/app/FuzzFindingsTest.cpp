@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/InputReplay.h"
+#include "engine/input/InputReplay.h"
 #include "game/flow/GameModel.h"
 #include "support/GameBinary.h"
 

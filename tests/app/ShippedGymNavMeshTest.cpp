@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/NavMeshAgent.h"
-#include "engine/NavMeshWorld.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemUtilityView.h"
 #include "game/places/reception/RouteView.h"

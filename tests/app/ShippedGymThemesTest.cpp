@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/MaterialTheme.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Node.h"
-#include "engine/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/MaterialTheme.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/GameComponents.h"
 #include "support/ScopedContentRoot.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/NavMeshAgent.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelView.h"
 #include "game/framework/Context.h"

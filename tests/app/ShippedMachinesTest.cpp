@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Node.h"
-#include "engine/Template.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "game/GameComponents.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemReusableView.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
-#include "engine/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/GameComponents.h"
 #include "support/ScopedContentRoot.h"
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Resources.h"
+#include "engine/scene/Resources.h"
 #include "support/GameBinary.h"
 #include "tests/engine/ScopedTempDir.h"
 

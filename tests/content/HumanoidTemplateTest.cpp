@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
-#include "engine/Template.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "support/TestWorld.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/AgentTurn.h"
+#include "engine/nav/AgentTurn.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/AnimationClip.h"
+#include "engine/anim/AnimationClip.h"
 
 namespace engine {
 namespace {

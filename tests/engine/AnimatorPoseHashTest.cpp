@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/Node.h"
-#include "engine/Rotation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Rotation.h"
 #include "support/ScopedContentRoot.h"
 
 namespace engine {

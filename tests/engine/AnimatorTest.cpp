@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/ContentError.h"
-#include "engine/Node.h"
-#include "engine/Rotation.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Rotation.h"
 #include "support/LogCapture.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/AudioClipLibrary.h"
-#include "engine/ContentError.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/Resources.h"
 #include "support/ScopedContentRoot.h"
 #include "tests/engine/ScopedTempDir.h"
 #include "tests/support/TestWorld.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/core/Application.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "support/TestWorld.h"
 
 namespace engine {

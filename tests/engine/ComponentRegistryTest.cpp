@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ContentError.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Rotation.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/Rotation.h"
 
 namespace engine {
 namespace {

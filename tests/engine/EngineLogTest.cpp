@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineLog.h"
+#include "engine/log/EngineLog.h"
 #include "tests/engine/ScopedTempDir.h"
 
 namespace engine {

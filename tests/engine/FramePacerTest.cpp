@@ -1,4 +1,4 @@
-#include "engine/FramePacer.h"
+#include "engine/core/FramePacer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace engine {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Input.h"
-#include "engine/InputRecorder.h"
-#include "engine/InputReplay.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "support/ScopedScreenSize.h"
 #include "support/TestWorld.h"
 #include "tests/engine/ScopedTempDir.h"

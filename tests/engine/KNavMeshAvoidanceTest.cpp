@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AvoidanceNeighbours.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/KNavMeshAvoidance.h"
-#include "engine/NavMeshWorld.h"
-#include "engine/ReferenceAvoidancePass.h"
+#include "engine/nav/AvoidanceNeighbours.h"
+#include "engine/nav/KNavMeshAvoidance.h"
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/ReferenceAvoidancePass.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/MeshRenderer.h"
-#include "engine/TemplateRef.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateRef.h"
 
 namespace engine::loader_test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/MaterialTheme.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Node.h"
+#include "engine/graphics/MaterialTheme.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Node.h"
 #include "support/TestWorld.h"
 
 namespace engine {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/NavMeshObstacle.h"
-#include "engine/NavMeshPath.h"
-#include "engine/NavMeshWorld.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 

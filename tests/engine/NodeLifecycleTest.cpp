@@ -10,8 +10,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Component.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "support/TestWorld.h"
 
 namespace {

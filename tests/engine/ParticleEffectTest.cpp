@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
-#include "engine/Random.h"
-#include "engine/TrailRenderer.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/scene/Node.h"
 #include "support/TestWorld.h"
 
 namespace engine {

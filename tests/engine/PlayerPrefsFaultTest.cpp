@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "support/FailingWriteVfs.h"
 #include "support/GameBinary.h"
 #include "support/LogCapture.h"

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "tests/engine/ScopedTempDir.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/ContentError.h"
-#include "engine/Resources.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/Resources.h"
 #include "tests/engine/ScopedTempDir.h"
 
 namespace engine {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/DelayedCalls.h"
-#include "engine/EngineLog.h"
-#include "engine/Routine.h"
-#include "engine/RoutineRunner.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/log/EngineLog.h"
+#include "engine/routine/DelayedCalls.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Component.h"
 #include "support/TestWorld.h"
 
 namespace {

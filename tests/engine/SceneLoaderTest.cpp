@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ContentError.h"
-#include "engine/Layers.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Resources.h"
-#include "engine/Rotation.h"
-#include "engine/SceneLoader.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Rotation.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 #include "tests/engine/LoaderTestComponents.h"

@@ -1,4 +1,4 @@
-#include "engine/StoreRecovery.h"
+#include "engine/store/StoreRecovery.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "support/GameBinary.h"
 #include "support/LogCapture.h"
 #include "tests/engine/ScopedTempDir.h"

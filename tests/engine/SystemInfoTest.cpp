@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Sha256.h"
-#include "engine/SystemInfo.h"
+#include "engine/core/Application.h"
+#include "engine/core/Sha256.h"
+#include "engine/core/SystemInfo.h"
 #include "tests/engine/ScopedTempDir.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/MeshRenderer.h"
-#include "engine/Resources.h"
-#include "engine/Rotation.h"
-#include "engine/Template.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Rotation.h"
+#include "engine/scene/Template.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 #include "tests/engine/LoaderTestComponents.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/CharacterCollider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/ContentError.h"
-#include "engine/ITriggerHandler.h"
-#include "engine/Layers.h"
-#include "engine/SceneLoader.h"
-#include "engine/TriggerSystem.h"
-#include "engine/TriggerVolume.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/TriggerSystem.h"
+#include "engine/physics/TriggerVolume.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"
 #include "tests/engine/ScopedTempDir.h"

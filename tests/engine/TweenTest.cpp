@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ease.h"
-#include "engine/Node.h"
-#include "engine/Rotation.h"
-#include "engine/Tween.h"
-#include "engine/TweenManager.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Rotation.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "support/TestWorld.h"
 
 namespace {

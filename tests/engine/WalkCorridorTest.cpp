@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/FlatPolygonHeight.h"
-#include "engine/NavMeshWorld.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/WalkCorridor.h"
+#include "engine/nav/FlatPolygonHeight.h"
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/WalkCorridor.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/store/PlayerPrefs.h"
 #include "support/GameHarness.h"
 #include "support/ScopedContentRoot.h"
 #include "support/TestWorld.h"

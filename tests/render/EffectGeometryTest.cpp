@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
-#include "engine/TrailRenderer.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/scene/Node.h"
 #include "render/DrawList.h"
 #include "render/EffectGeometry.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/Node.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Node.h"
 #include "render/MixerAudioOutput.h"
 #include "render/PitchResampler.h"
 #include "render/SfxSynth.h"

@@ -8,8 +8,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "render/PitchResampler.h"
 
 namespace render {

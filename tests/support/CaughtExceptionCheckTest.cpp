@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
-#include "engine/Component.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "support/GameHarness.h"
 #include "support/TestWorld.h"
 

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineLog.h"
-#include "engine/Input.h"
-#include "engine/KeyCode.h"
-#include "engine/NavMeshPath.h"
-#include "engine/Node.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/log/EngineLog.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/states/PlayerWalkState.h"
 #include "game/flow/GameConfig.h"

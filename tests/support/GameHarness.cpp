@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "app/GameBoot.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Resources.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStartBehaviour.h"

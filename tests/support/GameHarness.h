@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "support/CaughtExceptionCheck.h"
 #include "support/ScopedContentRoot.h"
 

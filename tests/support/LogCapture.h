@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <typeinfo>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameState.h"

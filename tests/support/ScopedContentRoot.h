@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/Resources.h"
+#include "engine/scene/Resources.h"
 
 namespace testing_support {
 

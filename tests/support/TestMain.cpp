@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/EngineLog.h"
-#include "engine/Resources.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/Resources.h"
 
 // The test runner: the engine log stays off the console (tests read it through receivers), so a failing
 // test's own output is what shows. Content comes from the source tree's content folder unless a test

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineLog.h"
-#include "engine/Node.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/Node.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/economy/inventory/InventoryModule.h"
 #include "game/flow/GameConfig.h"

@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Input.h"
-#include "engine/Node.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/autoplay/AutoplayPlanner.h"
-#include "engine/NavMeshPath.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshPath.h"
 #include "game/flow/StateDump.h"
 
 namespace app {

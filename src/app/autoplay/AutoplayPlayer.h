@@ -10,7 +10,7 @@
 #include "app/autoplay/AutoplayGoal.h"
 #include "app/autoplay/AutoplayStick.h"
 #include "app/autoplay/AutoplayWorld.h"
-#include "engine/IInputSource.h"
+#include "engine/input/IInputSource.h"
 
 namespace app {
 

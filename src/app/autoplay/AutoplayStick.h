@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 namespace app {
 

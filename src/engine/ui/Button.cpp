@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/FadeGroup.h"
 
 namespace engine::ui {

@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Component.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class ComponentRegistry;

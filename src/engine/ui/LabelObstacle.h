@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {

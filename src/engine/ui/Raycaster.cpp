@@ -1,6 +1,6 @@
 #include "engine/ui/Raycaster.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/Rect.h"
 

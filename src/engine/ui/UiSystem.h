@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/EngineService.h"
+#include "engine/core/EngineService.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {

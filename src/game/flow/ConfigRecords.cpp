@@ -1,6 +1,6 @@
 #include "game/flow/ConfigRecords.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/flow/AreaConfig.h"
 #include "game/flow/CleanerConfig.h"
 #include "game/flow/ElevatorConfig.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelView.h"
 #include "game/flow/Log.h"

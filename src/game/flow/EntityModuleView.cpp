@@ -1,7 +1,7 @@
 #include "game/flow/EntityModuleView.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "game/places/areas/AreaView.h"
 #include "game/places/cleaners/CleanerView.h"
 #include "game/places/elevator/ElevatorView.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/SystemInfo.h"
+#include "engine/core/SystemInfo.h"
 
 namespace Game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/EngineLog.h"
-#include "engine/Node.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/flow/GameConfig.h"

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonReader.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/scene/JsonReader.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/Log.h"
 

@@ -1,9 +1,9 @@
 #include "game/flow/GameStartBehaviour.h"
 
-#include "engine/Application.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameState.h"
 #include "game/flow/Timer.h"
 #include "game/flow/states/GameInitializeState.h"

@@ -1,6 +1,6 @@
 #include "game/flow/GameView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/Joystick.h"
 #include "game/ui/BaseHud.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/TemplateRef.h"
+#include "engine/scene/TemplateRef.h"
 #include "game/framework/BehaviourComponent.h"
 
 namespace Game {

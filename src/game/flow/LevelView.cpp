@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
 

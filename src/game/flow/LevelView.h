@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/framework/BehaviourComponent.h"
 
 namespace Game {

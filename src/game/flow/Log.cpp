@@ -1,6 +1,6 @@
 #include "game/flow/Log.h"
 
-#include "engine/EngineLog.h"
+#include "engine/log/EngineLog.h"
 #include "game/framework/StateLog.h"
 #include "game/framework/TypeName.h"
 

@@ -1,6 +1,6 @@
 #include "game/flow/PlaceCelebrations.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameManager.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/elevator/ElevatorController.h"

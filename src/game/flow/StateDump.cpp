@@ -4,10 +4,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/IStateDumpSource.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/framework/BaseOneListener.h"
 #include "game/framework/IDisposable.h"
 #include "game/framework/Inject.h"

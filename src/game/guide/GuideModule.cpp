@@ -1,8 +1,8 @@
 #include "game/guide/GuideModule.h"
 
-#include "engine/NavMeshPath.h"
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
 #include "game/flow/Timer.h"

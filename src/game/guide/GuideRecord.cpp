@@ -1,6 +1,6 @@
 #include "game/guide/GuideRecord.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace Game {
 

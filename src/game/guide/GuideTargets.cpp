@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameManager.h"
 #include "game/guide/GuidePlaces.h"
 #include "game/places/entity/EntityModel.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/ContentError.h"
-#include "engine/FieldLimit.h"
-#include "engine/Rotation.h"
-#include "engine/Template.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/FieldLimit.h"
+#include "engine/scene/Rotation.h"
+#include "engine/scene/Template.h"
 
 namespace Game {
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/shell/AnalyticsServices.h"
 
 namespace {

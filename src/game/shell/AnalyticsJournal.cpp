@@ -3,10 +3,10 @@
 #include <fstream>
 #include <mutex>
 
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/log/EngineLog.h"
 
 void AnalyticsJournal::Write(const std::string& service, const std::string& call, const std::string& name,
                              const nlohmann::ordered_json& params) {

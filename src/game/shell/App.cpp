@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
-#include "engine/SystemInfo.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/Log.h"
 #include "game/shell/Analytics.h"
 #include "game/shell/AnalyticsServices.h"

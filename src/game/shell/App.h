@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/EngineLog.h"
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
-#include "engine/RoutineRunner.h"
-#include "engine/SystemLanguage.h"
+#include "engine/core/SystemLanguage.h"
+#include "engine/log/EngineLog.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/routine/RoutineRunner.h"
 #include "game/shell/ResolutionType.h"
 
 class SlackLogger;

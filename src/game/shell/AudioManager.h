@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "game/shell/CacheAudio.h"
 #include "game/shell/PlayOption3D.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 
 // The maker's utility entry point for sound effects: game code names an effect, the sound-effect player
 // (KSoundFX, reached over the KApi bus) plays it.

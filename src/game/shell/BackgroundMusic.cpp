@@ -1,7 +1,7 @@
 #include "game/shell/BackgroundMusic.h"
 
-#include "engine/AudioClipField.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/audio/AudioClipField.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/shell/AudioManager.h"
 
 void BackgroundMusic::Start() {

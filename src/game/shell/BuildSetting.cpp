@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/FieldReader.h"
-#include "engine/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldReader.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 constexpr const char* kPath = "Pellucor/BuildSetting";

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/AudioClipLibrary.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "game/flow/Log.h"
 
 CacheAudio::CacheAudio(int32_t autoClearCondition, int32_t autoClearTarget, IsPlaying isPlaying)

@@ -1,8 +1,8 @@
 #include "game/shell/Haptics.h"
 
-#include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Vibrator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Vibrator.h"
+#include "engine/store/PlayerPrefs.h"
 
 bool Haptics::IsOn() {
   return engine::PlayerPrefs::GetInt(kOffKey, 0) != 1;

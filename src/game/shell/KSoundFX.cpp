@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioClipField.h"
-#include "engine/AudioSource.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipField.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/Log.h"
 #include "game/shell/AudioManager.h"
 

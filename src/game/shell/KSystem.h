@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
-#include "engine/RoutineRunner.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/routine/RoutineRunner.h"
 
 // The core library's persistent routine runner: static classes start their routines here. One instance
 // lives for the whole process (it is kept across scene loads); a second one warns and destroys itself.

@@ -7,10 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Animator.h"
-#include "engine/Routine.h"
-#include "engine/RoutineRunner.h"
-#include "engine/Signal.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Signal.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "game/shell/LogoInfo.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 void LogoInfo::Register() {
   engine::ComponentRegistry::Instance()

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Animator.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 
 // One logo of the loader: its animator, its main picture and the smaller copies of it.

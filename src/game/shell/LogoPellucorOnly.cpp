@@ -1,6 +1,6 @@
 #include "game/shell/LogoPellucorOnly.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 void LogoPellucorOnly::Register() {
   engine::ComponentRegistry::Instance()

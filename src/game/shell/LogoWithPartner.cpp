@@ -1,6 +1,6 @@
 #include "game/shell/LogoWithPartner.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 void LogoWithPartner::Register() {
   engine::ComponentRegistry::Instance()

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 // Where and how an effect of the AudioManager sounds in space. The empty option (every member zero, as
 // default-constructed) stands for a plain 2D sound: see Resolved.

@@ -6,11 +6,11 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/HttpClient.h"
-#include "engine/RoutineRunner.h"
-#include "engine/ScreenCapture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/ScreenCapture.h"
+#include "engine/net/HttpClient.h"
+#include "engine/routine/RoutineRunner.h"
 #include "game/flow/Log.h"
 #include "game/shell/BuildSetting.h"
 #include "game/shell/SlackReply.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonReader.h"
+#include "engine/scene/JsonReader.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 #include "game/flow/Log.h"
 
 bool UpdateNotifyHelper::TryLoadView() {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "game/shell/UpdateNotifyHelper.h"
 
 void UpdateNotifyPopupView::Register() {

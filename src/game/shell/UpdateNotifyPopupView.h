@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "game/shell/IUpdateNotifyPopupView.h"
 

@@ -4,10 +4,10 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/FieldLimit.h"
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldLimit.h"
+#include "engine/scene/Node.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 
 namespace Game {

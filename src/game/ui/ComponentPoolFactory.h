@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/TemplateRef.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TemplateRef.h"
 #include "game/framework/BehaviourComponent.h"
 #include "game/ui/IComponentPoolFactory.h"
 

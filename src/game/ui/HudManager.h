@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/framework/IDisposable.h"
 #include "game/framework/Inject.h"
 #include "game/framework/Injector.h"

@@ -5,9 +5,9 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
 #include "game/framework/Injectable.h"
 #include "game/framework/Listening.h"
 #include "game/framework/TypeName.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 
 namespace Game {

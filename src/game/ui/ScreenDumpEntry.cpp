@@ -1,7 +1,7 @@
 #include "game/ui/ScreenDumpEntry.h"
 
-#include "engine/Node.h"
-#include "engine/ReferenceCanvas.h"
+#include "engine/input/ReferenceCanvas.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/SpriteView.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Game {

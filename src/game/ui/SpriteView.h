@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Ease.h"
+#include "engine/tween/Ease.h"
 
 #include "game/framework/BehaviourComponent.h"
 #include "game/framework/Event.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"

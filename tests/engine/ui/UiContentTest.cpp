@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/NodeTreeBuilder.h"
-#include "engine/Scene.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeTreeBuilder.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FadeGroup.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LabelLayout.h"
 #include "engine/ui/LabelObstacle.h"

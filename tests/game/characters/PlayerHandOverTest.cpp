@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemToiletController.h"

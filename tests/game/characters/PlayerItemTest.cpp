@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Input.h"
-#include "engine/Node.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"

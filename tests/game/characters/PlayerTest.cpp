@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/KNavMeshAvoidance.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
+#include "engine/anim/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/nav/KNavMeshAvoidance.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/CameraFraming.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ITriggerHandler.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
-#include "engine/TriggerVolume.h"
+#include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/TriggerVolume.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/characters/player/PlayerView.h"
 #include "support/GameHarness.h"
 

@@ -4,13 +4,13 @@
 #include <set>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/KNavMeshAvoidance.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/ParticleEffect.h"
-#include "engine/Random.h"
-#include "engine/Template.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/nav/KNavMeshAvoidance.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
 #include "game/GameComponents.h"
 #include "game/characters/unit/UnitView.h"
 #include "support/LogCapture.h"

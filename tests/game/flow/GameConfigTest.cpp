@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/BindContext.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/ContentError.h"
-#include "engine/Resources.h"
+#include "engine/scene/BindContext.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ContentError.h"
+#include "engine/scene/Resources.h"
 #include "game/flow/AreaConfig.h"
 #include "game/flow/CleanerConfig.h"
 #include "game/flow/ConfigRecords.h"

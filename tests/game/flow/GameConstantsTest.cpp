@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/SystemInfo.h"
+#include "engine/core/SystemInfo.h"
 #include "game/flow/GameConstants.h"
 
 namespace Game {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameModel.h"
 #include "support/LogCapture.h"

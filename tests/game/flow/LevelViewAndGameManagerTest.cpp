@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineLog.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/log/EngineLog.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelView.h"

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Input.h"
-#include "engine/InputRecorder.h"
-#include "engine/InputReplay.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IStateDumpSource.h"
 #include "game/flow/StateDump.h"

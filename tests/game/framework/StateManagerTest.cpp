@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineLog.h"
+#include "engine/log/EngineLog.h"
 #include "game/framework/Context.h"
 #include "game/framework/Inject.h"
 #include "game/framework/Injector.h"

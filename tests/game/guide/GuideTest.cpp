@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/StateDump.h"
 #include "game/guide/GuideModule.h"
 #include "game/guide/GuideRecord.h"

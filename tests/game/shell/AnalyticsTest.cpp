@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/shell/Analytics.h"
 #include "game/shell/AnalyticsServices.h"
 #include "game/shell/App.h"

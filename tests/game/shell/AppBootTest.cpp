@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/LevelView.h"
 #include "game/shell/AnalyticsServices.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/SystemLanguage.h"
+#include "engine/core/SystemLanguage.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/shell/App.h"
 #include "tests/engine/ScopedTempDir.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioClipLibrary.h"
-#include "engine/AudioSource.h"
-#include "engine/Node.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Node.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/shell/AudioManager.h"
 #include "support/LogCapture.h"
 #include "tests/engine/ScopedTempDir.h"

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Animator.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/SystemLanguage.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SystemLanguage.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "support/GameHarness.h"

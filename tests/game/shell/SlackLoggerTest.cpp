@@ -16,10 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
-#include "engine/EngineLog.h"
-#include "engine/ScreenCapture.h"
-#include "engine/SystemInfo.h"
+#include "engine/core/Application.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/graphics/ScreenCapture.h"
+#include "engine/log/EngineLog.h"
 #include "support/GameHarness.h"
 #include "support/LoopbackHttpServer.h"
 #include "tests/game/shell/ShellContent.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Resources.h"
-#include "engine/SceneLoader.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/GameComponents.h"
 #include "game/ui/ComponentPoolFactory.h"
 #include "support/ScopedContentRoot.h"

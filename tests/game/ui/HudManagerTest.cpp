@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/flow/GameView.h"
 #include "game/framework/Context.h"
 #include "game/framework/Injector.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Node.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/scene/Node.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/ui/SaveFailureNotice.h"
 #include "support/FailingWriteVfs.h"

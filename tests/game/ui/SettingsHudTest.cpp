@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Vibrator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Vibrator.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameConfig.h"
 #include "game/shell/AudioManager.h"

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
 #include "game/flow/Log.h"
 
 namespace Game {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineService.h"
+#include "engine/core/EngineService.h"
 
 namespace Game {
 

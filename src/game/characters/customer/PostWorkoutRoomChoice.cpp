@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "game/flow/GameManager.h"
 #include "game/places/areas/AreaController.h"
 

@@ -1,7 +1,7 @@
 #include "game/characters/customer/UnitController.h"
 
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Node.h"
 #include "game/characters/unit/AnimationType.h"
 #include "game/characters/unit/UnitView.h"
 #include "game/flow/GameConfig.h"

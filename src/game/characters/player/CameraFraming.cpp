@@ -3,8 +3,8 @@
 #include <array>
 #include <limits>
 
-#include "engine/NavMeshSurface.h"
-#include "engine/Node.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/CameraController.h"
 #include "game/flow/GameManager.h"
 #include "game/framework/Delegate.h"

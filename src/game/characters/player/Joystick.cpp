@@ -1,8 +1,8 @@
 #include "game/characters/player/Joystick.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Input.h"
-#include "engine/Node.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Game {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Node.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/flow/GameConfig.h"

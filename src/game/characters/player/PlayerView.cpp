@@ -1,7 +1,7 @@
 #include "game/characters/player/PlayerView.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "game/framework/TypeName.h"
 
 namespace Game {

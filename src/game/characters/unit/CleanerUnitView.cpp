@@ -1,7 +1,7 @@
 #include "game/characters/unit/CleanerUnitView.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ParticleEffect.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Game::Level::Unit {
 

@@ -1,6 +1,6 @@
 #include "game/characters/unit/SexType.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/framework/EnumNames.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "game/characters/unit/SkinChanger.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Game::Level::Unit {
 

@@ -1,6 +1,6 @@
 #include "game/characters/unit/SkinEntry.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Game::Level::Unit {
 

@@ -1,6 +1,6 @@
 #include "game/characters/unit/SkinType.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/framework/EnumNames.h"
 
 namespace Game {

@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
-#include "engine/Animator.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/KNavMeshAvoidance.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
-#include "engine/Random.h"
-#include "engine/TweenManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/log/EngineLog.h"
+#include "engine/nav/KNavMeshAvoidance.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Game::Level::Unit {
 

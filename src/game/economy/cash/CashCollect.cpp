@@ -1,6 +1,6 @@
 #include "game/economy/cash/CashCollect.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/economy/cash/CashFlow.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"

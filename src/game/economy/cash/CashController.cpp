@@ -1,6 +1,6 @@
 #include "game/economy/cash/CashController.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/economy/cash/CashView.h"
 #include "game/economy/cash/states/CashFlyToPileState.h"
 #include "game/economy/cash/states/CashFlyToPlayerState.h"

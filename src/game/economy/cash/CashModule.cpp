@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/economy/cash/CashController.h"
 #include "game/economy/cash/CashPileController.h"

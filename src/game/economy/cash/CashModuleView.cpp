@@ -1,6 +1,6 @@
 #include "game/economy/cash/CashModuleView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
 

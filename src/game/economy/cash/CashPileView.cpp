@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ContentError.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ContentError.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/framework/BehaviourWithModel.h"
 #include "game/framework/Event.h"
 #include "game/places/entity/EntityModel.h"

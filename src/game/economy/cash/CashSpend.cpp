@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/economy/cash/CashFlow.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Node.h"
-#include "engine/TrailRenderer.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/scene/Node.h"
 #include "game/framework/BehaviourComponent.h"
 
 namespace Game {

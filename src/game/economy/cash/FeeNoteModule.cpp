@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Node.h"
-#include "engine/Template.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/economy/cash/FeeNoteView.h"
 #include "game/flow/GameManager.h"

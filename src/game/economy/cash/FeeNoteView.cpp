@@ -2,11 +2,11 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/FieldLimit.h"
-#include "engine/Node.h"
-#include "engine/Rotation.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldLimit.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Rotation.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "game/economy/inventory/InventoryController.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/economy/inventory/InventoryView.h"
 #include "game/economy/inventory/states/InventoryState.h"
 

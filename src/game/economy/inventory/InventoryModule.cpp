@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Node.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/economy/inventory/InventoryController.h"
 #include "game/economy/inventory/InventoryView.h"

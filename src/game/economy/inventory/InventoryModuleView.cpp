@@ -1,6 +1,6 @@
 #include "game/economy/inventory/InventoryModuleView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/ui/ComponentPoolFactory.h"
 
 namespace Game::Level::Inventory {

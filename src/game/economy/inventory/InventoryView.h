@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TrailRenderer.h"
+#include "engine/graphics/TrailRenderer.h"
 #include "game/framework/BehaviourComponent.h"
 
 namespace Game::Level::Inventory {

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
 #include "game/characters/player/CameraController.h"
 #include "game/economy/progress/UINotificationView.h"
 #include "game/flow/GameManager.h"

@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Routine.h"
-#include "engine/RoutineRunner.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
 #include "game/framework/Event.h"
 
 namespace engine::ui {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameModel.h"
 #include "game/flow/LevelView.h"

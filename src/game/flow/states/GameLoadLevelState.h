@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/SceneManager.h"
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/SceneManager.h"
 #include "game/flow/GameState.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/CameraFraming.h"
 #include "game/characters/player/Joystick.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "game/flow/GameState.h"
 #include "game/flow/Module.h"
 #include "game/framework/TypeName.h"

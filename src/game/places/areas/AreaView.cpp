@@ -1,6 +1,6 @@
 #include "game/places/areas/AreaView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/entity/Constructions.h"
 #include "game/places/entity/EntityHudView.h"

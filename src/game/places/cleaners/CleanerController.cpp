@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/characters/unit/AnimationType.h"
 #include "game/characters/unit/CleanerUnitView.h"
 #include "game/economy/cash/CashSpend.h"

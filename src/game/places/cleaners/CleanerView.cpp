@@ -1,6 +1,6 @@
 #include "game/places/cleaners/CleanerView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/characters/unit/CleanerUnitView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ItemView.h"

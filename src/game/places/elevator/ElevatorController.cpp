@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 #include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"

@@ -1,6 +1,6 @@
 #include "game/places/elevator/ElevatorPurchasedState.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Timer.h"
 #include "game/places/elevator/ElevatorController.h"

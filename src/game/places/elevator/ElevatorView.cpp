@@ -1,6 +1,6 @@
 #include "game/places/elevator/ElevatorView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemView.h"

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/ElevatorConfig.h"
 #include "game/places/entity/PlaceWithWallsView.h"
 

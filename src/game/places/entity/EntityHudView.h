@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/places/entity/EntityModel.h"
 #include "game/ui/BaseHudWithModel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/flow/EntityType.h"
 #include "game/framework/BehaviourComponent.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ParticleEffect.h"
+#include "engine/graphics/ParticleEffect.h"
 #include "game/places/entity/EntityView.h"
 
 namespace Game {

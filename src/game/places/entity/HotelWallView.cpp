@@ -1,6 +1,6 @@
 #include "game/places/entity/HotelWallView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/items/ConstructionItemView.h"
 

@@ -1,7 +1,7 @@
 #include "game/places/entity/PlacePurchase.h"
 
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/flow/GameManager.h"

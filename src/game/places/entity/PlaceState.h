@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"

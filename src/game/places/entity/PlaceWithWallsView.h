@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/places/entity/PlaceView.h"
 
 namespace Game {

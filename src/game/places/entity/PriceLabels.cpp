@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Node.h"
-#include "engine/ReferenceCanvas.h"
+#include "engine/input/ReferenceCanvas.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"

@@ -1,8 +1,8 @@
 #include "game/places/entity/PurchaseCelebration.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "game/places/entity/PurchasePop.h"
 #include "game/shell/Haptics.h"
 

@@ -1,8 +1,8 @@
 #include "game/places/entity/PurchasePop.h"
 
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Game {
 

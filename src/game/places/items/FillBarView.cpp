@@ -1,6 +1,6 @@
 #include "game/places/items/FillBarView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "game/places/items/ItemAimView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/scene/Node.h"
 #include "game/places/items/ItemReusableView.h"
 #include "game/places/items/PostWorkoutRoomType.h"
 

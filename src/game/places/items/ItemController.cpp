@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace Game {
 

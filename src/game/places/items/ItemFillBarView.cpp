@@ -4,10 +4,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Rotation.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Rotation.h"
 #include "engine/ui/Image.h"
 
 namespace Game {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemFillBarView.h"
 #include "game/places/items/MachineType.h"

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/places/items/ItemView.h"
 
 namespace Game {

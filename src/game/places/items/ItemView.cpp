@@ -1,10 +1,10 @@
 #include "game/places/items/ItemView.h"
 
-#include "engine/Collider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Layers.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Game {
 

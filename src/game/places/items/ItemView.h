@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ITriggerHandler.h"
+#include "engine/physics/ITriggerHandler.h"
 #include "game/framework/BehaviourWithModel.h"
 #include "game/places/items/ItemModel.h"
 #include "game/places/items/ItemType.h"

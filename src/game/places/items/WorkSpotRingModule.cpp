@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Node.h"
-#include "engine/Template.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Timer.h"
 #include "game/framework/Inject.h"

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Node.h"
-#include "engine/TemplateRef.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TemplateRef.h"
 #include "game/framework/BehaviourComponent.h"
 
 namespace Game {

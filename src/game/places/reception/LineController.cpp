@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitWalkState.h"
 #include "game/places/reception/RouteView.h"

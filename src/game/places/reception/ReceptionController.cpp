@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/economy/cash/CashSpend.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Random.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitReceptionState.h"
 #include "game/characters/customer/states/UnitWalkState.h"

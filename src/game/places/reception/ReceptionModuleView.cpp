@@ -1,6 +1,6 @@
 #include "game/places/reception/ReceptionModuleView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/places/reception/ReceptionView.h"
 #include "game/ui/ComponentPoolFactory.h"
 

@@ -1,7 +1,7 @@
 #include "game/places/reception/ReceptionView.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ParticleEffect.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ItemFillBarView.h"

@@ -1,7 +1,7 @@
 #include "game/places/reception/RouteView.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/Log.h"
 #include "game/places/items/ConstructionItemView.h"
 

@@ -1,6 +1,6 @@
 #include "game/places/rooms/RoomController.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"

@@ -1,8 +1,8 @@
 #include "game/places/rooms/RoomView.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "game/characters/customer/states/UnitInRoomState.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/places/entity/ActiveComponents.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"

@@ -1,6 +1,6 @@
 #include "game/places/toilets/ToiletView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/places/entity/ActiveComponents.h"
 #include "game/places/entity/EntityHudView.h"

@@ -1,6 +1,6 @@
 #include "game/places/utility/UtilityController.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"

@@ -1,7 +1,7 @@
 #include "game/places/utility/UtilityPurchasedState.h"
 
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Timer.h"

@@ -1,6 +1,6 @@
 #include "game/places/utility/UtilityView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/places/entity/Constructions.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemUtilityView.h"

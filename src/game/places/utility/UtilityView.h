@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/UtilityConfig.h"
 #include "game/places/entity/EntityView.h"
 

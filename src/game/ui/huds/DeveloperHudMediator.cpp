@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/characters/player/Joystick.h"
 #include "game/flow/GameConstants.h"
 #include "game/flow/GameManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/framework/Event.h"
 #include "game/ui/BaseHud.h"
 

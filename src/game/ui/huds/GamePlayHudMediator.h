@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/ui/Mediator.h"
 #include "game/ui/huds/GamePlayHudView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Node.h"
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Node.h"
 #include "game/framework/BehaviourComponent.h"
 #include "game/framework/Event.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/flow/IStateDumpSource.h"
 #include "game/ui/Mediator.h"
 #include "game/ui/huds/HotelsHudView.h"

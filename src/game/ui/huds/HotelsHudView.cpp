@@ -1,6 +1,6 @@
 #include "game/ui/huds/HotelsHudView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 
 namespace Game {

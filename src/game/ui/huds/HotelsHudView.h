@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Node.h"
-#include "engine/TemplateRef.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TemplateRef.h"
 #include "game/ui/BaseHud.h"
 
 namespace engine::ui {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/flow/IStateDumpSource.h"
 #include "game/ui/Mediator.h"
 #include "game/ui/huds/LevelUpHudView.h"

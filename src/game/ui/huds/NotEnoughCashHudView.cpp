@@ -1,6 +1,6 @@
 #include "game/ui/huds/NotEnoughCashHudView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/framework/BehaviourComponent.h"
 #include "game/framework/Event.h"
 

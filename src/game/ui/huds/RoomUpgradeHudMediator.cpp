@@ -1,8 +1,8 @@
 #include "game/ui/huds/RoomUpgradeHudMediator.h"
 
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/customer/KAsync.h"
 #include "game/characters/player/CameraController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TemplateRef.h"
+#include "engine/scene/TemplateRef.h"
 #include "game/ui/BaseHud.h"
 
 namespace engine {

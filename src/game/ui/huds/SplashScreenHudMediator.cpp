@@ -1,7 +1,7 @@
 #include "game/ui/huds/SplashScreenHudMediator.h"
 
-#include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameModel.h"
 #include "game/flow/Timer.h"

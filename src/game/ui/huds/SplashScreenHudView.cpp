@@ -1,6 +1,6 @@
 #include "game/ui/huds/SplashScreenHudView.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/characters/customer/KAsync.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"

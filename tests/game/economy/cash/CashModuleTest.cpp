@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Template.h"
+#include "engine/scene/Template.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/economy/cash/CashController.h"
 #include "game/economy/cash/CashFlow.h"

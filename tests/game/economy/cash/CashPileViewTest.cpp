@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/NodeTreeBuilder.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeTreeBuilder.h"
 #include "game/economy/cash/CashComponents.h"
 #include "game/economy/cash/CashPileController.h"
 #include "game/economy/cash/CashPileView.h"

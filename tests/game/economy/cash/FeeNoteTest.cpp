@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/economy/cash/FeeNoteModule.h"
 #include "game/economy/cash/FeeNoteView.h"

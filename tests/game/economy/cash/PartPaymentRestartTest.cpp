@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/StateDump.h"
 #include "support/GameHarness.h"
 

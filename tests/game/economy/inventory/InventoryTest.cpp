@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/EngineLog.h"
-#include "engine/Node.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/log/EngineLog.h"
+#include "engine/scene/Node.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/economy/inventory/InventoryController.h"
 #include "game/economy/inventory/InventoryModule.h"
 #include "game/economy/inventory/InventoryModuleView.h"

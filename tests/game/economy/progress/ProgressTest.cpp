@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/graphics/Camera.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

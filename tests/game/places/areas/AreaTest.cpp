@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/NavMeshAgent.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/entity/EntityHudView.h"

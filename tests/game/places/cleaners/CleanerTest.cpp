@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/characters/unit/CleanerUnitView.h"
 #include "game/flow/StateDump.h"
 #include "game/places/cleaners/CleanerController.h"

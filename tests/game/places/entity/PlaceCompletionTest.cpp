@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioRecorder.h"
-#include "engine/AudioSystem.h"
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/scene/Node.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/states/PlayerPauseState.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/StateDump.h"
 #include "game/places/entity/EntityModel.h"
 #include "support/PlacesGymFixture.h"

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/ReferenceCanvas.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/ReferenceCanvas.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "game/flow/EntityModuleView.h"

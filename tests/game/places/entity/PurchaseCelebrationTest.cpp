@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Vibrator.h"
+#include "engine/core/Vibrator.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/scene/Node.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/places/entity/PurchaseCelebration.h"
 #include "game/shell/Haptics.h"
 #include "support/PlacesGymFixture.h"

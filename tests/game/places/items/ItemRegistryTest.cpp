@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameState.h"

@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Camera.h"
-#include "engine/CharacterCollider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Layers.h"
-#include "engine/NodeTreeBuilder.h"
-#include "engine/ParticleEffect.h"
-#include "engine/Rotation.h"
-#include "engine/TriggerVolume.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/physics/TriggerVolume.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/NodeTreeBuilder.h"
+#include "engine/scene/Rotation.h"
 #include "engine/ui/Image.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemAimView.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/places/items/FloorRingView.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/items/WorkSpotRingModule.h"

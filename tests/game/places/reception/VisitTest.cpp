@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/characters/customer/KAsync.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitIdleState.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ConstructionItemView.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Node.h"
-#include "engine/ParticleEffect.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/anim/Animator.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/scene/Node.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/characters/customer/PostWorkoutRoomChoice.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitIdleState.h"

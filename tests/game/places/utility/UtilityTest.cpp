@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/scene/Node.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/StateDump.h"
 #include "game/places/areas/AreaController.h"

@@ -1,6 +1,6 @@
 #include "game/characters/customer/states/UnitIdleState.h"
 
-#include "engine/NavMeshAgent.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/characters/unit/UnitView.h"
 
 namespace Game::Level::Unit::UnitState {

@@ -3,11 +3,11 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/MeshRenderer.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Node.h"
 #include "game/characters/customer/KAsync.h"
 #include "game/characters/customer/PostWorkoutRoomChoice.h"
 #include "game/characters/customer/UnitController.h"

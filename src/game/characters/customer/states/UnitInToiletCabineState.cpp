@@ -1,8 +1,8 @@
 #include "game/characters/customer/states/UnitInToiletCabineState.h"
 
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Node.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitWalkToRemoveState.h"
 #include "game/characters/unit/UnitView.h"

@@ -1,7 +1,7 @@
 #include "game/characters/customer/states/UnitReceptionState.h"
 
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Node.h"
 #include "game/characters/unit/UnitView.h"
 
 namespace Game::Level::Unit::UnitState {

@@ -1,9 +1,9 @@
 #include "game/characters/customer/states/UnitWalkState.h"
 
-#include "engine/Engine.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitIdleState.h"
 #include "game/characters/unit/UnitView.h"

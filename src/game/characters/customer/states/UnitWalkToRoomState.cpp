@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitInRoomState.h"
 #include "game/flow/GameManager.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitInToiletCabineState.h"
 #include "game/characters/unit/UnitView.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/NavMeshAgent.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"

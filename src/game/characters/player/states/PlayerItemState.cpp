@@ -1,6 +1,6 @@
 #include "game/characters/player/states/PlayerItemState.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/states/PlayerIdleState.h"

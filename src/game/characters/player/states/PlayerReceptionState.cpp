@@ -1,7 +1,7 @@
 #include "game/characters/player/states/PlayerReceptionState.h"
 
-#include "engine/Node.h"
-#include "engine/Rotation.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Rotation.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/places/items/ItemController.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/CameraController.h"
 #include "game/characters/player/Joystick.h"
 #include "game/characters/player/PlayerController.h"

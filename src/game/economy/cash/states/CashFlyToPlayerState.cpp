@@ -1,7 +1,7 @@
 #include "game/economy/cash/states/CashFlyToPlayerState.h"
 
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "game/characters/player/PlayerController.h"
 #include "game/characters/player/PlayerView.h"
 #include "game/economy/cash/CashController.h"

@@ -1,7 +1,7 @@
 #include "game/economy/cash/states/CashFlyToPositionState.h"
 
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "game/economy/cash/CashController.h"
 #include "game/economy/cash/CashView.h"
 #include "game/economy/cash/states/CashFlight.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "game/economy/inventory/InventoryController.h"
 #include "game/economy/inventory/InventoryView.h"
 #include "game/flow/Timer.h"

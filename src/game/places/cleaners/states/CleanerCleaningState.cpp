@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/NavMeshAgent.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/characters/unit/CleanerUnitView.h"
 #include "game/flow/Timer.h"
 #include "game/places/cleaners/CleanerController.h"

@@ -2,8 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Node.h"
 #include "game/characters/unit/CleanerUnitView.h"
 #include "game/places/cleaners/CleanerController.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/characters/unit/CleanerUnitView.h"
 #include "game/places/cleaners/CleanerController.h"
 #include "game/places/cleaners/states/CleanerIdleState.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Timer.h"
 #include "game/framework/Inject.h"

@@ -1,6 +1,6 @@
 #include "game/places/cleaners/states/CleanerUpdateState.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/characters/unit/CleanerUnitView.h"
 #include "game/flow/GameManager.h"
 #include "game/places/cleaners/CleanerController.h"

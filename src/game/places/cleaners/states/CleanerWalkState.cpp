@@ -1,8 +1,8 @@
 #include "game/places/cleaners/states/CleanerWalkState.h"
 
-#include "engine/Animator.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/Node.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Node.h"
 #include "game/characters/unit/CleanerUnitView.h"
 #include "game/flow/Timer.h"
 #include "game/places/cleaners/CleanerController.h"

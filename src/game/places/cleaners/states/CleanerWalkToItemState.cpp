@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/places/cleaners/CleanerController.h"
 #include "game/places/cleaners/states/CleanerCleaningState.h"
 #include "game/places/items/ItemController.h"

@@ -1,6 +1,6 @@
 #include "game/places/rooms/states/RoomHiddenState.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameManager.h"
 #include "game/places/entity/AreaPurchase.h"
 #include "game/places/rooms/RoomController.h"

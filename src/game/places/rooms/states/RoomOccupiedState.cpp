@@ -1,6 +1,6 @@
 #include "game/places/rooms/states/RoomOccupiedState.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Timer.h"
 #include "game/places/rooms/RoomController.h"

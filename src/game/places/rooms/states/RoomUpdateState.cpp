@@ -1,6 +1,6 @@
 #include "game/places/rooms/states/RoomUpdateState.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameManager.h"
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"

@@ -1,6 +1,6 @@
 #include "game/places/toilets/states/ToiletReadyToPurchaseState.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "game/flow/GameManager.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ItemController.h"
