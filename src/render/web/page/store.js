@@ -8,7 +8,8 @@
 (function () {
   var dir = '/persistent';
   var retrySeconds = 5;
-  var state = { open: false, broken: null, syncing: false, again: false, scheduled: false };
+  var EIO = 29;  // the program's errno for an input/output error (WASI's numbering)
+  var state = { idb: true, open: false, broken: null, syncing: false, again: false, scheduled: false };
 
   function kept(path) {
     return typeof path === 'string' && path.indexOf(dir + '/') === 0 && !/\/logs(\/|$)/.test(path);
@@ -21,13 +22,14 @@
   function setBroken(error) {
     if (!state.broken) console.error('gymkeeper: the browser does not keep the saved game: ' + error);
     state.broken = String(error);
-    setTimeout(flush, retrySeconds * 1000);
+    if (state.idb) setTimeout(flush, retrySeconds * 1000);
   }
 
   // now: the page is going away, so whatever is in flight may never finish; a second write of the folder
   // starts at once and carries everything.
   function flush(now) {
     state.scheduled = false;
+    if (!state.idb) return;  // the folder lives in the page's memory only: nothing to write it to
     if (state.syncing && !now) { state.again = true; return; }
     state.syncing = true;
     FS.syncfs(false, function (error) {
@@ -54,7 +56,7 @@
     FS[name] = function () {
       var stream = streamOf(arguments);
       if (persisted(stream)) {
-        if (state.open && state.broken) throw new FS.ErrnoError(ERRNO_CODES.EIO);
+        if (state.open && state.broken) throw new FS.ErrnoError(EIO);
         changed();
       }
       return original.apply(this, arguments);
@@ -82,7 +84,16 @@
       });
     };
     FS.mkdir(dir);
-    FS.mount(IDBFS, {}, dir);
+    try {
+      // Asked here: IDBFS's own question stops the whole program when the answer is no.
+      if (typeof indexedDB == 'undefined' || !indexedDB) throw new Error('this browser gives the page no IndexedDB');
+      FS.mount(IDBFS, {}, dir);
+    } catch (error) {
+      // Private windows of some browsers: the game plays from memory and says it is not saving.
+      state.idb = false;
+      setBroken(error.message || error);
+      return;
+    }
     addRunDependency('gymkeeper-store');
     try {
       FS.syncfs(true, function (error) {
