@@ -5,11 +5,11 @@ fresh profile in a temporary folder, and no background traffic: these machines r
 Needs python3-websocket (Debian's /usr/bin/python3 sees it)."""
 
 import base64
-import http.server
+import importlib.machinery
+import importlib.util
 import json
 import os
 import shutil
-import socketserver
 import subprocess
 import tempfile
 import threading
@@ -19,26 +19,19 @@ import urllib.request
 import websocket
 
 
+def _load_serve_web():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("serve_web", loader))
+    loader.exec_module(module)
+    return module
+
+
 class PageServer:
-    """Serves a folder on 127.0.0.1 with the WebAssembly MIME type, on a thread of this process."""
+    """Serves a folder on 127.0.0.1 as scripts/serve-web does, on a thread of this process."""
 
     def __init__(self, folder, host="127.0.0.1", port=0):
-        folder = os.path.abspath(folder)
-
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              ".wasm": "application/wasm", ".js": "text/javascript",
-                              ".data": "application/octet-stream"}
-
-            def __init__(self, *args, **kwargs):
-                super().__init__(*args, directory=folder, **kwargs)
-
-            def log_message(self, *args):
-                pass
-
-        socketserver.ThreadingTCPServer.allow_reuse_address = True
-        self._server = socketserver.ThreadingTCPServer((host, port), Handler)
-        self._server.daemon_threads = True
+        self._server = _load_serve_web().make_server(folder, host, port)
         self.url = "http://%s:%d/" % (host, self._server.server_address[1])
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
