@@ -63,6 +63,7 @@ class Browser:
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
         self._process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.pid = self._process.pid
         self.console = []
         self._events = []
         self._next_id = 0
@@ -82,6 +83,7 @@ class Browser:
                 raise RuntimeError("chromium did not start (exit %s)" % self._process.poll())
             time.sleep(0.05)
         port = int(open(port_file).read().split()[0])
+        self._port = port
         while True:
             pages = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port))
             pages = [p for p in pages if p.get("type") == "page"]
@@ -127,6 +129,21 @@ class Browser:
             finally:
                 self._socket.settimeout(60)
         raise TimeoutError("no %s within %s s" % (method, timeout))
+
+    def send_to_browser(self, method, params=None):
+        """A command of the browser itself rather than of its page (SystemInfo, say)."""
+        target = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/version" % self._port))
+        connection = websocket.create_connection(target["webSocketDebuggerUrl"], timeout=60)
+        try:
+            connection.send(json.dumps({"id": 1, "method": method, "params": params or {}}))
+            while True:
+                message = json.loads(connection.recv())
+                if message.get("id") == 1:
+                    if "error" in message:
+                        raise RuntimeError("%s: %s" % (method, message["error"]))
+                    return message.get("result", {})
+        finally:
+            connection.close()
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True,

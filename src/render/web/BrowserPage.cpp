@@ -31,7 +31,8 @@ void BrowserPage::OnVisibilityChange(std::function<void(bool visible)> handler) 
 }
 
 void BrowserPage::MarkReady() {
-  emscripten_run_script("window.gymkeeper.ready = true;");
+  // readyAt: milliseconds since the navigation began, which the page's bench reads.
+  emscripten_run_script("window.gymkeeper.readyAt = performance.now(); window.gymkeeper.ready = true;");
 }
 
 void BrowserPage::ShowError(const std::string& message) {
