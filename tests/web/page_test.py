@@ -69,6 +69,17 @@ def finger_walks_the_player(browser):
     check(walked > 0.5, "a drag across the canvas did not walk the player (%s -> %s)" % (before, after))
 
 
+def keys_walk_the_player(browser):
+    before = dump(browser)["player"]["position"]
+    key = {"key": "d", "code": "KeyD", "windowsVirtualKeyCode": 68}
+    browser.send("Input.dispatchKeyEvent", dict(key, type="keyDown"))
+    time.sleep(0.8)
+    browser.send("Input.dispatchKeyEvent", dict(key, type="keyUp"))
+    after = dump(browser)["player"]["position"]
+    print("key D: the player walked %.2f m" % math.dist(before, after))
+    check(math.dist(before, after) > 0.5, "holding D did not walk the player (%s -> %s)" % (before, after))
+
+
 def autoplay_buys_and_a_reload_keeps_it(browser, url):
     browser.navigate(url + "?autoplay&seed=5")
     browser.wait_for("window.gymkeeper.ready", timeout=60)
@@ -139,6 +150,7 @@ def main():
         browser.wait_for("window.gymkeeper && window.gymkeeper.ready", timeout=60)
         shows_the_gym(browser, pngcheck)
         finger_walks_the_player(browser)
+        keys_walk_the_player(browser)
         autoplay_buys_and_a_reload_keeps_it(browser, server.url)
         a_page_without_storage_says_so_and_loses_nothing(browser, server.url)
     except Exception:
