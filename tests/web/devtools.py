@@ -57,7 +57,7 @@ class Browser:
                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
                 "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--disable-quic", "--disable-extensions",
-                "--disable-features=Translate,MediaRouter,OptimizationHints",
+                "--disable-features=Translate,MediaRouter,OptimizationHints,BackForwardCache",
                 "--window-size=%d,%d" % (width, height), "about:blank"]
         # Chromium refuses to start as root with its sandbox on; the game's players are not root.
         if hasattr(os, "geteuid") and os.geteuid() == 0:

@@ -80,6 +80,31 @@ def keys_walk_the_player(browser):
     check(math.dist(before, after) > 0.5, "holding D did not walk the player (%s -> %s)" % (before, after))
 
 
+ACTIVATIONS = """(function () {
+  var text = '';
+  try { text = FS.readFile('/persistent/gymkeeper/analytics.jsonl', {encoding: 'utf8'}); } catch (e) {}
+  return text.split('\\n').filter(function (line) { return line.indexOf('activate_app') >= 0; }).length;
+})()"""
+
+
+def set_page_visibility(browser, state):
+    browser.evaluate("Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+                     "document.dispatchEvent(new Event('visibilitychange'))" % state)
+
+
+def hiding_the_page_pauses_the_game(browser):
+    # The shell logs an app activation, into the analytics journal kept in the saved folder, when the game
+    # comes back from a pause of more than five seconds.
+    before = browser.evaluate(ACTIVATIONS)
+    set_page_visibility(browser, "hidden")
+    time.sleep(5.5)
+    set_page_visibility(browser, "visible")
+    time.sleep(0.3)
+    after = browser.evaluate(ACTIVATIONS)
+    print("page hidden for 5.5 s and shown: app activations %d -> %d" % (before, after))
+    check(after == before + 1, "hiding and showing the page did not pause and resume the game")
+
+
 def autoplay_buys_and_a_reload_keeps_it(browser, url):
     browser.navigate(url + "?autoplay&seed=5")
     browser.wait_for("window.gymkeeper.ready", timeout=60)
@@ -93,6 +118,8 @@ def autoplay_buys_and_a_reload_keeps_it(browser, url):
         check(time.monotonic() < deadline, "autoplay bought nothing in 150 s (cash %s)" % state["cash"])
         time.sleep(0.5)
     print("autoplay bought %s" % sorted(set(bought.items()) - set(start.items())))
+    # The page writes the saved folder to IndexedDB within a frame of each save.
+    browser.wait_for("window.gymkeeper.store.settled()", timeout=10, interval=0.02)
     # Left without autoplay, so that nothing changes the state once the page is back.
     browser.navigate(url)
     browser.wait_for("window.gymkeeper.ready", timeout=60)
@@ -127,7 +154,8 @@ def a_page_without_storage_says_so_and_loses_nothing(browser, url):
     browser.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
     browser.navigate(url)
     browser.wait_for("window.gymkeeper.ready", timeout=60)
-    check(purchases(dump(browser)) == kept, "a page without IndexedDB changed what was stored")
+    back = purchases(dump(browser))
+    check(back == kept, "a page without IndexedDB changed what was stored: %s, was %s" % (back, kept))
 
 
 def main():
@@ -151,10 +179,14 @@ def main():
         shows_the_gym(browser, pngcheck)
         finger_walks_the_player(browser)
         keys_walk_the_player(browser)
+        hiding_the_page_pauses_the_game(browser)
         autoplay_buys_and_a_reload_keeps_it(browser, server.url)
         a_page_without_storage_says_so_and_loses_nothing(browser, server.url)
     except Exception:
-        print("page console (last lines):\n" + "\n".join(browser.console[-40:]), file=sys.stderr)
+        # The store's and the page's own lines first: they tell what happened to the saved game.
+        saved = [line for line in browser.console if "PlayerPrefs" in line or "gymkeeper:" in line]
+        print("page console, the saved game's lines:\n" + "\n".join(saved[-40:]), file=sys.stderr)
+        print("page console (last lines):\n" + "\n".join(browser.console[-20:]), file=sys.stderr)
         raise
     finally:
         browser.close()

@@ -5,9 +5,9 @@
 
 #ifdef __cplusplus
 #include <algorithm>
-#include <charconv>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +61,9 @@ inline to_chars_result Copied(char* first, char* last, const char* text, size_t 
 
 inline to_chars_result to_chars(char* first, char* last, float value, chars_format format, int precision) {
   char text[512];
-  const char* spec = format == chars_format::fixed ? "%.*f" : format == chars_format::scientific ? "%.*e" : "%.*g";
+  const char* spec = format == chars_format::fixed        ? "%.*f"
+                     : format == chars_format::scientific ? "%.*e"
+                                                          : "%.*g";
   const int length = std::snprintf(text, sizeof text, spec, precision, static_cast<double>(value));
   if (length < 0 || static_cast<size_t>(length) >= sizeof text) return {last, errc::value_too_large};
   return libcxx_gaps::Copied(first, last, text, static_cast<size_t>(length));
@@ -71,7 +73,7 @@ inline to_chars_result to_chars(char* first, char* last, float value, chars_form
 // on a tie), as C++17 asks.
 inline to_chars_result to_chars(char* first, char* last, float value) {
   if (std::isnan(value) || std::isinf(value) || value == 0.0f) {
-    const char* text = std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")
+    const char* text = std::isnan(value)   ? (std::signbit(value) ? "-nan" : "nan")
                        : std::isinf(value) ? (value < 0 ? "-inf" : "inf")
                                            : (std::signbit(value) ? "-0" : "0");
     return libcxx_gaps::Copied(first, last, text, std::strlen(text));
@@ -106,8 +108,8 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
 
 // Reads a float or double as the command line gives it: no leading space or plus sign, no hexadecimal.
 template <class T>
-  requires std::is_floating_point_v<T>
-from_chars_result from_chars(const char* first, const char* last, T& value) {
+requires std::is_floating_point_v<T> from_chars_result from_chars(const char* first, const char* last,
+                                                                  T& value) {
   if (first == last || *first == '+' || std::isspace(static_cast<unsigned char>(*first)))
     return {first, errc::invalid_argument};
   const std::string text(first, last);

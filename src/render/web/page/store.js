@@ -10,6 +10,52 @@
   var retrySeconds = 5;
   var EIO = 29;  // the program's errno for an input/output error (WASI's numbering)
   var state = { idb: true, open: false, broken: null, syncing: false, again: false, scheduled: false };
+  // What IndexedDB held when the page started (IDBFS's remote set: each file's timestamp), updated by each
+  // write that starts from it. Writes after a save go through IDBFS's own sync, which first asks IndexedDB
+  // what it holds; a page that is going away would never get that answer, so its last write starts from
+  // this set at once (a file changed since is written again, which is only more work).
+  var remote = null;
+
+  // Writes the files that changed since `remote`, and drops the ones gone, in one transaction that is
+  // committed at once (a page that is going away does not wait for it).
+  function writeNow(callback) {
+    IDBFS.getLocalSet(FS.lookupPath(dir).node.mount, function (error, local) {
+      if (error) return callback(error);
+      var changed = Object.keys(local.entries).filter(function (path) {
+        var known = remote.entries[path];
+        return !known || known.timestamp.getTime() !== local.entries[path].timestamp.getTime();
+      });
+      var gone = Object.keys(remote.entries).filter(function (path) { return !local.entries[path]; });
+      if (!changed.length && !gone.length) return callback(null);
+      var transaction;
+      try {
+        transaction = remote.db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      } catch (e) {
+        return callback(e);
+      }
+      var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      var failed = null;
+      function fail(e) { if (e && !failed) failed = e; }
+      changed.forEach(function (path) {
+        IDBFS.loadLocalEntry(path, function (e, entry) {
+          if (e) return fail(e);
+          IDBFS.storeRemoteEntry(store, path, entry, fail);
+        });
+      });
+      gone.forEach(function (path) { IDBFS.removeRemoteEntry(store, path, fail); });
+      transaction.oncomplete = function () {
+        if (failed) return callback(failed);
+        remote.entries = {};
+        Object.keys(local.entries).forEach(function (path) {
+          remote.entries[path] = { timestamp: local.entries[path].timestamp };
+        });
+        callback(null);
+      };
+      transaction.onerror = function (e) { fail(transaction.error); e.preventDefault(); };
+      transaction.onabort = function () { callback(failed || transaction.error || 'the write was aborted'); };
+      if (transaction.commit) transaction.commit();
+    });
+  }
 
   function kept(path) {
     return typeof path === 'string' && path.indexOf(dir + '/') === 0 && !/\/logs(\/|$)/.test(path);
@@ -32,7 +78,8 @@
     if (!state.idb) return;  // the folder lives in the page's memory only: nothing to write it to
     if (state.syncing && !now) { state.again = true; return; }
     state.syncing = true;
-    FS.syncfs(false, function (error) {
+    var write = now && remote ? writeNow : function (callback) { FS.syncfs(false, callback); };
+    write(function (error) {
       state.syncing = false;
       if (error) {
         setBroken(error);
@@ -97,8 +144,15 @@
     addRunDependency('gymkeeper-store');
     try {
       FS.syncfs(true, function (error) {
-        if (error) setBroken(error);
-        removeRunDependency('gymkeeper-store');
+        if (error) {
+          setBroken(error);
+          removeRunDependency('gymkeeper-store');
+          return;
+        }
+        IDBFS.getRemoteSet(FS.lookupPath(dir).node.mount, function (error, set) {
+          if (!error) remote = set;
+          removeRunDependency('gymkeeper-store');
+        });
       });
     } catch (error) {
       setBroken(error);
@@ -121,6 +175,7 @@
     opened: function () { state.open = true; },
     // For the browser test: whether the last write of the folder to IndexedDB is done.
     settled: function () { return !state.syncing && !state.scheduled && !state.again; },
+    writes: function () { return JSON.stringify(state); },
     broken: function () { return state.broken; }
   };
 })();
