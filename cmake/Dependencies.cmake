@@ -1,10 +1,15 @@
 # Everything comes from Debian's packages (scripts/install-deps); nothing is downloaded here.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
+set(HTTP_LIBRARIES CURL::libcurl)
 # The test and benchmark libraries are needed only by the builds that make tests or benchmarks.
 if(GYMKEEPER_BUILD_TESTS)
   find_package(GTest REQUIRED)
@@ -30,4 +35,5 @@ if(GYMKEEPER_WINDOW)
   find_library(IMGUI_LIBRARY imgui REQUIRED)
   # Debian builds Dear ImGui against the system stb (its font rasteriser and rect packer live there).
   find_library(STB_LIBRARY stb REQUIRED)
+  set(RENDER_LIBRARIES SDL2::SDL2 PkgConfig::SDL2_MIXER PkgConfig::EPOXY ${IMGUI_LIBRARY} ${STB_LIBRARY})
 endif()

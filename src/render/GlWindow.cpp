@@ -1,11 +1,23 @@
 #include "render/GlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 
+#include "render/GlApi.h"
+
 namespace render {
+
+namespace {
+#ifdef __EMSCRIPTEN__
+// The page's canvas is always there to draw on, with WebGL 2 (OpenGL ES 3.0) behind it.
+constexpr bool kNeedsDisplayServer = false;
+constexpr int kContextProfile = SDL_GL_CONTEXT_PROFILE_ES;
+#else
+constexpr bool kNeedsDisplayServer = true;
+constexpr int kContextProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+#endif
+}  // namespace
 
 GlWindow::~GlWindow() {
   Close();
@@ -26,7 +38,7 @@ bool GlWindow::InitVideo(std::string& whyNot) {
   // SDL would fall back to its invisible offscreen driver; without a display the game runs headless
   // instead, unless a video driver is asked for by name.
   const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+  if (kNeedsDisplayServer && !driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     whyNot = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
@@ -44,9 +56,9 @@ bool GlWindow::InitVideo(std::string& whyNot) {
 }
 
 bool GlWindow::Open(const std::string& title, int width, int height, bool depth, std::string& whyNot) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlApi::kMajorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlApi::kMinorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kContextProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -63,8 +75,8 @@ bool GlWindow::Open(const std::string& title, int width, int height, bool depth,
     Close();
     return false;
   }
-  if (epoxy_gl_version() < 33) {
-    whyNot = "OpenGL 3.3 is not available";
+  if (GlApi::ContextVersion() < GlApi::kMajorVersion * 10 + GlApi::kMinorVersion) {
+    whyNot = GlApi::kEmbedded ? "WebGL 2 is not available" : "OpenGL 3.3 is not available";
     Close();
     return false;
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "render/GlApi.h"
 
 #include "render/PrimitiveMesh.h"
 

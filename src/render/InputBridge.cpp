@@ -10,8 +10,6 @@ namespace render {
 
 namespace {
 
-constexpr int64_t kFreeSlot = 0;
-
 // By position on the keyboard, not by the letter printed on it: W A S D stay under the left hand on
 // every layout.
 bool KeyFor(SDL_Scancode code, engine::KeyCode& key) {
@@ -62,54 +60,40 @@ glm::vec2 FromNormalised(float x, float y, const glm::ivec2& drawableSize) {
 
 }  // namespace
 
-int32_t InputBridge::FingerId(int64_t finger, bool claim) {
-  // SDL finger ids are never 0 in practice; keep 0 as the free marker by shifting them.
-  const int64_t key = finger + 1;
-  for (size_t i = 0; i < _fingers.size(); ++i)
-    if (_fingers[i] == key) return static_cast<int32_t>(i) + 1;
-  if (!claim) return -1;
-  auto free = std::find(_fingers.begin(), _fingers.end(), kFreeSlot);
-  if (free == _fingers.end()) free = _fingers.insert(_fingers.end(), kFreeSlot);
-  *free = key;
-  return static_cast<int32_t>(free - _fingers.begin()) + 1;
-}
-
-void InputBridge::ReleaseFinger(int64_t finger) {
-  std::replace(_fingers.begin(), _fingers.end(), finger + 1, kFreeSlot);
-}
-
 void InputBridge::Handle(const SDL_Event& event, const glm::ivec2& windowSize,
                          const glm::ivec2& drawableSize) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
-      _mouseDown = true;
-      engine::Input::InjectPointerDown(0,
+      engine::Input::InjectPointerDown(_pointers.Claim(PointerIds::Mouse()),
                                        FromWindow(event.button.x, event.button.y, windowSize, drawableSize));
       break;
     case SDL_MOUSEMOTION:
-      if (!_mouseDown || event.motion.which == SDL_TOUCH_MOUSEID) break;
-      engine::Input::InjectPointerMove(0,
-                                       FromWindow(event.motion.x, event.motion.y, windowSize, drawableSize));
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      if (const int32_t id = _pointers.Find(PointerIds::Mouse()); id >= 0)
+        engine::Input::InjectPointerMove(
+            id, FromWindow(event.motion.x, event.motion.y, windowSize, drawableSize));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT || !_mouseDown || event.button.which == SDL_TOUCH_MOUSEID)
-        break;
-      _mouseDown = false;
-      engine::Input::InjectPointerUp(0, FromWindow(event.button.x, event.button.y, windowSize, drawableSize));
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+      if (const int32_t id = _pointers.Find(PointerIds::Mouse()); id >= 0) {
+        engine::Input::InjectPointerUp(id,
+                                       FromWindow(event.button.x, event.button.y, windowSize, drawableSize));
+        _pointers.Release(PointerIds::Mouse());
+      }
       break;
     case SDL_FINGERDOWN:
-      engine::Input::InjectPointerDown(FingerId(event.tfinger.fingerId, true),
+      engine::Input::InjectPointerDown(_pointers.Claim(PointerIds::Finger(event.tfinger.fingerId)),
                                        FromNormalised(event.tfinger.x, event.tfinger.y, drawableSize));
       break;
     case SDL_FINGERMOTION:
-      if (const int32_t id = FingerId(event.tfinger.fingerId, false); id > 0)
+      if (const int32_t id = _pointers.Find(PointerIds::Finger(event.tfinger.fingerId)); id >= 0)
         engine::Input::InjectPointerMove(id, FromNormalised(event.tfinger.x, event.tfinger.y, drawableSize));
       break;
     case SDL_FINGERUP:
-      if (const int32_t id = FingerId(event.tfinger.fingerId, false); id > 0) {
+      if (const int32_t id = _pointers.Find(PointerIds::Finger(event.tfinger.fingerId)); id >= 0) {
         engine::Input::InjectPointerUp(id, FromNormalised(event.tfinger.x, event.tfinger.y, drawableSize));
-        ReleaseFinger(event.tfinger.fingerId);
+        _pointers.Release(PointerIds::Finger(event.tfinger.fingerId));
       }
       break;
     case SDL_KEYDOWN:

@@ -67,9 +67,12 @@ void RenderTarget::UseWindow(int width, int height) {
 void RenderTarget::Resize(int width, int height, int samples) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  GLint maxSamples = 1;
-  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples = std::clamp(samples, 1, std::max(1, static_cast<int>(maxSamples)));
+  if (_maxSamples == 0) {
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    _maxSamples = std::max(1, static_cast<int>(maxSamples));
+  }
+  samples = std::clamp(samples, 1, _maxSamples);
   if (width == _width && height == _height && samples == _samples && _resolveFbo) return;
   Release();
   _width = width;

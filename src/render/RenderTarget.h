@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "render/GlApi.h"
 
 namespace render {
 
@@ -63,6 +63,9 @@ class RenderTarget {
   int _width = 0;
   int _height = 0;
   int _samples = 1;
+  // The driver's most samples a pixel, asked once: in a browser the question waits for the GPU process to
+  // finish every frame drawn before it, which asked each frame would stall every frame.
+  int _maxSamples = 0;
   int _bands = 1;
   int _bandHeight = 0;
   bool _intoWindow = false;

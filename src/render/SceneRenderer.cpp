@@ -316,7 +316,7 @@ void SceneRenderer::Render(int band) {
   const auto& transparent =
       _banded ? _split.bands()[static_cast<size_t>(band)].transparent : _list.transparentBatches();
   glClearColor(_clear.r, _clear.g, _clear.b, 1.0f);
-  glClearDepth(1.0);
+  GlApi::ClearDepth(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   _lit.Use();
   glUniformMatrix4fv(_litViewProjection, 1, GL_FALSE, glm::value_ptr(_viewProjection));

@@ -1,6 +1,7 @@
 #include "render/ShaderProgram.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace render {
@@ -21,7 +22,16 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log.data();
 }
 
-GLuint Compile(const char* name, GLenum stage, const char* source) {
+// The shaders are written in GLSL 330; each GL takes them with its own first line (GlApi::kGlslPreamble).
+std::string ForThisGl(std::string_view source) {
+  constexpr std::string_view kWrittenFor = "#version 330 core\n";
+  if (source.starts_with(kWrittenFor)) source.remove_prefix(kWrittenFor.size());
+  return GlApi::kGlslPreamble + std::string(source);
+}
+
+GLuint Compile(const char* name, GLenum stage, const char* written) {
+  const std::string text = ForThisGl(written);
+  const char* source = text.c_str();
   GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);

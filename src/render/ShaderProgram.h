@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "render/GlApi.h"
 
 namespace render {
 

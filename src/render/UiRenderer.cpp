@@ -1,7 +1,6 @@
 #include "render/UiRenderer.h"
 
 #include <backends/imgui_impl_opengl3.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "render/GlApi.h"
 #include "render/UiSprites.h"
 
 namespace render {
@@ -60,7 +60,7 @@ UiRenderer::UiRenderer(std::unique_ptr<UiFonts> fonts) : _fonts(std::move(fonts)
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(GlApi::kGlslVersion);
   // The backend's shader, made while an empty atlas stands in for the fonts: the backend would give the
   // glyphs four bytes a texel, where one does (see UploadFontAtlas).
   ImFontAtlas empty;
@@ -85,11 +85,7 @@ void UiRenderer::UploadFontAtlas() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   // The shader reads white with the glyph's coverage as alpha, as from the backend's own texture.
-  const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  GlApi::TexImageCoverage(width, height, pixels);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
   atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(_fontTexture)));
   // The glyphs' positions stay; their pixels now live in the texture only.

@@ -73,6 +73,8 @@ class WindowBackend {
   // Resizes the window and draws at the window's size again, as the game does (benchmarks run the game
   // in a phone-sized window). False when the display did not give the window that size.
   bool SetWindowSize(int width, int height);
+  // A frame has shown the scene (not only a full-screen panel over it, as the splash at the start is).
+  bool sceneShown() const { return _sceneShown; }
   // Meshes the last frame drew.
   size_t lastMeshCount() const;
   // Draw calls of the last frame, scene and UI.
