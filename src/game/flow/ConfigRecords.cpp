@@ -4,12 +4,12 @@
 #include "game/flow/AreaConfig.h"
 #include "game/flow/CleanerConfig.h"
 #include "game/flow/ElevatorConfig.h"
-#include "game/flow/EntityType.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/ReceptionConfig.h"
 #include "game/flow/RoomConfig.h"
 #include "game/flow/ToiletConfig.h"
 #include "game/flow/UtilityConfig.h"
+#include "game/kinds/EntityType.h"
 
 namespace Game {
 namespace {

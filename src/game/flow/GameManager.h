@@ -8,10 +8,10 @@
 
 #include "game/flow/CashPilePlace.h"
 #include "game/flow/GameModel.h"
-#include "game/flow/InventoryType.h"
 #include "game/framework/Event.h"
 #include "game/framework/IDisposable.h"
 #include "game/framework/Injectable.h"
+#include "game/kinds/InventoryType.h"
 
 namespace Game {
 

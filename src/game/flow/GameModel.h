@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/flow/EntityType.h"
-#include "game/flow/InventoryType.h"
 #include "game/framework/Observable.h"
+#include "game/kinds/EntityType.h"
+#include "game/kinds/InventoryType.h"
 
 namespace Game {
 

@@ -2,12 +2,12 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Node.h"
-#include "game/characters/unit/AnimationType.h"
 #include "game/characters/unit/UnitView.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
 #include "game/framework/TypeName.h"
+#include "game/kinds/AnimationType.h"
 
 namespace Game {
 

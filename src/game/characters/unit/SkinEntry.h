@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/characters/unit/SkinType.h"
+#include "game/kinds/SkinType.h"
 
 namespace engine {
 class Node;

@@ -4,13 +4,13 @@
 
 #include <glm/glm.hpp>
 
-#include "game/characters/unit/AnimationType.h"
-#include "game/characters/unit/SexType.h"
 #include "game/characters/unit/SkinEntry.h"
-#include "game/characters/unit/SkinType.h"
 #include "game/framework/BehaviourComponent.h"
-#include "game/places/items/MachineType.h"
-#include "game/places/items/PostWorkoutRoomType.h"
+#include "game/kinds/AnimationType.h"
+#include "game/kinds/MachineType.h"
+#include "game/kinds/PostWorkoutRoomType.h"
+#include "game/kinds/SexType.h"
+#include "game/kinds/SkinType.h"
 
 namespace engine {
 class Animator;

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "game/flow/InventoryType.h"
 #include "game/framework/Context.h"
 #include "game/framework/Event.h"
 #include "game/framework/IDisposable.h"
 #include "game/framework/Injectable.h"
 #include "game/framework/Injector.h"
 #include "game/framework/StateManager.h"
+#include "game/kinds/InventoryType.h"
 
 namespace engine {
 class Node;

@@ -9,9 +9,9 @@
 #include <glm/glm.hpp>
 
 #include "game/economy/inventory/InventoryModuleView.h"
-#include "game/flow/InventoryType.h"
 #include "game/flow/Module.h"
 #include "game/framework/IObserver.h"
+#include "game/kinds/InventoryType.h"
 
 namespace Game {
 class Context;

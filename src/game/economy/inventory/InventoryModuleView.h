@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/flow/InventoryType.h"
 #include "game/framework/BehaviourComponent.h"
+#include "game/kinds/InventoryType.h"
 
 namespace Game {
 class ComponentPoolFactory;

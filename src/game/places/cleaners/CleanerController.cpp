@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "engine/scene/Node.h"
-#include "game/characters/unit/AnimationType.h"
 #include "game/characters/unit/CleanerUnitView.h"
 #include "game/economy/cash/CashSpend.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StateDump.h"
 #include "game/framework/TypeName.h"
+#include "game/kinds/AnimationType.h"
 #include "game/places/cleaners/states/CleanerInitializeState.h"
 #include "game/places/entity/AreaPurchase.h"
 #include "game/places/entity/EntityHudView.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/flow/EntityType.h"
 #include "game/framework/Observable.h"
+#include "game/kinds/EntityType.h"
 
 namespace Game {
 

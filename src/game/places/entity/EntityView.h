@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/flow/EntityType.h"
 #include "game/framework/BehaviourComponent.h"
+#include "game/kinds/EntityType.h"
 
 namespace Game {
 

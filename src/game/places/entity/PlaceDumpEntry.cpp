@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
-#include "game/flow/EntityType.h"
 #include "game/flow/StateDump.h"
 #include "game/framework/State.h"
 #include "game/framework/TypeName.h"
+#include "game/kinds/EntityType.h"
 #include "game/places/entity/EntityModel.h"
 
 namespace Game {

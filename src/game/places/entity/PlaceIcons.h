@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "game/places/items/MachineType.h"
-#include "game/places/items/PostWorkoutRoomType.h"
+#include "game/kinds/MachineType.h"
+#include "game/kinds/PostWorkoutRoomType.h"
 
 namespace Game {
 

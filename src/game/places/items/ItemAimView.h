@@ -4,8 +4,8 @@
 
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/scene/Node.h"
+#include "game/kinds/PostWorkoutRoomType.h"
 #include "game/places/items/ItemReusableView.h"
-#include "game/places/items/PostWorkoutRoomType.h"
 
 namespace Game {
 

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "game/framework/Event.h"
+#include "game/kinds/ItemType.h"
 #include "game/places/items/ItemModel.h"
-#include "game/places/items/ItemType.h"
 
 namespace engine {
 class Node;

@@ -4,9 +4,9 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "game/kinds/MachineType.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemFillBarView.h"
-#include "game/places/items/MachineType.h"
 
 namespace Game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/physics/ITriggerHandler.h"
 #include "game/framework/BehaviourWithModel.h"
+#include "game/kinds/ItemType.h"
 #include "game/places/items/ItemModel.h"
-#include "game/places/items/ItemType.h"
 
 namespace Game {
 

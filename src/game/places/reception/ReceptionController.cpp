@@ -12,10 +12,10 @@
 #include "game/framework/TypeName.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/PlaceDumpEntry.h"
+#include "game/places/entity/RouteView.h"
 #include "game/places/items/ItemFillBarView.h"
 #include "game/places/items/ItemReceptionController.h"
 #include "game/places/reception/ReceptionView.h"
-#include "game/places/reception/RouteView.h"
 #include "game/places/reception/states/ReceptionIdleState.h"
 
 namespace Game {

@@ -5,8 +5,8 @@
 
 #include "game/flow/IStateDumpSource.h"
 #include "game/places/entity/EntityController.h"
+#include "game/places/entity/LineController.h"
 #include "game/places/entity/PlaceController.h"
-#include "game/places/reception/LineController.h"
 #include "game/places/reception/ReceptionModel.h"
 #include "game/places/reception/states/ReceptionState.h"
 

@@ -4,8 +4,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/economy/cash/CashPileView.h"
 #include "game/places/entity/EntityHudView.h"
+#include "game/places/entity/RouteView.h"
 #include "game/places/items/ItemFillBarView.h"
-#include "game/places/reception/RouteView.h"
 
 namespace Game {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/flow/EntityType.h"
 #include "game/flow/ReceptionConfig.h"
 #include "game/framework/BehaviourComponent.h"
+#include "game/kinds/EntityType.h"
 
 namespace engine {
 class Node;

@@ -1,6 +1,6 @@
 #include "game/places/rooms/RoomModel.h"
 
-#include "game/places/rooms/LvlTable.h"
+#include "game/places/entity/LvlTable.h"
 
 namespace Game {
 

@@ -6,8 +6,8 @@
 
 #include "game/flow/IStateDumpSource.h"
 #include "game/places/entity/EntityController.h"
+#include "game/places/entity/LineController.h"
 #include "game/places/entity/PlaceController.h"
-#include "game/places/reception/LineController.h"
 #include "game/places/toilets/ToiletModel.h"
 #include "game/places/toilets/states/ToiletState.h"
 

@@ -6,10 +6,10 @@
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/HotelWallView.h"
 #include "game/places/entity/PlaceIcons.h"
+#include "game/places/entity/RouteView.h"
 #include "game/places/items/ConstructionItemView.h"
 #include "game/places/items/ItemAimView.h"
 #include "game/places/items/ItemView.h"
-#include "game/places/reception/RouteView.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "game/characters/customer/states/UnitState.h"
-#include "game/places/items/MachineType.h"
+#include "game/kinds/MachineType.h"
 
 namespace engine {
 class Animator;

@@ -18,8 +18,8 @@
 #include "game/flow/GameView.h"
 #include "game/flow/Log.h"
 #include "game/flow/Timer.h"
+#include "game/kinds/ItemType.h"
 #include "game/places/items/ItemController.h"
-#include "game/places/items/ItemType.h"
 
 namespace Game::Level::Player::PlayerState {
 

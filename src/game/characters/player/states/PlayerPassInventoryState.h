@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/characters/player/states/PlayerItemState.h"
-#include "game/flow/InventoryType.h"
+#include "game/kinds/InventoryType.h"
 
 namespace Game::Level::Player::PlayerState {
 

@@ -1,4 +1,4 @@
-#include "game/places/reception/RouteView.h"
+#include "game/places/entity/RouteView.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"

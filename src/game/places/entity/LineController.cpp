@@ -1,4 +1,4 @@
-#include "game/places/reception/LineController.h"
+#include "game/places/entity/LineController.h"
 
 #include <memory>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "game/characters/customer/UnitController.h"
 #include "game/characters/customer/states/UnitWalkState.h"
-#include "game/places/reception/RouteView.h"
+#include "game/places/entity/RouteView.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "game/places/items/ItemType.h"
+#include "game/kinds/ItemType.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/framework/EnumNames.h"

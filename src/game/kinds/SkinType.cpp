@@ -1,4 +1,4 @@
-#include "game/characters/unit/SkinType.h"
+#include "game/kinds/SkinType.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/framework/EnumNames.h"

@@ -1,4 +1,4 @@
-#include "game/places/items/PostWorkoutRoomType.h"
+#include "game/kinds/PostWorkoutRoomType.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/framework/EnumNames.h"

@@ -1,4 +1,4 @@
-#include "game/flow/EntityType.h"
+#include "game/kinds/EntityType.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/characters/unit/SexType.h"
+#include "game/kinds/SexType.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/framework/EnumNames.h"

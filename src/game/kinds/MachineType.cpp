@@ -1,4 +1,4 @@
-#include "game/places/items/MachineType.h"
+#include "game/kinds/MachineType.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/framework/EnumNames.h"

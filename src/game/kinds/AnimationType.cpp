@@ -1,4 +1,4 @@
-#include "game/characters/unit/AnimationType.h"
+#include "game/kinds/AnimationType.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/framework/EnumNames.h"
