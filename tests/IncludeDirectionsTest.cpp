@@ -64,7 +64,7 @@ struct Exception {
 
 const std::vector<Exception> kExceptions = {
     // Areas are the gym's floor plan: a place hears AREA_PURCHASED, whose argument is the area bought.
-    {"game/places/elevator/ElevatorHiddenState.cpp", "game/places/areas/AreaController.h"},
+    {"game/places/elevator/states/ElevatorHiddenState.cpp", "game/places/areas/AreaController.h"},
     {"game/places/rooms/states/RoomUpdateState.cpp", "game/places/areas/AreaController.h"},
     {"game/places/toilets/states/ToiletPurchasedState.cpp", "game/places/areas/AreaController.h"},
     {"game/places/entity/AreaPurchase.cpp", "game/places/areas/AreaController.h"},
@@ -156,7 +156,7 @@ TEST(IncludeDirections, TheRulesRefuseIncludesAgainstTheLayers) {
       {"game/places/toilets/ToiletView.cpp", "game/places/reception/ReceptionView.h", true},
       {"game/places/toilets/ToiletView.cpp", "game/places/entity/RouteView.h", false},
       {"game/places/rooms/RoomView.cpp", "game/kinds/MachineType.h", false},
-      {"app/App.cpp", "render/WindowBackend.h", false},
+      {"app/Run.cpp", "render/WindowBackend.h", false},
       {"render/GlWindow.cpp", "engine/core/Engine.h", false},
   };
   for (const Case& c : cases) EXPECT_EQ(refused(c.file, c.header), c.refused) << c.file << " -> " << c.header;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/Run.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -9,7 +9,7 @@
 #include "game/framework/Context.h"
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"
-#include "game/places/areas/AreaInitializeState.h"
+#include "game/places/areas/states/AreaInitializeState.h"
 #include "game/places/cleaners/CleanerController.h"
 #include "game/places/elevator/ElevatorController.h"
 #include "game/places/entity/PriceLabels.h"

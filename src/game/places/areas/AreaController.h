@@ -4,8 +4,8 @@
 
 #include "game/flow/IStateDumpSource.h"
 #include "game/places/areas/AreaModel.h"
-#include "game/places/areas/AreaState.h"
 #include "game/places/areas/AreaView.h"
+#include "game/places/areas/states/AreaState.h"
 #include "game/places/entity/PlaceController.h"
 
 namespace Game {

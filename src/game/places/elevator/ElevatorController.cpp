@@ -9,7 +9,7 @@
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelView.h"
-#include "game/places/elevator/ElevatorInitializeState.h"
+#include "game/places/elevator/states/ElevatorInitializeState.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/entity/PlaceDumpEntry.h"
 #include "game/places/items/ItemController.h"

@@ -4,8 +4,8 @@
 
 #include "game/flow/IStateDumpSource.h"
 #include "game/places/elevator/ElevatorModel.h"
-#include "game/places/elevator/ElevatorState.h"
 #include "game/places/elevator/ElevatorView.h"
+#include "game/places/elevator/states/ElevatorState.h"
 #include "game/places/entity/PlaceController.h"
 
 namespace Game {

@@ -7,7 +7,7 @@
 #include "game/places/entity/PlaceDumpEntry.h"
 #include "game/places/items/ItemUtilityController.h"
 #include "game/places/items/ItemUtilityView.h"
-#include "game/places/utility/UtilityInitializeState.h"
+#include "game/places/utility/states/UtilityInitializeState.h"
 
 namespace Game {
 

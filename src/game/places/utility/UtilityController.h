@@ -7,8 +7,8 @@
 #include "game/places/entity/EntityController.h"
 #include "game/places/entity/PlaceController.h"
 #include "game/places/utility/UtilityModel.h"
-#include "game/places/utility/UtilityState.h"
 #include "game/places/utility/UtilityView.h"
+#include "game/places/utility/states/UtilityState.h"
 
 namespace Game {
 

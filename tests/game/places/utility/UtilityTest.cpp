@@ -10,7 +10,7 @@
 #include "game/places/areas/AreaController.h"
 #include "game/places/items/ItemController.h"
 #include "game/places/utility/UtilityController.h"
-#include "game/places/utility/UtilityPurchasedState.h"
+#include "game/places/utility/states/UtilityPurchasedState.h"
 #include "support/TowelsGym.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/places/utility/UtilityState.h"
+#include "game/places/utility/states/UtilityState.h"
 
 #include "game/framework/Inject.h"
 #include "game/places/utility/UtilityController.h"

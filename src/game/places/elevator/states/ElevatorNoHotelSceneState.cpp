@@ -1,4 +1,4 @@
-#include "game/places/elevator/ElevatorNoHotelSceneState.h"
+#include "game/places/elevator/states/ElevatorNoHotelSceneState.h"
 
 #include "game/places/elevator/ElevatorController.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/places/areas/AreaState.h"
+#include "game/places/areas/states/AreaState.h"
 
 namespace Game {
 class HotelWallView;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/places/utility/UtilityState.h"
+#include "game/places/utility/states/UtilityState.h"
 
 namespace Game::Level::Utility::UtilityState {
 

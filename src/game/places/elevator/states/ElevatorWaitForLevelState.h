@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/places/elevator/ElevatorState.h"
+#include "game/places/elevator/states/ElevatorState.h"
 
 namespace Game::Level::Elevator::ElevatorState {
 

@@ -1,12 +1,12 @@
-#include "game/places/areas/AreaInitializeState.h"
+#include "game/places/areas/states/AreaInitializeState.h"
 
 #include <memory>
 
 #include "game/flow/GameManager.h"
 #include "game/places/areas/AreaController.h"
-#include "game/places/areas/AreaPurchasedState.h"
-#include "game/places/areas/AreaReadyToPurchaseState.h"
-#include "game/places/areas/AreaWaitForLevelState.h"
+#include "game/places/areas/states/AreaPurchasedState.h"
+#include "game/places/areas/states/AreaReadyToPurchaseState.h"
+#include "game/places/areas/states/AreaWaitForLevelState.h"
 
 namespace Game::Level::Area::AreaState {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/places/areas/AreaState.h"
+#include "game/places/areas/states/AreaState.h"
 
 namespace Game {
 class ItemController;

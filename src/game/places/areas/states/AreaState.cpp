@@ -1,4 +1,4 @@
-#include "game/places/areas/AreaState.h"
+#include "game/places/areas/states/AreaState.h"
 
 #include "game/framework/Inject.h"
 #include "game/places/areas/AreaController.h"

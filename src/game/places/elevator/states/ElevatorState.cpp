@@ -1,4 +1,4 @@
-#include "game/places/elevator/ElevatorState.h"
+#include "game/places/elevator/states/ElevatorState.h"
 
 #include "game/framework/Inject.h"
 #include "game/places/elevator/ElevatorController.h"

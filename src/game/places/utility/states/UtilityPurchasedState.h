@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/places/utility/UtilityState.h"
+#include "game/places/utility/states/UtilityState.h"
 
 namespace Game {
 class ItemController;

@@ -1,10 +1,10 @@
-#include "game/places/areas/AreaReadyToPurchaseState.h"
+#include "game/places/areas/states/AreaReadyToPurchaseState.h"
 
 #include <memory>
 
 #include "game/flow/GameManager.h"
 #include "game/places/areas/AreaController.h"
-#include "game/places/areas/AreaPurchasedState.h"
+#include "game/places/areas/states/AreaPurchasedState.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ItemController.h"
 

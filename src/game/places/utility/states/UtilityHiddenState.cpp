@@ -1,10 +1,10 @@
-#include "game/places/utility/UtilityHiddenState.h"
+#include "game/places/utility/states/UtilityHiddenState.h"
 
 #include <memory>
 
 #include "game/flow/GameManager.h"
 #include "game/places/utility/UtilityController.h"
-#include "game/places/utility/UtilityPurchasedState.h"
+#include "game/places/utility/states/UtilityPurchasedState.h"
 
 namespace Game::Level::Utility::UtilityState {
 

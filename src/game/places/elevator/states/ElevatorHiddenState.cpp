@@ -1,4 +1,4 @@
-#include "game/places/elevator/ElevatorHiddenState.h"
+#include "game/places/elevator/states/ElevatorHiddenState.h"
 
 #include <memory>
 
@@ -6,8 +6,8 @@
 #include "game/flow/Log.h"
 #include "game/places/areas/AreaController.h"
 #include "game/places/elevator/ElevatorController.h"
-#include "game/places/elevator/ElevatorReadyToPurchaseState.h"
-#include "game/places/elevator/ElevatorWaitForLevelState.h"
+#include "game/places/elevator/states/ElevatorReadyToPurchaseState.h"
+#include "game/places/elevator/states/ElevatorWaitForLevelState.h"
 
 namespace Game::Level::Elevator::ElevatorState {
 

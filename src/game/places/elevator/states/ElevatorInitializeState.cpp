@@ -1,15 +1,15 @@
-#include "game/places/elevator/ElevatorInitializeState.h"
+#include "game/places/elevator/states/ElevatorInitializeState.h"
 
 #include <memory>
 
 #include "game/flow/GameManager.h"
 #include "game/flow/Log.h"
 #include "game/places/elevator/ElevatorController.h"
-#include "game/places/elevator/ElevatorHiddenState.h"
-#include "game/places/elevator/ElevatorNoHotelSceneState.h"
-#include "game/places/elevator/ElevatorPurchasedState.h"
-#include "game/places/elevator/ElevatorReadyToPurchaseState.h"
-#include "game/places/elevator/ElevatorWaitForLevelState.h"
+#include "game/places/elevator/states/ElevatorHiddenState.h"
+#include "game/places/elevator/states/ElevatorNoHotelSceneState.h"
+#include "game/places/elevator/states/ElevatorPurchasedState.h"
+#include "game/places/elevator/states/ElevatorReadyToPurchaseState.h"
+#include "game/places/elevator/states/ElevatorWaitForLevelState.h"
 
 namespace Game::Level::Elevator::ElevatorState {
 

@@ -1,10 +1,10 @@
-#include "game/places/elevator/ElevatorWaitForLevelState.h"
+#include "game/places/elevator/states/ElevatorWaitForLevelState.h"
 
 #include <memory>
 
 #include "game/flow/GameManager.h"
 #include "game/places/elevator/ElevatorController.h"
-#include "game/places/elevator/ElevatorReadyToPurchaseState.h"
+#include "game/places/elevator/states/ElevatorReadyToPurchaseState.h"
 #include "game/places/entity/EntityHudView.h"
 
 namespace Game::Level::Elevator::ElevatorState {

@@ -1,4 +1,4 @@
-#include "game/places/utility/UtilityPurchasedState.h"
+#include "game/places/utility/states/UtilityPurchasedState.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"

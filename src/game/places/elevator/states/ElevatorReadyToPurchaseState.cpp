@@ -1,10 +1,10 @@
-#include "game/places/elevator/ElevatorReadyToPurchaseState.h"
+#include "game/places/elevator/states/ElevatorReadyToPurchaseState.h"
 
 #include <memory>
 
 #include "game/flow/GameManager.h"
 #include "game/places/elevator/ElevatorController.h"
-#include "game/places/elevator/ElevatorPurchasedState.h"
+#include "game/places/elevator/states/ElevatorPurchasedState.h"
 #include "game/places/entity/EntityHudView.h"
 #include "game/places/items/ItemController.h"
 

@@ -1,10 +1,10 @@
-#include "game/places/areas/AreaWaitForLevelState.h"
+#include "game/places/areas/states/AreaWaitForLevelState.h"
 
 #include <memory>
 
 #include "game/flow/GameManager.h"
 #include "game/places/areas/AreaController.h"
-#include "game/places/areas/AreaReadyToPurchaseState.h"
+#include "game/places/areas/states/AreaReadyToPurchaseState.h"
 #include "game/places/entity/EntityHudView.h"
 
 namespace Game::Level::Area::AreaState {

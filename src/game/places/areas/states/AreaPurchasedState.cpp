@@ -1,4 +1,4 @@
-#include "game/places/areas/AreaPurchasedState.h"
+#include "game/places/areas/states/AreaPurchasedState.h"
 
 #include "game/flow/GameManager.h"
 #include "game/places/areas/AreaController.h"

@@ -1,11 +1,11 @@
-#include "game/places/utility/UtilityInitializeState.h"
+#include "game/places/utility/states/UtilityInitializeState.h"
 
 #include <memory>
 
 #include "game/flow/GameManager.h"
 #include "game/places/utility/UtilityController.h"
-#include "game/places/utility/UtilityHiddenState.h"
-#include "game/places/utility/UtilityPurchasedState.h"
+#include "game/places/utility/states/UtilityHiddenState.h"
+#include "game/places/utility/states/UtilityPurchasedState.h"
 
 namespace Game::Level::Utility::UtilityState {
 

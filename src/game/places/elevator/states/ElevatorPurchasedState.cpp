@@ -1,4 +1,4 @@
-#include "game/places/elevator/ElevatorPurchasedState.h"
+#include "game/places/elevator/states/ElevatorPurchasedState.h"
 
 #include "engine/scene/Node.h"
 #include "game/flow/GameManager.h"
