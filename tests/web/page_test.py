@@ -73,9 +73,14 @@ def keys_walk_the_player(browser):
     before = dump(browser)["player"]["position"]
     key = {"key": "d", "code": "KeyD", "windowsVirtualKeyCode": 68}
     browser.send("Input.dispatchKeyEvent", dict(key, type="keyDown"))
-    time.sleep(0.8)
+    # The page's frames come as the browser's software GL allows: on a busy machine a few a second, so the
+    # key is held until the player has walked or three seconds have passed.
+    deadline = time.monotonic() + 3.0
+    after = before
+    while math.dist(before, after) <= 0.5 and time.monotonic() < deadline:
+        time.sleep(0.1)
+        after = dump(browser)["player"]["position"]
     browser.send("Input.dispatchKeyEvent", dict(key, type="keyUp"))
-    after = dump(browser)["player"]["position"]
     print("key D: the player walked %.2f m" % math.dist(before, after))
     check(math.dist(before, after) > 0.5, "holding D did not walk the player (%s -> %s)" % (before, after))
 

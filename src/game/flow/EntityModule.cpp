@@ -45,7 +45,7 @@ void EntityModule::Initialize() {
 // Each room's whole reward counts toward its area's level threshold.
 void EntityModule::BuildRooms() {
   for (RoomView* view : _view->RoomViews()) {
-    _rooms.push_back(std::make_unique<RoomController>(view, _context));
+    _rooms.push_back(std::make_unique<RoomController>(*view, *_context));
     RoomController* room = _rooms.back().get();
     _gameManager->Rooms.push_back(room);
     AddCashPilePlace(_gameManager->CashPilePlaces, *room);

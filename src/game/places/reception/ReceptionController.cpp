@@ -20,32 +20,31 @@
 
 namespace Game {
 
-ReceptionController::ReceptionController(ReceptionView* view, Context* context)
-    : EntityController(view->node(), 0),
-      PlaceController(*context),
-      _view(view),
-      _gameManager(context->Get<GameManager>()) {
-  if (view->Line() == nullptr)
-    throw std::logic_error("ReceptionView " + view->node().Path() + " has no _line");
+ReceptionController::ReceptionController(ReceptionView& view, Context& context)
+    : EntityController(view.node(), 0),
+      PlaceController(context),
+      _view(&view),
+      _gameManager(context.Get<GameManager>()) {
+  if (view.Line() == nullptr) throw std::logic_error("ReceptionView " + view.node().Path() + " has no _line");
   _context.Install(this);
-  const GameConfig& config = *context->Get<GameConfig>();
+  const GameConfig& config = *context.Get<GameConfig>();
   const GameModel& game = _gameManager->Model;
 
-  const std::string id = GameModel::GenerateEntityID(game.Hotel, view->Type(), 0);
-  _model = std::make_unique<ReceptionModel>(id, game.LoadPlaceLvl(id), view->Type(), view->Config());
+  const std::string id = GameModel::GenerateEntityID(game.Hotel, view.Type(), 0);
+  _model = std::make_unique<ReceptionModel>(id, game.LoadPlaceLvl(id), view.Type(), view.Config());
   _model->SetIsPurchased(true);
   _model->Cash = game.LoadPlaceCash(id);
   CashSpend::ResumePayment(*_gameManager, *_model);
-  if (view->HudView() != nullptr) view->HudView()->SetModel(_model.get());
+  if (view.HudView() != nullptr) view.HudView()->SetModel(_model.get());
 
-  for (ItemFillBarView* desk : view->Items())
+  for (ItemFillBarView* desk : view.Items())
     _items.push_back(std::make_unique<ItemReceptionController>(&desk->node(), config.ReceptionItemRadius,
                                                                desk->Type(), desk));
-  _itemCashPile = std::make_unique<ItemController>(&view->ItemCashPileView()->node(), config.CashPileRadius,
-                                                   view->ItemCashPileView()->Type());
-  _itemBuyUpdate = std::make_unique<ItemController>(
-      &view->ItemBuyUpdateView()->node(), config.BuyUpdateRadius, view->ItemBuyUpdateView()->Type());
-  _line = std::make_unique<LineController>(*view->Line());
+  _itemCashPile = std::make_unique<ItemController>(&view.ItemCashPileView()->node(), config.CashPileRadius,
+                                                   view.ItemCashPileView()->Type());
+  _itemBuyUpdate = std::make_unique<ItemController>(&view.ItemBuyUpdateView()->node(), config.BuyUpdateRadius,
+                                                    view.ItemBuyUpdateView()->Type());
+  _line = std::make_unique<LineController>(*view.Line());
   _gameManager->AddStateDumpSource(this);
   SwitchToState<Level::Reception::ReceptionIdleState>();
 }

@@ -25,7 +25,7 @@ class ReceptionController : public EntityController,
  public:
   using ReceptionState = Level::Reception::ReceptionState;
 
-  ReceptionController(ReceptionView* view, Context* context);
+  ReceptionController(ReceptionView& view, Context& context);
   ~ReceptionController() override;
 
   ReceptionView& View() const { return *_view; }

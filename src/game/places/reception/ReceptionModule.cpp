@@ -41,7 +41,7 @@ const InjectionTable& ReceptionModule::InjectionPoints() const {
 }
 
 void ReceptionModule::Initialize() {
-  _reception = std::make_unique<ReceptionController>(_view->Reception(), _context);
+  _reception = std::make_unique<ReceptionController>(*_view->Reception(), *_context);
   _gameManager->Reception = _reception.get();
   AddCashPilePlace(_gameManager->CashPilePlaces, *_reception);
   _receptionLvl = _reception->Model().Lvl;

@@ -17,31 +17,31 @@
 
 namespace Game {
 
-RoomController::RoomController(RoomView* view, Context* context)
-    : EntityController(view->node(), view->CameraAngleSign()),
-      PlaceController(*context),
-      _view(view),
-      _gameManager(context->Get<GameManager>()) {
+RoomController::RoomController(RoomView& view, Context& context)
+    : EntityController(view.node(), view.CameraAngleSign()),
+      PlaceController(context),
+      _view(&view),
+      _gameManager(context.Get<GameManager>()) {
   _context.Install(this);
-  const GameConfig& config = *context->Get<GameConfig>();
+  const GameConfig& config = *context.Get<GameConfig>();
   const GameModel& game = _gameManager->Model;
 
-  const std::string id = GameModel::GenerateEntityID(game.Hotel, view->Type(), view->Config().Number);
-  view->node().SetName(id);
-  _model = std::make_unique<RoomModel>(id, game.LoadPlaceLvl(id), view->Type(), view->Config(),
+  const std::string id = GameModel::GenerateEntityID(game.Hotel, view.Type(), view.Config().Number);
+  view.node().SetName(id);
+  _model = std::make_unique<RoomModel>(id, game.LoadPlaceLvl(id), view.Type(), view.Config(),
                                        game.LoadPlaceVisualIndex(id));
   _model->SetIsPurchased(game.LoadPlaceIsPurchased(id));
   _model->Cash = game.LoadPlaceCash(id);
   CashSpend::ResumePayment(*_gameManager, *_model);
-  if (view->HudView() != nullptr) view->HudView()->SetModel(_model.get());
+  if (view.HudView() != nullptr) view.HudView()->SetModel(_model.get());
 
-  for (ItemReusableView* machine : view->Items())
+  for (ItemReusableView* machine : view.Items())
     _items.push_back(std::make_unique<ItemRoomController>(&machine->node(), config.RoomItemRadius,
-                                                          machine->Type(), machine, view->Config().Area));
-  _itemCashPile = std::make_unique<ItemController>(&view->ItemCashPileView()->node(), config.CashPileRadius,
-                                                   view->ItemCashPileView()->Type());
-  _itemBuyUpdate = std::make_unique<ItemController>(
-      &view->ItemBuyUpdateView()->node(), config.BuyUpdateRadius, view->ItemBuyUpdateView()->Type());
+                                                          machine->Type(), machine, view.Config().Area));
+  _itemCashPile = std::make_unique<ItemController>(&view.ItemCashPileView()->node(), config.CashPileRadius,
+                                                   view.ItemCashPileView()->Type());
+  _itemBuyUpdate = std::make_unique<ItemController>(&view.ItemBuyUpdateView()->node(), config.BuyUpdateRadius,
+                                                    view.ItemBuyUpdateView()->Type());
   _gameManager->AddStateDumpSource(this);
   SwitchToState<Level::Room::RoomState::RoomInitializeState>();
 }

@@ -24,7 +24,7 @@ class RoomController : public EntityController,
  public:
   using RoomState = Level::Room::RoomState::RoomState;
 
-  RoomController(RoomView* view, Context* context);
+  RoomController(RoomView& view, Context& context);
   ~RoomController() override;
 
   RoomModel& Model() { return *_model; }
