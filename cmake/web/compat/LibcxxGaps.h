@@ -62,8 +62,8 @@ inline to_chars_result Copied(char* first, char* last, const char* text, size_t 
 inline to_chars_result to_chars(char* first, char* last, float value, chars_format format, int precision) {
   char text[512];
   const char* pattern = format == chars_format::fixed        ? "%.*f"
-                     : format == chars_format::scientific ? "%.*e"
-                                                          : "%.*g";
+                        : format == chars_format::scientific ? "%.*e"
+                                                             : "%.*g";
   const int length = std::snprintf(text, sizeof text, pattern, precision, static_cast<double>(value));
   if (length < 0 || static_cast<size_t>(length) >= sizeof text) return {last, errc::value_too_large};
   return libcxx_gaps::Copied(first, last, text, static_cast<size_t>(length));
