@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "render/RoundDetail.h"
+#include "render/WarmUpDraws.h"
 
 namespace render {
 
@@ -285,7 +286,20 @@ void SceneRenderer::Prepare(int width, int height, int bands, int bandHeight) {
   _eye = view.eye;
   _clear = view.clear;
   Collect(view.eye, view.right, view.up, view.forward);
+  Upload(height, bands, bandHeight);
+}
 
+void SceneRenderer::PrepareWarmUp(int height, int bands, int bandHeight) {
+  _viewProjection = WarmUpDraws::ViewProjection();
+  _eye = glm::vec3(0.0f, 0.0f, -1.0f);
+  _list.Clear(_eye, glm::vec3(0.0f, 0.0f, 1.0f));
+  WarmUpDraws::Fill(_list, &_meshes.box(), &_meshes.quad());
+  _list.Build();
+  _shadows = {{WarmUpDraws::kShadowCentre, WarmUpDraws::kShadowRadius, 0.5f}};
+  Upload(height, bands, bandHeight);
+}
+
+void SceneRenderer::Upload(int height, int bands, int bandHeight) {
   _banded = bands > 1;
   if (_banded) {
     _rows.resize(_list.instances().size());

@@ -33,6 +33,10 @@ class SceneRenderer {
   // Gathers this frame's meshes, shadows and effects as seen in a frame of that size, drawn in `bands`
   // bands of `bandHeight` rows (see RenderTarget), and uploads them.
   void Prepare(int width, int height, int bands = 1, int bandHeight = 0);
+  // Behind a full-screen panel, before the scene is first shown: gathers one draw of every kind the
+  // scene makes, with a blob shadow, in place of the scene (see WarmUpDraws). Render then draws them
+  // through the very states a frame of the scene sets.
+  void PrepareWarmUp(int height, int bands = 1, int bandHeight = 0);
   // Draws band `band` of what Prepare gathered into the currently bound framebuffer, whose viewport places
   // the band; clears it first.
   void Render(int band = 0);
@@ -54,6 +58,8 @@ class SceneRenderer {
   void Collect(const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up,
                const glm::vec3& viewForward);
   void Visit(const engine::Node& node);
+  // Splits what was gathered into the frame's bands and uploads it.
+  void Upload(int height, int bands, int bandHeight);
   // The RoundDetail level for a round mesh that `world` places, by its size on screen.
   int DetailOf(const engine::MeshRenderer& mesh, const glm::mat4& world) const;
   float AutoShadowRadius(const engine::Node& node) const;

@@ -20,6 +20,8 @@ class ShapeMeshes {
   // The mesh for the renderer, cut as finely as `detail` (a RoundDetail level) asks if it is round, and
   // the scale that fits its unit shape to the renderer's size.
   const GpuMesh& For(const engine::MeshRenderer& renderer, int detail, glm::vec3& scale);
+  // The unit box, a closed mesh.
+  const GpuMesh& box() const { return *_box; }
   // The unit quad (XY plane, facing -Z) that billboards and ribbons are drawn with.
   const GpuMesh& quad() const { return *_quad; }
 

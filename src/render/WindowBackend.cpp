@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ScreenCapture.h"
 #include "engine/log/EngineLog.h"
 #include "render/MixerAudioOutput.h"
@@ -172,33 +173,46 @@ void WindowBackend::RenderFrame() {
   // Behind a full-screen opaque panel (the splash) the scene cannot be seen: it is not drawn at all then,
   // and the panel overwrites every pixel of the last frame.
   const bool covered = _ui->Build(width, height, _lastDelta);
+  // Once the gym's camera is there, still behind the loader, one frame draws a stand-in for the scene
+  // through the target the scene will be drawn into: the driver's first-use work (buffers, shader
+  // variants) falls there instead of on the frame that first shows the gym.
+  const bool warmUp = covered && !_sceneWarm && engine::Camera::main() != nullptr;
+  _sceneWarm = _sceneWarm || warmUp || !covered;
   if (!_fixedRenderSize) {
-    // The multisampled buffers are made for the first frame that shows the scene, so the splash at the
-    // start does not wait for them; kept from then on, so later full-screen panels cost no reallocation.
+    // The multisampled buffers are made for the warm-up (or the first frame that shows the scene), so
+    // the splash at the start does not wait for them; kept from then on, so later full-screen panels
+    // cost no reallocation.
     _sceneShown = _sceneShown || !covered;
-    const int samples = _sceneShown ? RenderTarget::SamplesFor(width, height) : 1;
+    const int samples = _sceneWarm ? RenderTarget::SamplesFor(width, height) : 1;
     // One sample a pixel at the window's size needs no buffer of its own: the frame is the window's, where
     // the window has the depth the gym needs (a window resized from a multisampled size has none).
-    if (samples == 1 && (!_sceneShown || _window.hasDepth()))
+    if (samples == 1 && (!_sceneWarm || _window.hasDepth()))
       _target->UseWindow(width, height);
     else
       _target->Resize(width, height, samples);
   }
-  if (covered) {
+  if (warmUp) {
+    _scene->PrepareWarmUp(height, _target->bands(), _target->bandHeight());
+    DrawSceneBands();
+  } else if (covered) {
     _scene->Skip();
   } else {
     _scene->Prepare(width, height, _target->bands(), _target->bandHeight());
-    for (int band = 0; band < _target->bands(); ++band) {
-      _target->BindBand(band);
-      _scene->Render(band);
-      _target->ResolveBand(band);
-    }
+    DrawSceneBands();
   }
   // The UI smooths its own edges: it is drawn over the resolved frame, one sample a pixel.
   _target->BindResolved();
   _ui->Render();
   _drewFrame = true;
   _frameShown = false;
+}
+
+void WindowBackend::DrawSceneBands() {
+  for (int band = 0; band < _target->bands(); ++band) {
+    _target->BindBand(band);
+    _scene->Render(band);
+    _target->ResolveBand(band);
+  }
 }
 
 void WindowBackend::Present() {

@@ -83,6 +83,8 @@ class WindowBackend {
  private:
   WindowBackend() = default;
   void SyncScreenSize();
+  // Draws what the scene renderer prepared into the target, band by band.
+  void DrawSceneBands();
   // RGBA rows of the last frame drawn, top row first; empty when none was drawn, or when it was drawn into
   // the window, has been shown and was not kept.
   std::vector<uint8_t> LastFramePixels() const;
@@ -96,6 +98,7 @@ class WindowBackend {
   bool _fixedRenderSize = false;
   bool _drewFrame = false;
   bool _sceneShown = false;
+  bool _sceneWarm = false;   // the scene's drawing was warmed up behind the loader, or has been shown
   bool _frameShown = false;  // Present has shown the frame drawn last
   bool _keepShownFrames = false;
   // The last frame shown, when it was drawn into the window and KeepShownFrames asked for it.
