@@ -52,6 +52,19 @@ inline void ClearDepth(float depth) {
 #endif
 }
 
+// Draws indexed triangles whose indices count from `baseVertex`. OpenGL ES 3.0 has no base vertex: there
+// it must be 0 (the UI tells ImGui so, which then keeps each draw list's indices within 16 bits).
+constexpr bool kHasBaseVertex = !kEmbedded;
+inline void DrawTrianglesFrom(GLsizei count, GLenum indexType, size_t indexOffsetBytes, GLint baseVertex) {
+  const void* offset = reinterpret_cast<const void*>(static_cast<intptr_t>(indexOffsetBytes));
+#ifdef __EMSCRIPTEN__
+  (void)baseVertex;
+  glDrawElements(GL_TRIANGLES, count, indexType, offset);
+#else
+  glDrawElementsBaseVertex(GL_TRIANGLES, count, indexType, offset, baseVertex);
+#endif
+}
+
 // Fills the bound 2D texture with a coverage image (one byte a texel, rows tightly packed) that shaders
 // read as white with the coverage as alpha. The desktop keeps one byte a texel and swizzles; WebGL has no
 // texture swizzle, so the browser spends four.
