@@ -19,14 +19,12 @@ namespace render::GlApi {
 constexpr bool kEmbedded = true;
 constexpr int kMajorVersion = 3;
 constexpr int kMinorVersion = 0;
-// The shaders are written once in GLSL 330 and start with this line; ES wants its own, with a precision.
-constexpr const char* kGlslVersion = "#version 300 es";
+// The shaders are written once in GLSL 330; ES wants its own first line, with a precision.
 constexpr const char* kGlslPreamble = "#version 300 es\nprecision highp float;\n";
 #else
 constexpr bool kEmbedded = false;
 constexpr int kMajorVersion = 3;
 constexpr int kMinorVersion = 3;
-constexpr const char* kGlslVersion = "#version 330 core";
 constexpr const char* kGlslPreamble = "#version 330 core\n";
 #endif
 
