@@ -76,6 +76,7 @@ std::unique_ptr<GameRun::Backend> OpenWindow(const Options& options, std::string
   return nullptr;
 }
 
+#ifdef GYMKEEPER_HAS_WINDOW
 // The start-up figures anyone can read off a windowed run's log: `what` is "first frame" (the loader's
 // logo) or "first gym frame".
 void LogShown(const std::string& what) {
@@ -83,6 +84,7 @@ void LogShown(const std::string& what) {
     engine::EngineLog::Info(what + " shown " + std::to_string(std::lround(*age)) +
                             " ms after the process started");
 }
+#endif
 
 constexpr int32_t kFirstGymIndex = 2;  // build indices from 2 on are gyms
 
