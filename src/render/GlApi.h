@@ -63,6 +63,19 @@ inline void DrawTrianglesFrom(GLsizei count, GLenum indexType, size_t indexOffse
 #endif
 }
 
+// Tells the driver that no more shaders will be compiled. Mesa then lets go of its GLSL compiler's library
+// of built-in functions, some 6 MB that it would otherwise keep for as long as the context lives (it builds
+// the library again, should a shader be compiled after all). Desktop GL has the call from 4.1 or with
+// ARB_ES2_compatibility, which every driver the game runs on offers; ES has it from 2.0.
+inline void ReleaseShaderCompiler() {
+#ifdef __EMSCRIPTEN__
+  glReleaseShaderCompiler();
+#else
+  if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+    glReleaseShaderCompiler();
+#endif
+}
+
 // Fills the bound 2D texture with a coverage image (one byte a texel, rows tightly packed) that shaders
 // read as white with the coverage as alpha. The desktop keeps one byte a texel and swizzles; WebGL has no
 // texture swizzle, so the browser spends four.

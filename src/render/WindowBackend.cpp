@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/ScreenCapture.h"
 #include "engine/log/EngineLog.h"
+#include "render/GlApi.h"
 #include "render/MixerAudioOutput.h"
 #include "render/PngWriter.h"
 #include "render/RenderHook.h"
@@ -41,6 +42,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int widt
   }
   backend->_scene = std::make_unique<SceneRenderer>();
   backend->_ui = std::make_unique<UiRenderer>(fonts.get());
+  // Both renderers have made their shader programs: the game compiles none after this.
+  GlApi::ReleaseShaderCompiler();
   backend->_pacer.Restart();
   return backend;
 }
