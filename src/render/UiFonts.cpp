@@ -37,6 +37,13 @@ std::unique_ptr<UiFonts> UiFonts::Load() {
   int width = 0;
   int height = 0;
   fonts->atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+  // The glyphs are in the atlas now; the font files (1.4 MB of them) are never read again: the atlas is
+  // never rebuilt, and ImGui's own ClearInputData would also forget which pixels are its line textures.
+  for (ImFontConfig& config : fonts->atlas.ConfigData) {
+    if (config.FontDataOwnedByAtlas) IM_FREE(config.FontData);
+    config.FontData = nullptr;
+    config.FontDataSize = 0;
+  }
   return fonts;
 }
 

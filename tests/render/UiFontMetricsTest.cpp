@@ -32,6 +32,20 @@ TEST(UiFontMetrics, TheHeadlessWidthsAreTheWindowsWidths) {
   }
 }
 
+// The font files are dropped once rasterised: the atlas still counts as built (ImGui's frame asserts it)
+// and holds every glyph and its pixels, so nothing ever needs to rasterise them again.
+TEST(UiFontMetrics, TheAtlasKeepsItsGlyphsWithoutTheFontFiles) {
+  if (!engine::ui::FontMetrics::Instance().fromFontFiles()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const std::unique_ptr<render::UiFonts> fonts = render::UiFonts::Load();
+  ASSERT_FALSE(fonts->atlas.ConfigData.empty());
+  for (const ImFontConfig& config : fonts->atlas.ConfigData) EXPECT_EQ(config.FontData, nullptr);
+  EXPECT_TRUE(fonts->atlas.IsBuilt());
+  EXPECT_NE(fonts->atlas.TexPixelsAlpha8, nullptr);
+  for (const ImFont* font : {fonts->regular, fonts->bold})
+    for (const ImWchar c : {ImWchar('A'), ImWchar('$'), ImWchar(0xE9)})
+      EXPECT_NE(font->FindGlyphNoFallback(c), nullptr);
+}
+
 }  // namespace
 
 #endif  // GYMKEEPER_HAS_WINDOW
