@@ -8,22 +8,22 @@
 namespace render {
 
 // An offscreen frame: a multisampled colour + depth buffer to draw the scene into and a single-sampled copy
-// that the UI is drawn over, the window shows and screenshots read. A large frame is multisampled in bands
-// of rows, one after the other, through one band-sized buffer: the samples of a whole 1080x1920 frame at 4x
-// take 66 MB for the same picture that two bands draw in 33. (More bands would save more, but Mesa's
-// software renderer then stalls between them and the frame costs twice the time.) Without multisampling
+// that the UI is drawn over, the window shows and screenshots read. The frame is multisampled in bands of
+// rows, one after the other, through one band-sized buffer: the samples of the game's whole 540x960 window
+// at 4x take 16.6 MB for the same picture that four bands of 240 rows draw in 4.1. (Each band draws only
+// what falls in its rows, and Mesa's software renderer draws four such bands in no more time than one.)
+// Without multisampling
 // the scene is drawn straight into the single-sampled buffer, in one band; and when that buffer would be
 // the window's own size, there is none: the frame is drawn straight into the window's back buffer, which
 // saves the 16 MB of a 1080x1920 colour + depth buffer and the copy of every frame to the window.
 class RenderTarget {
  public:
-  // The most samples one band holds: half of a 1080x1920 frame at 4x; the game's own 540x960 window is one
-  // band.
-  static constexpr int64_t kSamplesPerBand = 1080 * 960 * 4;
+  // The most samples one band holds: a quarter of the game's own 540x960 window at 4x.
+  static constexpr int64_t kSamplesPerBand = 540 * 240 * 4;
 
   // The samples the game draws a frame of that size with: 4 where a pixel is large enough for stepped
   // edges to show (the game's own 540x960 window), 1 from a phone's full 1080x1920 on, whose pixels are too
-  // small for them, and where 4 samples would take 33 MB more and more than twice the frame time.
+  // small for them, and where 4 samples would take more than twice the frame time.
   static int SamplesFor(int width, int height);
 
   RenderTarget() = default;
