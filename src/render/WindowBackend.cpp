@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <future>
 #include <optional>
@@ -25,6 +29,19 @@
 #include "render/UiRenderer.h"
 
 namespace render {
+
+namespace {
+
+// The gym loaded behind the splash: its files were parsed and its nodes built, and what that freed in the
+// middle of the heap would stay with the process. Handed back to the system before the first frame that
+// shows the gym makes its buffers, it is not counted twice at the peak.
+void ReturnFreedHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int width, int height) {
   if (!GlWindow::InitVideo(whyNot)) return nullptr;
@@ -178,6 +195,7 @@ void WindowBackend::RenderFrame() {
   if (!_fixedRenderSize) {
     // The multisampled buffers are made for the first frame that shows the scene, so the splash at the
     // start does not wait for them; kept from then on, so later full-screen panels cost no reallocation.
+    if (!_sceneShown && !covered) ReturnFreedHeap();
     _sceneShown = _sceneShown || !covered;
     const int samples = _sceneShown ? RenderTarget::SamplesFor(width, height) : 1;
     // One sample a pixel at the window's size needs no buffer of its own: the frame is the window's, where
