@@ -198,10 +198,11 @@ void WindowBackend::RenderFrame() {
     if (!_sceneShown && !covered) ReturnFreedHeap();
     _sceneShown = _sceneShown || !covered;
     const int samples = _sceneShown ? RenderTarget::SamplesFor(width, height) : 1;
-    // One sample a pixel at the window's size needs no buffer of its own: the frame is the window's, where
-    // the window has the depth the gym needs (a window resized from a multisampled size has none).
-    if (samples == 1 && (!_sceneShown || _window.hasDepth()))
-      _target->UseWindow(width, height);
+    // At the window's size the frame is the window's: the multisampled bands resolve into it, and one
+    // sample a pixel is drawn straight into it where the window has the depth the gym needs (a window
+    // resized from a multisampled size has none).
+    if (samples > 1 || !_sceneShown || _window.hasDepth())
+      _target->UseWindow(width, height, samples);
     else
       _target->Resize(width, height, samples);
   }
