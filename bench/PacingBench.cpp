@@ -1,7 +1,9 @@
 // The windowed game's frame loop as the game runs it (events, the frame with its drawing, showing it,
 // waiting for the next one) in gym 2, ten seconds of frames, at the game's 540x960 window and at a phone's
-// 1080x1920. Reports the frame-time percentiles the game sees as its delta time, and the work of a frame
-// without the wait. Needs a display (run it under xvfb-run for Mesa's software renderer).
+// 1080x1920. Reports the intervals between the frames as the display gets them (stamped as soon as the
+// swap returns), with the share of them over 17.5 ms, a period and a bit: each is a frame shown late or
+// twice. Also the frame-time percentiles the game sees as its delta time, and the work of a frame without
+// the wait. Needs a display (run it under xvfb-run for Mesa's software renderer).
 #ifdef GYMKEEPER_HAS_WINDOW
 
 #include <benchmark/benchmark.h>
@@ -34,6 +36,21 @@ void Report(benchmark::State& state, const char* name, const std::vector<double>
   state.counters[std::string(name) + "_max"] = *std::max_element(ms.begin(), ms.end());
 }
 
+constexpr double kLateIntervalMs = 17.5;
+
+using Clock = std::chrono::steady_clock;
+
+// The intervals between consecutive swaps, and the share of them the display would show late.
+void ReportSwaps(benchmark::State& state, const std::vector<Clock::time_point>& swaps) {
+  std::vector<double> intervals;
+  for (size_t i = 1; i < swaps.size(); ++i)
+    intervals.push_back(std::chrono::duration<double, std::milli>(swaps[i] - swaps[i - 1]).count());
+  Report(state, "swap_ms", intervals);
+  const auto late =
+      std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > kLateIntervalMs; });
+  state.counters["swap_late_pct"] = 100.0 * static_cast<double>(late) / static_cast<double>(intervals.size());
+}
+
 // The game in a window of width x height, drawn at its size with the samples the game takes for it (at
 // 1080x1920 straight into the window). The display must be that large (xvfb-run's -screen).
 void PacedFrames(benchmark::State& state, int width, int height) {
@@ -50,10 +67,10 @@ void PacedFrames(benchmark::State& state, int width, int height) {
   bench::BenchGame world;
   backend->Attach(world.engine());
   world.RunSeconds(2.0f);  // past the splash, into the gym
-  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     std::vector<double> deltas;
     std::vector<double> work;
+    std::vector<Clock::time_point> swaps;
     float dt = bench::BenchGame::kFrameTime;
     backend->WaitForNextFrame();
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -61,10 +78,12 @@ void PacedFrames(benchmark::State& state, int width, int height) {
       backend->PumpEvents();
       world.engine().Frame(dt);
       backend->Present();
+      swaps.push_back(Clock::now());
       work.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       dt = std::min(backend->WaitForNextFrame(), 0.1f);
       deltas.push_back(static_cast<double>(dt) * 1000.0);
     }
+    ReportSwaps(state, swaps);
     Report(state, "frame_ms", deltas);
     Report(state, "work_ms", work);
   }
@@ -89,7 +108,6 @@ void BM_PacedWaitAfterBusyWork(benchmark::State& state) {
     state.SkipWithError(("no display: " + whyNot).c_str());
     return;
   }
-  using Clock = std::chrono::steady_clock;
   constexpr auto kWork = std::chrono::microseconds(5600);
   for (auto _ : state) {
     std::vector<double> deltas;
