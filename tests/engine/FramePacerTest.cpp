@@ -121,9 +121,10 @@ TEST(FramePacer, OneSlowShowTakesNoMoreThanTheCapFromTheFramesAfter) {
   Frames(time, pacer, 1, 5 * kMs, 10 * kMs);
   EXPECT_EQ(pacer.showLead(), FramePacer::kMaxShowLead);
   // Work that fits in a period less the cap is shown a period apart once the late show is made up (give
-  // or take the 64th of the lead it loses a frame).
+  // or take the 16th of the lead it loses a frame).
   const std::vector<double> after = Frames(time, pacer, 200, 14 * kMs, 500 * kUs);
-  for (size_t i = 5; i < after.size(); ++i) EXPECT_NEAR(after[i], kPeriodMs, 0.05) << "frame " << i;
+  const double decayMs = static_cast<double>(FramePacer::kMaxShowLead) / 16 / kMs;
+  for (size_t i = 5; i < after.size(); ++i) EXPECT_NEAR(after[i], kPeriodMs, decayMs) << "frame " << i;
   EXPECT_NEAR(static_cast<double>(pacer.showLead()), 500.0 * kUs, 2.0 * kUs)
       << "the lead comes back down to what showing takes";
 }

@@ -38,8 +38,9 @@ void FramePacer::WaitToShow() {
 
 float FramePacer::Shown() {
   const int64_t now = _clock();
-  // Like the spin margin: up at once to the latest show, down by a 64th a frame after quicker ones.
-  _showLead = std::clamp(std::max(_showLead - _showLead / 64, now - _showStarted), int64_t{0}, kMaxShowLead);
+  // Up at once to the latest show, down by a 16th a frame after quicker ones (half in about 0.2 s): a frame
+  // late by a slow swap now and then costs less than taking its time from every frame's work for long.
+  _showLead = std::clamp(std::max(_showLead - _showLead / 16, now - _showStarted), int64_t{0}, kMaxShowLead);
   const float delta = static_cast<float>(static_cast<double>(now - _lastShown) / kNanosPerSecond);
   _lastShown = now;
   return delta;
