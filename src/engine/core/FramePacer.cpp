@@ -20,16 +20,18 @@ FramePacer::FramePacer(int framesPerSecond, Clock clock, SleepUntil sleepUntil)
 
 void FramePacer::Restart() {
   _lastShown = _showStarted = _due = _clock();
+  _gridFromNextShow = true;
 }
 
 void FramePacer::WaitToShow() {
   _due += _period;
   const int64_t showAt = _due - _showLead;
   const int64_t now = _clock();
-  if (!_limited || now - showAt > _period) {
-    // Unlimited, or so late that catching up would rush the next frames: the grid starts again with this
-    // frame's show.
+  if (!_limited || _gridFromNextShow || now - showAt > _period) {
+    // Unlimited, the first frame (shown as soon as it is drawn), or so late that catching up would rush
+    // the next frames: the grid starts again with this frame's show.
     _due = now + _showLead;
+    _gridFromNextShow = false;
   } else if (now < showAt) {
     Wait(showAt);
   }

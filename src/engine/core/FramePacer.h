@@ -38,7 +38,8 @@ class FramePacer {
 
   void SetLimited(bool limited) { _limited = limited; }
   bool limited() const { return _limited; }
-  // Starts the grid at the clock's now: the next frame falls due a period from now.
+  // Starts anew: the next frame is shown as soon as it is made (the first frame of a run waits for
+  // nothing), and the grid runs from that show.
   void Restart();
   // Waits until the made frame is to be shown: its due time less the show's lead (at once when
   // unlimited, or when it is late).
@@ -67,6 +68,7 @@ class FramePacer {
   int64_t _lastShown = 0;
   int64_t _spinMargin = 2 * kMinSpinMargin;
   int64_t _showLead = 0;
+  bool _gridFromNextShow = true;
 };
 
 }  // namespace engine
