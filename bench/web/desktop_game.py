@@ -4,7 +4,7 @@ software OpenGL, as bench/windowed-run runs it), at the page's 540x960, from a f
   start    the process's start to its first frame and to its first gym frame (the game logs both);
   frames   gym 2 with the autoplay player, from 2 s after the first gym frame on: the interval between
            buffer swaps and each frame's work (that interval less the frame limiter's sleep), taken at the
-           swap by bench/web/swap-times.c preloaded into the game;
+           swap by bench/swap-stamps/SwapStamps.cpp (built with the release preset) preloaded into the game;
   memory   the game's resident memory at the end of the frames measured, and its peak;
   install  the program and the content it reads (and the fonts, which the desktop takes from the system and
            the page carries)."""
@@ -34,10 +34,10 @@ class DesktopGame:
         if not os.access(self.binary, os.X_OK):
             raise RuntimeError("%s is missing: build the release preset first" % self.binary)
         self.content = os.path.join(build, "share", "gymkeeper", "content")
+        self._shim = os.path.join(build, "bench", "libgymkeeper_swap_stamps.so")
+        if not os.path.isfile(self._shim):
+            raise RuntimeError("%s is missing: build the release preset first" % self._shim)
         self._work = tempfile.mkdtemp(prefix="gymkeeper-desktop-bench-")
-        self._shim = os.path.join(self._work, "swap-times.so")
-        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", self._shim, os.path.join(HERE, "swap-times.c"),
-                        "-ldl"], check=True)
         self._display = next(":%d" % n for n in range(90, 130)
                              if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n))
         # Tall enough for a 1080x1920 window, as bench/windowed-run's.
@@ -58,7 +58,7 @@ class DesktopGame:
         data = tempfile.mkdtemp(dir=self._work)
         env = dict(os.environ, DISPLAY=self._display, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
         if swap_times:
-            env.update(LD_PRELOAD=self._shim, GYMKEEPER_SWAP_TIMES=swap_times)
+            env.update(LD_PRELOAD=self._shim, GYMKEEPER_SWAP_STAMPS=swap_times)
         process = subprocess.Popen([self.binary, "--data-dir", data, "--window-size", "540x960"] + args, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return process, os.path.join(data, "logs", "gymkeeper.log")

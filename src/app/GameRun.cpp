@@ -246,14 +246,13 @@ bool GameRun::WindowedFrame() {
   _engine->Frame(_dt);
   _elapsed += static_cast<double>(_dt);
   HearFrame(_elapsed);
-  _window->Present();
+  const float measured = _window->Present();
   if (_frame == 0) LogShown("first frame");
   if (!_gymShown && gymOnScreen()) {
     _gymShown = true;
     LogShown("first gym frame");
   }
   ++_frame;
-  const float measured = _window->WaitForNextFrame();
   if (!_options.dt) _dt = std::min(measured, kLongestFrameTime);
   return true;
 #else

@@ -223,7 +223,7 @@ void WindowBackend::RenderFrame() {
   _frameShown = false;
 }
 
-void WindowBackend::Present() {
+float WindowBackend::Present() {
   if (_drewFrame) {
     if (_keepShownFrames && _target->drawsIntoWindow())
       _shownFrame = _target->ReadPixels();
@@ -232,12 +232,13 @@ void WindowBackend::Present() {
     const glm::ivec2 size = _window.DrawableSize();
     _target->BlitToWindow(size.x, size.y);
   }
+  // Paced, the swap must take the same time every frame to land on the grid: the drawing, however long,
+  // is done before the wait. Unlimited (and in the browser) nothing waits for it.
+  if (_pacer.limited()) _window.FinishDrawing();
+  _pacer.WaitToShow();
   _window.Swap();
+  _lastDelta = _pacer.Shown();
   _frameShown = true;
-}
-
-float WindowBackend::WaitForNextFrame() {
-  _lastDelta = _pacer.WaitForNextFrame();
   return _lastDelta;
 }
 
