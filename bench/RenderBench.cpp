@@ -175,14 +175,15 @@ void BM_RenderSyntheticGym1080x1920(benchmark::State& state) {
 
 // Runs the game for that long, checks it shows what the benchmark is about and draws once to warm up;
 // null (with the benchmark marked skipped) when there is no display or the game is elsewhere.
-render::WindowBackend* StartGameFrame(benchmark::State& state, GameWorld& world, float seconds, bool splash) {
+render::WindowBackend* StartGameFrame(benchmark::State& state, GameWorld& world, float seconds, bool splash,
+                                      int width = kWidth, int height = kHeight) {
   std::string whyNot;
   render::WindowBackend* backend = Backend(whyNot);
   if (!backend) {
     state.SkipWithError(("no display: " + whyNot).c_str());
     return nullptr;
   }
-  backend->SetRenderSize(kWidth, kHeight, static_cast<int>(state.range(0)));
+  backend->SetRenderSize(width, height, static_cast<int>(state.range(0)));
   world.RunSeconds(seconds);
   if (!world.Shows(splash, whyNot)) {
     state.SkipWithError(whyNot.c_str());
@@ -195,9 +196,9 @@ render::WindowBackend* StartGameFrame(benchmark::State& state, GameWorld& world,
 
 // Gym 2 in play, two seconds after start (the splash has closed). The game moves on one frame between
 // the timed draws, outside the timing, so whatever moves in the gym has moved and each frame is a new one.
-void BM_RenderGym2Frame1080x1920(benchmark::State& state) {
+void RenderGym2Frames(benchmark::State& state, int width, int height) {
   GameWorld world;
-  render::WindowBackend* backend = StartGameFrame(state, world, 2.0f, /*splash=*/false);
+  render::WindowBackend* backend = StartGameFrame(state, world, 2.0f, /*splash=*/false, width, height);
   if (!backend) return;
   for (auto _ : state) {
     DrawAndWait(*backend);
@@ -205,6 +206,15 @@ void BM_RenderGym2Frame1080x1920(benchmark::State& state) {
     world.engine().Frame(kFrameTime);
     state.ResumeTiming();
   }
+}
+
+void BM_RenderGym2Frame1080x1920(benchmark::State& state) {
+  RenderGym2Frames(state, kWidth, kHeight);
+}
+
+// The same at the game's own 540x960 window, where the scene is drawn with four samples a pixel.
+void BM_RenderGym2Frame540x960(benchmark::State& state) {
+  RenderGym2Frames(state, kWidth / 2, kHeight / 2);
 }
 
 // The splash over the freshly loaded gym, half a second in. The game stands still here: the splash
@@ -219,6 +229,7 @@ void BM_RenderSplashFrame1080x1920(benchmark::State& state) {
 // The argument is the multisample count asked for: 0 as the game chooses for the size (one sample at
 // 1080x1920), 4 for four.
 BENCHMARK(BM_RenderGym2Frame1080x1920)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderGym2Frame540x960)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderSplashFrame1080x1920)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderSyntheticGym1080x1920)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 

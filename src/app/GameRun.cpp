@@ -18,6 +18,8 @@
 #include "engine/log/EngineLog.h"
 #include "engine/scene/ContentError.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/flow/StateDump.h"
 
@@ -74,12 +76,17 @@ std::unique_ptr<GameRun::Backend> OpenWindow(const Options& options, std::string
   return nullptr;
 }
 
-// The start-up figure anyone can read off a windowed run's log.
-void LogFirstFrameShown() {
+#ifdef GYMKEEPER_HAS_WINDOW
+// The start-up figures anyone can read off a windowed run's log: `what` is "first frame" (the loader's
+// logo) or "first gym frame".
+void LogShown(const std::string& what) {
   if (const std::optional<double> age = ProcessAge::MillisecondsNow())
-    engine::EngineLog::Info("first frame shown " + std::to_string(std::lround(*age)) +
+    engine::EngineLog::Info(what + " shown " + std::to_string(std::lround(*age)) +
                             " ms after the process started");
 }
+#endif
+
+constexpr int32_t kFirstGymIndex = 2;  // build indices from 2 on are gyms
 
 // Runs open(); an Error it throws is a bad value of the flag that named the file.
 template <class Error = std::exception, class Open>
@@ -239,15 +246,27 @@ bool GameRun::WindowedFrame() {
   _engine->Frame(_dt);
   _elapsed += static_cast<double>(_dt);
   HearFrame(_elapsed);
-  _window->Present();
-  if (_frame == 0) LogFirstFrameShown();
+  const float measured = _window->Present();
+  if (_frame == 0) LogShown("first frame");
+  if (!_gymShown && gymOnScreen()) {
+    _gymShown = true;
+    LogShown("first gym frame");
+  }
   ++_frame;
-  const float measured = _window->WaitForNextFrame();
   if (!_options.dt) _dt = std::min(measured, kLongestFrameTime);
   return true;
 #else
   return false;
 #endif
+}
+
+bool GameRun::gymOnScreen() const {
+#ifdef GYMKEEPER_HAS_WINDOW
+  if (!_window || !_window->sceneShown()) return false;
+  for (const engine::Scene* scene : _engine->sceneManager().LoadedScenes())
+    if (scene->buildIndex() >= kFirstGymIndex) return true;
+#endif
+  return false;
 }
 
 int GameRun::Finish() {

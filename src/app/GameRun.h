@@ -69,6 +69,9 @@ class GameRun {
   Backend* window() const {
     return _window.get();
   }
+  // The window shows a gym (not the loader's splash, not the main scene still loading it). The first such
+  // frame is the end of the start-up, as a player sees it.
+  bool gymOnScreen() const;
 
  private:
   explicit GameRun(const Options& options);
@@ -97,6 +100,7 @@ class GameRun {
   int _exitCode = 0;
   // The windowed loop's clock.
   int64_t _frame = 0;
+  bool _gymShown = false;
   float _dt = 0.0f;
   double _elapsed = 0.0;
 };

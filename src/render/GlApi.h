@@ -19,14 +19,12 @@ namespace render::GlApi {
 constexpr bool kEmbedded = true;
 constexpr int kMajorVersion = 3;
 constexpr int kMinorVersion = 0;
-// The shaders are written once in GLSL 330 and start with this line; ES wants its own, with a precision.
-constexpr const char* kGlslVersion = "#version 300 es";
+// The shaders are written once in GLSL 330; ES wants its own first line, with a precision.
 constexpr const char* kGlslPreamble = "#version 300 es\nprecision highp float;\n";
 #else
 constexpr bool kEmbedded = false;
 constexpr int kMajorVersion = 3;
 constexpr int kMinorVersion = 3;
-constexpr const char* kGlslVersion = "#version 330 core";
 constexpr const char* kGlslPreamble = "#version 330 core\n";
 #endif
 
@@ -49,6 +47,32 @@ inline void ClearDepth(float depth) {
   glClearDepthf(depth);
 #else
   glClearDepth(static_cast<double>(depth));
+#endif
+}
+
+// Draws indexed triangles whose indices count from `baseVertex`. OpenGL ES 3.0 has no base vertex: there
+// it must be 0 (the UI tells ImGui so, which then keeps each draw list's indices within 16 bits).
+constexpr bool kHasBaseVertex = !kEmbedded;
+inline void DrawTrianglesFrom(GLsizei count, GLenum indexType, size_t indexOffsetBytes, GLint baseVertex) {
+  const void* offset = reinterpret_cast<const void*>(static_cast<intptr_t>(indexOffsetBytes));
+#ifdef __EMSCRIPTEN__
+  (void)baseVertex;
+  glDrawElements(GL_TRIANGLES, count, indexType, offset);
+#else
+  glDrawElementsBaseVertex(GL_TRIANGLES, count, indexType, offset, baseVertex);
+#endif
+}
+
+// Tells the driver that no more shaders will be compiled. Mesa then lets go of its GLSL compiler's library
+// of built-in functions, some 6 MB that it would otherwise keep for as long as the context lives (it builds
+// the library again, should a shader be compiled after all). Desktop GL has the call from 4.1 or with
+// ARB_ES2_compatibility, which every driver the game runs on offers; ES has it from 2.0.
+inline void ReleaseShaderCompiler() {
+#ifdef __EMSCRIPTEN__
+  glReleaseShaderCompiler();
+#else
+  if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+    glReleaseShaderCompiler();
 #endif
 }
 

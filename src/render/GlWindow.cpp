@@ -110,6 +110,10 @@ glm::ivec2 GlWindow::WindowSize() const {
   return {w, h};
 }
 
+void GlWindow::FinishDrawing() {
+  glFinish();
+}
+
 void GlWindow::Swap() {
   SDL_GL_SwapWindow(_window);
 }

@@ -36,6 +36,9 @@ class GlWindow {
   glm::ivec2 DrawableSize() const;
   // Size in window coordinates (what mouse events are in).
   glm::ivec2 WindowSize() const;
+  // Waits until everything asked of GL is drawn. Mesa's software renderer draws a frame only when it is
+  // flushed: without this the swap would carry the frame's drawing, and its uneven cost with it.
+  void FinishDrawing();
   void Swap();
 
  private:

@@ -23,6 +23,7 @@ namespace render {
 namespace {
 constexpr int kRequestedRate = 44100;
 constexpr int kChunkSize = 512;
+constexpr int kMixedChannels = 1;
 constexpr int kInitialChannels = 16;
 
 // Whether a channel plays the chunk now.
@@ -47,7 +48,10 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(std::string& whyNot) {
     whyNot = SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+  // Every sound of the game is mono and none is panned: the mixer mixes one channel, which SDL spreads over
+  // the device's speakers, so each sound is kept once and not once a speaker (the music alone is 20 s).
+  if (Mix_OpenAudioDevice(kRequestedRate, AUDIO_S16SYS, kMixedChannels, kChunkSize, nullptr,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
     whyNot = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

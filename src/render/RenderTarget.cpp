@@ -51,43 +51,59 @@ void RenderTarget::Release() {
   _intoWindow = false;
 }
 
-void RenderTarget::UseWindow(int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  if (_intoWindow && width == _width && height == _height) return;
-  Release();
-  _width = width;
-  _height = height;
-  _samples = 1;
-  _bands = 1;
-  _bandHeight = height;
-  _intoWindow = true;  // _resolveFbo stays 0: the window's framebuffer
-}
-
-void RenderTarget::Resize(int width, int height, int samples) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+int RenderTarget::ClampSamples(int samples) {
   if (_maxSamples == 0) {
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     _maxSamples = std::max(1, static_cast<int>(maxSamples));
   }
-  samples = std::clamp(samples, 1, _maxSamples);
+  return std::clamp(samples, 1, _maxSamples);
+}
+
+void RenderTarget::MakeBands() {
+  const int64_t frameSamples = static_cast<int64_t>(_width) * _height * _samples;
+  _bands =
+      static_cast<int>(std::min<int64_t>((frameSamples + kSamplesPerBand - 1) / kSamplesPerBand, _height));
+  _bandHeight = (_height + _bands - 1) / _bands;
+  _drawColor = MakeRenderbuffer(GL_RGBA8, _width, _bandHeight, _samples);
+  _drawDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, _width, _bandHeight, _samples);
+  _drawFbo = MakeFramebuffer(_drawColor, _drawDepth);
+}
+
+void RenderTarget::UseWindow(int width, int height, int samples) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  samples = ClampSamples(samples);
+  if (GlApi::kEmbedded && samples > 1) {
+    Resize(width, height, samples);
+    return;
+  }
+  if (_intoWindow && width == _width && height == _height && samples == _samples) return;
+  Release();
+  _width = width;
+  _height = height;
+  _samples = samples;
+  _bands = 1;
+  _bandHeight = height;
+  _intoWindow = true;  // _resolveFbo stays 0: the window's framebuffer
+  if (samples > 1) MakeBands();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::Resize(int width, int height, int samples) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  samples = ClampSamples(samples);
   if (width == _width && height == _height && samples == _samples && _resolveFbo) return;
   Release();
   _width = width;
   _height = height;
   _samples = samples;
-  const int64_t frameSamples = static_cast<int64_t>(width) * height * samples;
-  _bands = samples > 1 ? static_cast<int>(std::min<int64_t>(
-                             (frameSamples + kSamplesPerBand - 1) / kSamplesPerBand, height))
-                       : 1;
-  _bandHeight = (height + _bands - 1) / _bands;
+  _bands = 1;
+  _bandHeight = height;
   _resolveColor = MakeRenderbuffer(GL_RGBA8, width, height, 1);
   if (samples > 1) {
-    _drawColor = MakeRenderbuffer(GL_RGBA8, width, _bandHeight, samples);
-    _drawDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, width, _bandHeight, samples);
-    _drawFbo = MakeFramebuffer(_drawColor, _drawDepth);
+    MakeBands();
     _resolveFbo = MakeFramebuffer(_resolveColor, 0);
   } else {
     _resolveDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, width, height, 1);

@@ -7,23 +7,24 @@
 
 namespace render {
 
-// An offscreen frame: a multisampled colour + depth buffer to draw the scene into and a single-sampled copy
-// that the UI is drawn over, the window shows and screenshots read. A large frame is multisampled in bands
-// of rows, one after the other, through one band-sized buffer: the samples of a whole 1080x1920 frame at 4x
-// take 66 MB for the same picture that two bands draw in 33. (More bands would save more, but Mesa's
-// software renderer then stalls between them and the frame costs twice the time.) Without multisampling
-// the scene is drawn straight into the single-sampled buffer, in one band; and when that buffer would be
-// the window's own size, there is none: the frame is drawn straight into the window's back buffer, which
-// saves the 16 MB of a 1080x1920 colour + depth buffer and the copy of every frame to the window.
+// The frame the scene and the UI are drawn into: a multisampled colour + depth buffer to draw the scene
+// into and a single-sampled frame that the UI is drawn over, the window shows and screenshots read. The
+// scene is multisampled in bands of rows, one after the other, through one band-sized buffer: the samples
+// of the game's whole 540x960 window at 4x take 16.6 MB for the same picture that four bands of 240 rows
+// draw in 4.1. (Each band draws only what falls in its rows, and Mesa's software renderer draws four such
+// bands in no more time than one.) Without multisampling the scene is drawn straight into the
+// single-sampled frame, in one band. At the window's own size the single-sampled frame is the window's
+// back buffer (UseWindow): the bands resolve straight into it, or the scene is drawn straight into it,
+// which saves a frame-sized buffer (2 MB at 540x960, 16 MB of colour + depth at 1080x1920) and the copy of
+// every frame to the window. Elsewhere (a fixed render size, Resize) it is a buffer of its own.
 class RenderTarget {
  public:
-  // The most samples one band holds: half of a 1080x1920 frame at 4x; the game's own 540x960 window is one
-  // band.
-  static constexpr int64_t kSamplesPerBand = 1080 * 960 * 4;
+  // The most samples one band holds: a quarter of the game's own 540x960 window at 4x.
+  static constexpr int64_t kSamplesPerBand = 540 * 240 * 4;
 
   // The samples the game draws a frame of that size with: 4 where a pixel is large enough for stepped
   // edges to show (the game's own 540x960 window), 1 from a phone's full 1080x1920 on, whose pixels are too
-  // small for them, and where 4 samples would take 33 MB more and more than twice the frame time.
+  // small for them, and where 4 samples would take more than twice the frame time.
   static int SamplesFor(int width, int height);
 
   RenderTarget() = default;
@@ -33,8 +34,12 @@ class RenderTarget {
 
   // (Re)allocates for the size; samples is clamped to what the driver offers (1 turns MSAA off).
   void Resize(int width, int height, int samples);
-  // Frees the buffers: from now on the frame is the window's back buffer, one sample a pixel, of that size.
-  void UseWindow(int width, int height);
+  // From now on the frame is the window's back buffer, of that size: with samples > 1 (clamped to what the
+  // driver offers) the scene is multisampled in bands that resolve into it, with 1 it is drawn straight
+  // into it (the window needs a depth buffer then). In a browser the page's drawing buffer may be
+  // multisampled itself, which nothing can resolve into: there the multisampled frame keeps a buffer of
+  // its own.
+  void UseWindow(int width, int height, int samples = 1);
   // Whether the frame is drawn into the window's back buffer (not copied there).
   bool drawsIntoWindow() const { return _intoWindow; }
   int width() const { return _width; }
@@ -59,6 +64,9 @@ class RenderTarget {
 
  private:
   void Release();
+  int ClampSamples(int samples);
+  // Makes the band-sized multisampled buffer that draws a frame of the current size and samples.
+  void MakeBands();
 
   int _width = 0;
   int _height = 0;

@@ -36,7 +36,17 @@ std::unique_ptr<UiFonts> UiFonts::Load() {
   unsigned char* pixels = nullptr;
   int width = 0;
   int height = 0;
+  // As tall as the glyphs need: rounded up to a power of two, DejaVu's two faces would take 1024x2048
+  // texels for the 1024x1030 they fill. GL takes any height, and the glyphs sample the same texels.
+  fonts->atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   fonts->atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+  // The glyphs are in the atlas now; the font files (1.4 MB of them) are never read again: the atlas is
+  // never rebuilt, and ImGui's own ClearInputData would also forget which pixels are its line textures.
+  for (ImFontConfig& config : fonts->atlas.ConfigData) {
+    if (config.FontDataOwnedByAtlas) IM_FREE(config.FontData);
+    config.FontData = nullptr;
+    config.FontDataSize = 0;
+  }
   return fonts;
 }
 

@@ -10,7 +10,7 @@ namespace render {
 // they are not installed. Making it is plain CPU work that needs neither GL nor ImGui's context, so it can
 // be done on a worker while the window and its GL context open; the UI renderer then uploads it.
 struct UiFonts {
-  // Loads and rasterises the fonts (a missing font is logged as a warning).
+  // Loads and rasterises the fonts (a missing font is logged as a warning), then lets go of the font files.
   static std::unique_ptr<UiFonts> Load();
 
   ImFontAtlas atlas;

@@ -1,7 +1,5 @@
 #include "render/UiRenderer.h"
 
-#include <backends/imgui_impl_opengl3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -60,14 +58,7 @@ UiRenderer::UiRenderer(std::unique_ptr<UiFonts> fonts) : _fonts(std::move(fonts)
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  ImGui_ImplOpenGL3_Init(GlApi::kGlslVersion);
-  // The backend's shader, made while an empty atlas stands in for the fonts: the backend would give the
-  // glyphs four bytes a texel, where one does (see UploadFontAtlas).
-  ImFontAtlas empty;
-  io.Fonts = &empty;
-  ImGui_ImplOpenGL3_CreateDeviceObjects();
-  ImGui_ImplOpenGL3_DestroyFontsTexture();
-  io.Fonts = &_fonts->atlas;
+  _drawLists = std::make_unique<UiDrawListRenderer>();
   UploadFontAtlas();
   _text = std::make_unique<UiTextDrawer>(_fonts->regular, _fonts->bold);
 }
@@ -78,15 +69,13 @@ void UiRenderer::UploadFontAtlas() {
   int width = 0;
   int height = 0;
   atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
-  GLint previous = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
   glGenTextures(1, &_fontTexture);
   glBindTexture(GL_TEXTURE_2D, _fontTexture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  // The shader reads white with the glyph's coverage as alpha, as from the backend's own texture.
+  // The shader reads white with the glyph's coverage as alpha, as from ImGui's own four-byte atlas.
   GlApi::TexImageCoverage(width, height, pixels);
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+  glBindTexture(GL_TEXTURE_2D, 0);
   atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(_fontTexture)));
   // The glyphs' positions stay; their pixels now live in the texture only.
   atlas.ClearTexData();
@@ -94,7 +83,7 @@ void UiRenderer::UploadFontAtlas() {
 
 UiRenderer::~UiRenderer() {
   glDeleteTextures(1, &_fontTexture);
-  ImGui_ImplOpenGL3_Shutdown();
+  _drawLists.reset();
   ImGui::DestroyContext();
 }
 
@@ -159,7 +148,6 @@ bool UiRenderer::Build(int width, int height, float deltaTime) {
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   io.DeltaTime = std::max(deltaTime, 1e-4f);
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   const float screenHeight = static_cast<float>(height);
 
@@ -193,7 +181,7 @@ void UiRenderer::Render() {
   _lastDrawCalls = 0;
   for (int i = 0; i < data->CmdListsCount; ++i)
     _lastDrawCalls += static_cast<size_t>(data->CmdLists[i]->CmdBuffer.Size);
-  ImGui_ImplOpenGL3_RenderDrawData(data);
+  _drawLists->Render(*data);
 }
 
 }  // namespace render

@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include "render/UiCover.h"
+#include "render/UiDrawListRenderer.h"
 #include "render/UiFonts.h"
 #include "render/UiTextDrawer.h"
 
@@ -37,7 +38,7 @@ class UiRenderer {
   size_t lastDrawCallCount() const { return _lastDrawCalls; }
 
  private:
-  // The fonts' atlas as a one-channel texture, handed to the backend as the fonts' texture.
+  // The fonts' atlas as a one-channel texture, the draw lists' texture for glyphs and shapes alike.
   void UploadFontAtlas();
   void DrawImage(ImDrawList& list, const engine::ui::Image& image, const ImVec2& min, const ImVec2& max,
                  ImU32 color);
@@ -45,6 +46,7 @@ class UiRenderer {
 
   // Outlives ImGui's context, which only borrows its atlas.
   std::unique_ptr<UiFonts> _fonts;
+  std::unique_ptr<UiDrawListRenderer> _drawLists;
   unsigned int _fontTexture = 0;
   std::unique_ptr<UiTextDrawer> _text;
   std::set<std::string> _unknownSprites;

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <future>
 #include <optional>
@@ -16,6 +20,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ScreenCapture.h"
 #include "engine/log/EngineLog.h"
+#include "render/GlApi.h"
 #include "render/MixerAudioOutput.h"
 #include "render/PngWriter.h"
 #include "render/RenderHook.h"
@@ -25,6 +30,19 @@
 #include "render/UiRenderer.h"
 
 namespace render {
+
+namespace {
+
+// The gym loaded behind the splash: its files were parsed and its nodes built, and what that freed in the
+// middle of the heap would stay with the process. Handed back to the system before the first frame that
+// shows the gym makes its buffers, it is not counted twice at the peak.
+void ReturnFreedHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int width, int height) {
   if (!GlWindow::InitVideo(whyNot)) return nullptr;
@@ -42,6 +60,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& whyNot, int widt
   }
   backend->_scene = std::make_unique<SceneRenderer>();
   backend->_ui = std::make_unique<UiRenderer>(fonts.get());
+  // Both renderers have made their shader programs: the game compiles none after this.
+  GlApi::ReleaseShaderCompiler();
   backend->_pacer.Restart();
   return backend;
 }
@@ -177,17 +197,20 @@ void WindowBackend::RenderFrame() {
   // through the target the scene will be drawn into: the driver's first-use work (buffers, shader
   // variants) falls there instead of on the frame that first shows the gym.
   const bool warmUp = covered && !_sceneWarm && engine::Camera::main() != nullptr;
+  const bool firstSceneTarget = !_sceneWarm && (warmUp || !covered);
   _sceneWarm = _sceneWarm || warmUp || !covered;
   if (!_fixedRenderSize) {
     // The multisampled buffers are made for the warm-up (or the first frame that shows the scene), so
     // the splash at the start does not wait for them; kept from then on, so later full-screen panels
-    // cost no reallocation.
+    // cost no reallocation. Just before, the heap that loading the gym freed goes back to the system.
+    if (firstSceneTarget) ReturnFreedHeap();
     _sceneShown = _sceneShown || !covered;
     const int samples = _sceneWarm ? RenderTarget::SamplesFor(width, height) : 1;
-    // One sample a pixel at the window's size needs no buffer of its own: the frame is the window's, where
-    // the window has the depth the gym needs (a window resized from a multisampled size has none).
-    if (samples == 1 && (!_sceneWarm || _window.hasDepth()))
-      _target->UseWindow(width, height);
+    // At the window's size the frame is the window's: the multisampled bands resolve into it, and one
+    // sample a pixel is drawn straight into it where the window has the depth the gym needs (a window
+    // resized from a multisampled size has none).
+    if (samples > 1 || !_sceneWarm || _window.hasDepth())
+      _target->UseWindow(width, height, samples);
     else
       _target->Resize(width, height, samples);
   }
@@ -215,7 +238,7 @@ void WindowBackend::DrawSceneBands() {
   }
 }
 
-void WindowBackend::Present() {
+float WindowBackend::Present() {
   if (_drewFrame) {
     if (_keepShownFrames && _target->drawsIntoWindow())
       _shownFrame = _target->ReadPixels();
@@ -224,12 +247,13 @@ void WindowBackend::Present() {
     const glm::ivec2 size = _window.DrawableSize();
     _target->BlitToWindow(size.x, size.y);
   }
+  // Paced, the swap must take the same time every frame to land on the grid: the drawing, however long,
+  // is done before the wait. Unlimited (and in the browser) nothing waits for it.
+  if (_pacer.limited()) _window.FinishDrawing();
+  _pacer.WaitToShow();
   _window.Swap();
+  _lastDelta = _pacer.Shown();
   _frameShown = true;
-}
-
-float WindowBackend::WaitForNextFrame() {
-  _lastDelta = _pacer.WaitForNextFrame();
   return _lastDelta;
 }
 

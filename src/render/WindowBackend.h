@@ -52,11 +52,11 @@ class WindowBackend {
   // Hands the window's events to the engine's input, and its hiding and showing to the engine's pause.
   // False once the window was closed.
   bool PumpEvents();
-  // Shows the frame drawn in the render phase.
-  void Present();
-  // Waits until the next frame is due (60 a second); returns the seconds since the previous call.
-  float WaitForNextFrame();
-  // Off, frames follow each other without waiting (to measure the frame work).
+  // Shows the frame drawn in the render phase when it is due (60 a second): its drawing is finished first,
+  // then the wait, then the swap, so that uneven drawing does not reach the screen unevenly. Returns the
+  // seconds since the previous frame was shown.
+  float Present();
+  // Off, frames are shown as soon as they are drawn, without waiting (to measure the frame work).
   void SetFrameLimited(bool limited) { _pacer.SetLimited(limited); }
 
   // Keeps a copy of every frame as it is shown, for SaveScreenshot: a frame drawn straight into the window

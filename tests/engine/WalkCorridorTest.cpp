@@ -12,6 +12,7 @@
 
 #include "engine/nav/FlatPolygonHeight.h"
 #include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/StepInsidePolygon.h"
 #include "engine/nav/WalkCorridor.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/store/PlayerPrefs.h"
@@ -74,6 +75,70 @@ HeightSurvey SurveyHeights(const dtNavMesh& mesh, const dtNavMeshQuery& query) {
               << "polygon " << ref << ", " << sample.name << " " << Where(sample.point) << " from height "
               << start << ": Detour gives " << detour;
         }
+      }
+    }
+  }
+  return survey;
+}
+
+// Steps from the middle of every polygon of the mesh to a point inside it, on an edge, at a corner, just
+// outside it and to a point that is not finite, and from a stale reference to it. Wherever StepInsidePolygon
+// says a step ends on its polygon, Detour's moveAlongSurface must end it at the target itself, to the bit,
+// having visited that polygon alone. Gives how many steps were left out and how many were left to Detour.
+struct StepSurvey {
+  int inside = 0;
+  int leftToDetour = 0;
+};
+
+StepSurvey SurveySteps(const dtNavMesh& mesh, const dtNavMeshQuery& query, const dtQueryFilter& filter) {
+  StepSurvey survey;
+  StepInsidePolygon step;
+  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+    const dtMeshTile* tile = mesh.getTile(t);
+    if (!tile || !tile->header) continue;
+    const dtPolyRef base = mesh.getPolyRefBase(tile);
+    for (int p = 0; p < tile->header->polyCount; ++p) {
+      const dtPoly& poly = tile->polys[p];
+      if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+      const dtPolyRef ref = base | static_cast<dtPolyRef>(p);
+      const float* v0 = &tile->verts[poly.verts[0] * 3];
+      const float* v1 = &tile->verts[poly.verts[1] * 3];
+      float centre[3] = {0, 0, 0};
+      for (int i = 0; i < poly.vertCount; ++i)
+        for (int k = 0; k < 3; ++k) centre[k] += tile->verts[poly.verts[i] * 3 + k] / poly.vertCount;
+      const float near[3] = {(centre[0] * 3 + v0[0]) / 4, centre[1], (centre[2] * 3 + v0[2]) / 4};
+      const float edge[3] = {(v0[0] + v1[0]) / 2, v0[1], (v0[2] + v1[2]) / 2};
+      const float outside[3] = {edge[0] + (edge[0] - centre[0]) * 0.01f, v0[1],
+                                edge[2] + (edge[2] - centre[2]) * 0.01f};
+      const float lost[3] = {NAN, centre[1], centre[2]};
+      unsigned int salt = 0, tileIndex = 0, polyIndex = 0;
+      mesh.decodePolyId(ref, salt, tileIndex, polyIndex);
+      const dtPolyRef stale = mesh.encodePolyId(salt ^ 1u, tileIndex, polyIndex);
+      EXPECT_FALSE(step.EndsInside(mesh, stale, centre, near)) << "a stale reference, which Detour refuses";
+      struct Sample {
+        const char* name;
+        const float* point;
+      };
+      for (const Sample& sample :
+           {Sample{"inside", near}, Sample{"on an edge", edge}, Sample{"at a corner", v0},
+            Sample{"just outside", outside}, Sample{"not finite", lost}}) {
+        float result[3];
+        dtPolyRef visited[16];
+        int visitedCount = 0;
+        const dtStatus status =
+            query.moveAlongSurface(ref, centre, sample.point, &filter, result, visited, &visitedCount, 16);
+        if (!step.EndsInside(mesh, ref, centre, sample.point)) {
+          ++survey.leftToDetour;
+          continue;
+        }
+        ++survey.inside;
+        EXPECT_TRUE(dtStatusSucceed(status)) << "polygon " << ref << ", " << sample.name;
+        EXPECT_EQ(visitedCount, 1) << "polygon " << ref << ", " << sample.name;
+        EXPECT_EQ(visited[0], ref) << "polygon " << ref << ", " << sample.name;
+        for (int k = 0; k < 3; ++k)
+          EXPECT_EQ(Bits(result[k]), Bits(sample.point[k]))
+              << "polygon " << ref << ", " << sample.name << " " << Where(sample.point) << ": Detour ends at "
+              << Where(result);
       }
     }
   }
@@ -169,6 +234,9 @@ TEST(WalkCorridorOnGym2, WalksAndHeightsComeOutAsDetoursOwn) {
 
   const HeightSurvey survey = SurveyHeights(*world.navMesh(), *world.query());
   EXPECT_GT(survey.kept, 0);
+  const StepSurvey steps = SurveySteps(*world.navMesh(), *world.query(), world.filter());
+  EXPECT_GT(steps.inside, 0);
+  EXPECT_GT(steps.leftToDetour, 0);
 
   const glm::vec3 entrance = game.NodeAt("Level/UnitSpawnPoint").position();
   WalkEach(world, {{"entrance to the far corner of area 3", entrance, {7.5f, 0.0f, 10.0f}},
@@ -197,6 +265,9 @@ TEST_F(WalkCorridorOnARamp, WalksAndHeightsComeOutAsDetoursOwn) {
   const HeightSurvey survey = SurveyHeights(*nav().navMesh(), *nav().query());
   EXPECT_GT(survey.kept, 0);
   EXPECT_GT(survey.notFlatAnswers, 0) << "the yard has no slope or step to try";
+  const StepSurvey steps = SurveySteps(*nav().navMesh(), *nav().query(), nav().filter());
+  EXPECT_GT(steps.inside, 0);
+  EXPECT_GT(steps.leftToDetour, 0);
 
   WalkEach(nav(), {{"up the ramp and over the step", {-5.5f, 0.0f, -2.0f}, {5.5f, 0.2f, 2.0f}},
                    {"round the pillar and down the ramp", {1.0f, 0.0f, 2.6f}, {-3.0f, 0.3f, -1.0f}}});

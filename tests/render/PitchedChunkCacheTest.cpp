@@ -18,10 +18,13 @@ namespace render {
 namespace {
 
 // Chunks as Mix_QuickLoad_RAW makes them, without an audio device: over the samples, which they do not own.
+// A freed chunk is kept until the fixture goes, so no later chunk takes its address and the sets below
+// tell chunks apart by it.
 struct FakeMixer {
   int made = 0;
   std::set<const Mix_Chunk*> freed;
   std::set<const Mix_Chunk*> heard;
+  std::vector<std::unique_ptr<Mix_Chunk>> freedChunks;
 
   PitchedChunkCache::Mixer Hooks() {
     return {[this](std::vector<int16_t>& samples) {
@@ -31,7 +34,7 @@ struct FakeMixer {
             },
             [this](Mix_Chunk* chunk) {
               freed.insert(chunk);
-              delete chunk;
+              freedChunks.emplace_back(chunk);
             },
             [this](const Mix_Chunk* chunk) { return heard.count(chunk) > 0; }};
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 
@@ -30,6 +31,27 @@ TEST(UiFontMetrics, TheHeadlessWidthsAreTheWindowsWidths) {
       }
     }
   }
+}
+
+// The font files are dropped once rasterised: the atlas still counts as built (ImGui's frame asserts it)
+// and holds every glyph and its pixels, so nothing ever needs to rasterise them again. Its texture is only
+// as tall as the glyphs.
+TEST(UiFontMetrics, TheAtlasKeepsItsGlyphsWithoutTheFontFiles) {
+  if (!engine::ui::FontMetrics::Instance().fromFontFiles()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const std::unique_ptr<render::UiFonts> fonts = render::UiFonts::Load();
+  ASSERT_FALSE(fonts->atlas.ConfigData.empty());
+  for (const ImFontConfig& config : fonts->atlas.ConfigData) EXPECT_EQ(config.FontData, nullptr);
+  EXPECT_TRUE(fonts->atlas.IsBuilt());
+  EXPECT_NE(fonts->atlas.TexPixelsAlpha8, nullptr);
+  float lowest = 0.0f;  // the bottom edge of the lowest glyph, as a share of the atlas' height
+  for (const ImFont* font : {fonts->regular, fonts->bold})
+    for (const ImFontGlyph& glyph : font->Glyphs) lowest = std::max(lowest, glyph.V1);
+  EXPECT_GT(lowest * static_cast<float>(fonts->atlas.TexHeight),
+            static_cast<float>(fonts->atlas.TexHeight - 4))
+      << "the atlas is no taller than its glyphs: " << fonts->atlas.TexHeight << " rows";
+  for (const ImFont* font : {fonts->regular, fonts->bold})
+    for (const ImWchar c : {ImWchar('A'), ImWchar('$'), ImWchar(0xE9)})
+      EXPECT_NE(font->FindGlyphNoFallback(c), nullptr);
 }
 
 }  // namespace

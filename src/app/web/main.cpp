@@ -9,8 +9,6 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/flow/StateDump.h"
 #include "render/WindowBackend.h"
@@ -19,13 +17,6 @@
 namespace {
 
 constexpr const char* kContentDir = "/content";  // where the page's packed content unpacks
-constexpr int32_t kFirstGymIndex = 2;
-
-bool GymLoaded(engine::Engine& engine) {
-  for (const engine::Scene* scene : engine.sceneManager().LoadedScenes())
-    if (scene->buildIndex() >= kFirstGymIndex) return true;
-  return false;
-}
 
 // The page's hooks, from the first frame on.
 void ConnectPage(app::GameRun& run) {
@@ -38,7 +29,7 @@ void ConnectPage(app::GameRun& run) {
     if (!visible && engine::PlayerPrefs::IsOpen()) engine.Guarded([] { engine::PlayerPrefs::Save(); });
   });
   run.AddAfterFrame([&run, ready = false](double) mutable {
-    if (ready || !run.window()->sceneShown() || !GymLoaded(*run.engine())) return;
+    if (ready || !run.gymOnScreen()) return;
     ready = true;
     render::BrowserPage::MarkReady();
   });

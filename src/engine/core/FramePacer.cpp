@@ -19,26 +19,37 @@ FramePacer::FramePacer(int framesPerSecond, Clock clock, SleepUntil sleepUntil)
 }
 
 void FramePacer::Restart() {
-  _last = _due = _clock();
+  _lastShown = _showStarted = _due = _clock();
+  _gridFromNextShow = true;
 }
 
-float FramePacer::WaitForNextFrame() {
+void FramePacer::WaitToShow() {
   _due += _period;
-  int64_t now = _clock();
-  if (!_limited || now - _due > _period) {
-    // Unlimited, or so late that catching up would rush the next frames: the grid starts again here.
-    _due = now;
-  } else if (now < _due) {
-    Wait(_due);
-    now = _clock();
+  const int64_t showAt = _due - _showLead;
+  const int64_t now = _clock();
+  if (!_limited || _gridFromNextShow || now - showAt > _period) {
+    // Unlimited, the first frame (shown as soon as it is drawn), or so late that catching up would rush
+    // the next frames: the grid starts again with this frame's show.
+    _due = now + _showLead;
+    _gridFromNextShow = false;
+  } else if (now < showAt) {
+    Wait(showAt);
   }
-  const float delta = static_cast<float>(static_cast<double>(now - _last) / kNanosPerSecond);
-  _last = now;
+  _showStarted = _clock();
+}
+
+float FramePacer::Shown() {
+  const int64_t now = _clock();
+  // Up at once to the latest show, down by a 16th a frame after quicker ones (half in about 0.2 s): a frame
+  // late by a slow swap now and then costs less than taking its time from every frame's work for long.
+  _showLead = std::clamp(std::max(_showLead - _showLead / 16, now - _showStarted), int64_t{0}, kMaxShowLead);
+  const float delta = static_cast<float>(static_cast<double>(now - _lastShown) / kNanosPerSecond);
+  _lastShown = now;
   return delta;
 }
 
-void FramePacer::Wait(int64_t due) {
-  const int64_t wakeAt = due - _spinMargin;
+void FramePacer::Wait(int64_t until) {
+  const int64_t wakeAt = until - _spinMargin;
   if (_clock() < wakeAt) {
     _sleepUntil(wakeAt);
     const int64_t lateBy = std::max<int64_t>(_clock() - wakeAt, 0);
@@ -47,7 +58,7 @@ void FramePacer::Wait(int64_t due) {
     _spinMargin =
         std::clamp(std::max(_spinMargin - _spinMargin / 64, 2 * lateBy), kMinSpinMargin, kMaxSpinMargin);
   }
-  while (_clock() < due) {
+  while (_clock() < until) {
   }
 }
 

@@ -43,9 +43,14 @@ bool WalkCorridor::MovePosition(const float* target, const dtNavMeshQuery& query
   float result[3];
   dtPolyRef visited[kMaxVisited];
   int visitedCount = 0;
-  if (dtStatusFailed(query.moveAlongSurface(_path[0], _position, target, &filter, result, visited,
-                                            &visitedCount, kMaxVisited)))
+  if (_stepInside.EndsInside(*query.getAttachedNavMesh(), _path[0], _position, target)) {
+    dtVcopy(result, target);
+    visited[0] = _path[0];
+    visitedCount = 1;
+  } else if (dtStatusFailed(query.moveAlongSurface(_path[0], _position, target, &filter, result, visited,
+                                                   &visitedCount, kMaxVisited))) {
     return false;
+  }
   // dtMergeCorridorStartMoved of a lone visited polygon that is the first one, found nowhere further
   // along, writes that polygon back over itself and moves nothing.
   const bool merged = visitedCount != 1 || visited[0] != _path[0] || !_firstPolyOnce;

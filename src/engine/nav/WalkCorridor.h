@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/nav/FlatPolygonHeight.h"
+#include "engine/nav/StepInsidePolygon.h"
 
 class dtNavMeshQuery;
 class dtQueryFilter;
@@ -15,10 +16,11 @@ namespace engine {
 // The corridor an agent walks: the polygons from the one it stands on to its target's, its position and
 // the target, kept as Detour's dtPathCorridor keeps them and moved through the same Detour calls in the
 // same order with the same arguments (moveAlongSurface, dtMergeCorridorStartMoved, getPolyHeight,
-// findStraightPath), so every position and corner comes out to the bit as the corridor's would. Two of
-// those calls are left out where their answer is known beforehand: a merge of a step that stayed on the
-// corridor's first polygon (when that polygon is not met again further along: Detour would then cut the
-// loop), and the height on a flat floor the agent already stands at (FlatPolygonHeight).
+// findStraightPath), so every position and corner comes out to the bit as the corridor's would. Three of
+// those calls are left out where their answer is known beforehand: the search of a step whose target
+// lies on the corridor's first polygon (StepInsidePolygon), a merge of a step that stayed on that polygon
+// (when it is not met again further along: Detour would then cut the loop), and the height on a flat
+// floor the agent already stands at (FlatPolygonHeight).
 class WalkCorridor {
  public:
   explicit WalkCorridor(int maxPath);
@@ -38,7 +40,10 @@ class WalkCorridor {
   CornerRun FindCorners(float* points, unsigned char* flags, dtPolyRef* polys, int maxCorners,
                         const dtNavMeshQuery& query) const;
   // For a mesh that changed under the corridor.
-  void MeshChanged() { _flatHeight.Forget(); }
+  void MeshChanged() {
+    _flatHeight.Forget();
+    _stepInside.Forget();
+  }
 
   const float* position() const { return _position; }
   dtPolyRef firstPoly() const { return _count ? _path[0] : 0; }
@@ -54,6 +59,7 @@ class WalkCorridor {
   // The first polygon appears nowhere else in the path.
   bool _firstPolyOnce = true;
   FlatPolygonHeight _flatHeight;
+  StepInsidePolygon _stepInside;
 };
 
 }  // namespace engine
