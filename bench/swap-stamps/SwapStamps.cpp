@@ -1,9 +1,10 @@
 // Preloaded into the desktop game (LD_PRELOAD) by bench/swap-intervals and bench/web/page-bench: notes each
 // buffer swap as the display gets it, whatever the game's own loop believes. One line per
 // SDL_GL_SwapWindow, written to $GYMKEEPER_SWAP_STAMPS:
-//   <monotonic ns when the swap returned> <ns the swapping thread slept since its last swap>
+//   <monotonic ns when the swap returned> <ns the swapping thread slept since its last swap> <wall µs then>
 // The sleep is the frame limiter's wait (clock_nanosleep, nanosleep) on the thread that swaps; the rest of
-// the time between two swaps is the frame's work.
+// the time between two swaps is the frame's work. The wall clock is the one the game's log stamps its lines
+// with, so a bench can find a logged moment among the swaps.
 #include <dlfcn.h>
 #include <time.h>
 
@@ -17,9 +18,9 @@ namespace {
 
 thread_local int64_t gSlept = 0;  // this thread's sleep since its last swap
 
-int64_t Now() {
+int64_t Now(clockid_t clock = CLOCK_MONOTONIC) {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  clock_gettime(clock, &now);
   return static_cast<int64_t>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
@@ -51,9 +52,11 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
   static const auto real = Next<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
   real(window);
   const int64_t at = Now();
+  const int64_t wall = Now(CLOCK_REALTIME) / 1000;
   // A line a frame, flushed at once: a run stopped by a signal keeps every swap it showed.
   if (FILE* file = StampFile()) {
-    std::fprintf(file, "%lld %lld\n", static_cast<long long>(at), static_cast<long long>(gSlept));
+    std::fprintf(file, "%lld %lld %lld\n", static_cast<long long>(at), static_cast<long long>(gSlept),
+                 static_cast<long long>(wall));
     std::fflush(file);
   }
   gSlept = 0;

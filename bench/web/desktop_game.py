@@ -113,7 +113,7 @@ class DesktopGame:
             status = dict(line.split(":", 1) for line in open("/proc/%d/status" % process.pid))
         finally:
             self._stop(process)
-        rows = [tuple(int(v) for v in line.split()) for line in open(swaps)]
+        rows = [tuple(int(v) for v in line.split()[:2]) for line in open(swaps)]
         work, between = [], []
         for (before, _), (at, slept) in zip(rows, rows[1:]):
             if begin <= at < end:
