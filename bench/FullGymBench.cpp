@@ -75,22 +75,26 @@ class Walkers {
       WalkOn(_walkers.back());
     }
   }
-  // Sends every walker that has arrived on to its next corner.
+  // Sends every walker that has arrived on to its next corner. An arrived walker has left the walk it was
+  // sent on (for its idle state), which a pointer comparison tells: the frames time the game, not a
+  // type lookup of the bench's own per walker.
   void KeepWalking() {
     for (Walker& walker : _walkers)
-      if (dynamic_cast<Game::Level::Unit::UnitState::UnitWalkState*>(walker.unit->CurrentState()) == nullptr)
-        WalkOn(walker);
+      if (walker.unit->CurrentState() != walker.walk) WalkOn(walker);
   }
 
  private:
   struct Walker {
     std::unique_ptr<Game::UnitController> unit;
     size_t corner;
+    const Game::Level::Unit::UnitState::UnitState* walk = nullptr;  // the walk it was last sent on
   };
   static void WalkOn(Walker& walker) {
     walker.corner = (walker.corner + 1) % kCorners.size();
-    walker.unit->SwitchToState(
-        std::make_unique<Game::Level::Unit::UnitState::UnitWalkState>(kCorners[walker.corner], nullptr));
+    auto walk =
+        std::make_unique<Game::Level::Unit::UnitState::UnitWalkState>(kCorners[walker.corner], nullptr);
+    walker.walk = walk.get();
+    walker.unit->SwitchToState(std::move(walk));
   }
 
   Game::ReceptionModuleView& _pools;

@@ -211,28 +211,33 @@ class Node {
   // Records that a world value of this node is up to date again, so a later change above reaches it.
   void KeepWorldValue(WorldValue value) const;
 
+  // The fields every frame touches come first, side by side, so they share a cache line or two instead of
+  // lying across the node's five: an animator writes a bone's local pose and tests whether anything below
+  // it is kept, and a point goes up the chain reading the local transforms and parents. The world values
+  // kept between reads follow; names, flags and components are read seldom and come last. (Aligning
+  // nodes to a line of their own was no faster and cost every node 48 bytes.)
+  glm::vec3 _localPosition{0.0f};
+  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _localScale{1.0f};
+  mutable LocalTransformKind _localKind;
+  mutable uint8_t _worldKept = 0;
+  // True when no kept world value is up to date in this node or anywhere below it.
+  mutable bool _worldForgotten = true;
+  mutable bool _identityChain = false;
+  Node* _parent = nullptr;
+  Scene* _scene = nullptr;
+  std::vector<std::unique_ptr<Node>> _children;
+  mutable glm::vec3 _worldPosition{0.0f};
+  mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 _worldScale{1.0f};
+  mutable glm::quat _worldInverseRotation{1.0f, -0.0f, -0.0f, -0.0f};
+  mutable glm::mat4 _worldMatrix{1.0f};
   std::string _name;
   int32_t _layer = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroyPending = false;
-  Scene* _scene = nullptr;
-  Node* _parent = nullptr;
-  std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
-  glm::vec3 _localPosition{0.0f};
-  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 _localScale{1.0f};
-  mutable LocalTransformKind _localKind;
-  mutable bool _identityChain = false;
-  mutable glm::vec3 _worldPosition{0.0f};
-  mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  mutable glm::vec3 _worldScale{1.0f};
-  mutable glm::mat4 _worldMatrix{1.0f};
-  mutable glm::quat _worldInverseRotation{1.0f, -0.0f, -0.0f, -0.0f};
-  mutable uint8_t _worldKept = 0;
-  // True when no kept world value is up to date in this node or anywhere below it.
-  mutable bool _worldForgotten = true;
 };
 
 }  // namespace engine
