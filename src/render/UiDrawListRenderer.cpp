@@ -37,12 +37,27 @@ void main() {
 }
 )";
 
+// What the one above paints where the texel is the atlas's white: the vertex's colour times exactly 1.
+constexpr const char* kSolidFragment = R"(#version 330 core
+#ifdef GL_ES
+precision mediump float;
+#endif
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
 constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
 
 }  // namespace
 
 UiDrawListRenderer::UiDrawListRenderer()
-    : _program("ui", kVertex, kFragment), _projection(_program.Location("uProjection")) {
+    : _program("ui", kVertex, kFragment),
+      _solidProgram("ui solid", kVertex, kSolidFragment),
+      _projection(_program.Location("uProjection")),
+      _solidProjection(_solidProgram.Location("uProjection")) {
   ImGuiIO& io = ImGui::GetIO();
   io.BackendRendererName = "gymkeeper";
   if (GlApi::kHasBaseVertex) io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
@@ -92,6 +107,8 @@ void UiDrawListRenderer::SetUpState(const ImDrawData& data, int width, int heigh
       {0.0f, 0.0f, -1.0f, 0.0f},
       {(right + left) / (left - right), (top + bottom) / (bottom - top), 0.0f, 1.0f},
   };
+  _solidProgram.Use();
+  glUniformMatrix4fv(_solidProjection, 1, GL_FALSE, &projection[0][0]);
   _program.Use();
   glUniformMatrix4fv(_projection, 1, GL_FALSE, &projection[0][0]);
   glActiveTexture(GL_TEXTURE0);
@@ -120,6 +137,7 @@ void UiDrawListRenderer::Render(const ImDrawData& data) {
   const int height = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
   if (width <= 0 || height <= 0) return;
   SetUpState(data, width, height);
+  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
   const ImVec2 offset = data.DisplayPos;
   const ImVec2 scale = data.FramebufferScale;
   for (int n = 0; n < data.CmdListsCount; ++n) {
@@ -143,8 +161,14 @@ void UiDrawListRenderer::Render(const ImDrawData& data) {
       glScissor(static_cast<int>(clipMin.x), static_cast<int>(static_cast<float>(height) - clipMax.y),
                 static_cast<int>(clipMax.x - clipMin.x), static_cast<int>(clipMax.y - clipMin.y));
       glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(command.GetTexID())));
-      GlApi::DrawTrianglesFrom(static_cast<GLsizei>(command.ElemCount), kIndexType,
-                               command.IdxOffset * sizeof(ImDrawIdx), static_cast<GLint>(command.VtxOffset));
+      UiSolidRuns::Split(list.VtxBuffer.Data + command.VtxOffset, list.IdxBuffer.Data + command.IdxOffset,
+                         command.ElemCount, white, _runs);
+      for (const UiSolidRuns::Run& run : _runs) {
+        (run.solid ? _solidProgram : _program).Use();
+        GlApi::DrawTrianglesFrom(static_cast<GLsizei>(run.count), kIndexType,
+                                 (command.IdxOffset + run.firstIndex) * sizeof(ImDrawIdx),
+                                 static_cast<GLint>(command.VtxOffset));
+      }
     }
   }
   // The state the rest of the frame starts from.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include <imgui.h>
 
 #include "render/GlApi.h"
 #include "render/ShaderProgram.h"
+#include "render/UiSolidRuns.h"
 
 namespace render {
 
@@ -29,7 +32,11 @@ class UiDrawListRenderer {
   void Upload(const ImDrawList& list);
 
   ShaderProgram _program;
+  // Draws the solid runs of each command (UiSolidRuns): the same pixels without reading the texture.
+  ShaderProgram _solidProgram;
   GLint _projection = -1;
+  GLint _solidProjection = -1;
+  std::vector<UiSolidRuns::Run> _runs;
   GLuint _vao = 0;
   GLuint _vertexBuffer = 0;
   GLuint _indexBuffer = 0;
