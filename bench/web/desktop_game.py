@@ -38,16 +38,20 @@ class DesktopGame:
         if not os.path.isfile(self._shim):
             raise RuntimeError("%s is missing: build the release preset first" % self._shim)
         self._work = tempfile.mkdtemp(prefix="gymkeeper-desktop-bench-")
-        self._display = next(":%d" % n for n in range(90, 130)
-                             if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n))
-        # Tall enough for a 1080x1920 window, as bench/windowed-run's.
-        self._xvfb = subprocess.Popen(["Xvfb", self._display, "-screen", "0", "1200x2000x24", "-nolisten", "tcp"],
+        # Tall enough for a 1080x1920 window, as bench/windowed-run's. Xvfb picks a free display number itself
+        # and writes it to the pipe once it takes connections (-displayfd), so benches side by side never share
+        # a server.
+        number_read, number_write = os.pipe()
+        self._xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(number_write), "-screen", "0", "1200x2000x24",
+                                       "-nolisten", "tcp"], pass_fds=(number_write,),
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
-        while not os.path.exists("/tmp/.X11-unix/X" + self._display[1:]):
-            if time.monotonic() > deadline or self._xvfb.poll() is not None:
-                raise RuntimeError("Xvfb did not start on %s" % self._display)
-            time.sleep(0.05)
+        os.close(number_write)
+        with os.fdopen(number_read) as number:
+            line = number.readline().strip()
+        if not line.isdigit():
+            self._xvfb.kill()
+            raise RuntimeError("Xvfb did not start")
+        self._display = ":" + line
 
     def close(self):
         self._xvfb.terminate()
