@@ -34,6 +34,40 @@ std::string Where(const float* p) {
   return "(" + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " + std::to_string(p[2]) + ")";
 }
 
+// One polygon of the mesh and the points the surveys below ask about: its first two corners, the middle of
+// the edge between them and its centre.
+struct PolygonPoints {
+  dtPolyRef ref;
+  const dtPoly& poly;
+  const float* v0;
+  const float* v1;
+  float centre[3];
+  float edge[3];
+};
+
+template <class Visit>
+void ForEachPolygon(const dtNavMesh& mesh, Visit&& visit) {
+  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+    const dtMeshTile* tile = mesh.getTile(t);
+    if (!tile || !tile->header) continue;
+    const dtPolyRef base = mesh.getPolyRefBase(tile);
+    for (int p = 0; p < tile->header->polyCount; ++p) {
+      const dtPoly& poly = tile->polys[p];
+      const float* v0 = &tile->verts[poly.verts[0] * 3];
+      const float* v1 = &tile->verts[poly.verts[1] * 3];
+      PolygonPoints at{base | static_cast<dtPolyRef>(p),
+                       poly,
+                       v0,
+                       v1,
+                       {0, 0, 0},
+                       {(v0[0] + v1[0]) / 2, v0[1], (v0[2] + v1[2]) / 2}};
+      for (int i = 0; i < poly.vertCount; ++i)
+        for (int k = 0; k < 3; ++k) at.centre[k] += tile->verts[poly.verts[i] * 3 + k] / poly.vertCount;
+      visit(at);
+    }
+  }
+}
+
 // Asks FlatPolygonHeight and Detour's getPolyHeight about points of every polygon of the mesh: inside,
 // on an edge, at a corner and outside it, from the floor's height and from above it. Wherever the height
 // is said to be kept, Detour must leave it to the bit. Counts the samples of each sort.
@@ -45,39 +79,28 @@ struct HeightSurvey {
 HeightSurvey SurveyHeights(const dtNavMesh& mesh, const dtNavMeshQuery& query) {
   HeightSurvey survey;
   FlatPolygonHeight flat;
-  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
-    const dtMeshTile* tile = mesh.getTile(t);
-    if (!tile || !tile->header) continue;
-    const dtPolyRef base = mesh.getPolyRefBase(tile);
-    for (int p = 0; p < tile->header->polyCount; ++p) {
-      const dtPoly& poly = tile->polys[p];
-      const dtPolyRef ref = base | static_cast<dtPolyRef>(p);
-      const float* v0 = &tile->verts[poly.verts[0] * 3];
-      const float* v1 = &tile->verts[poly.verts[1] * 3];
-      float centre[3] = {0, 0, 0};
-      for (int i = 0; i < poly.vertCount; ++i)
-        for (int k = 0; k < 3; ++k) centre[k] += tile->verts[poly.verts[i] * 3 + k] / poly.vertCount;
-      const float edge[3] = {(v0[0] + v1[0]) / 2, v0[1], (v0[2] + v1[2]) / 2};
-      const float outside[3] = {edge[0] + (edge[0] - centre[0]), v0[1], edge[2] + (edge[2] - centre[2])};
-      struct Sample {
-        const char* name;
-        const float* point;
-      };
-      for (const Sample& sample : {Sample{"inside", centre}, Sample{"on an edge", edge},
-                                   Sample{"at a corner", v0}, Sample{"outside", outside}}) {
-        for (const float start : {v0[1], v0[1] + 0.25f}) {
-          float detour = start;
-          const bool found = dtStatusSucceed(query.getPolyHeight(ref, sample.point, &detour));
-          if (found && Bits(detour) != Bits(v0[1])) ++survey.notFlatAnswers;
-          if (!flat.KeepsHeight(mesh, ref, start)) continue;
-          ++survey.kept;
-          EXPECT_EQ(Bits(detour), Bits(start))
-              << "polygon " << ref << ", " << sample.name << " " << Where(sample.point) << " from height "
-              << start << ": Detour gives " << detour;
-        }
+  ForEachPolygon(mesh, [&](const PolygonPoints& at) {
+    const float* v0 = at.v0;
+    const float outside[3] = {at.edge[0] + (at.edge[0] - at.centre[0]), v0[1],
+                              at.edge[2] + (at.edge[2] - at.centre[2])};
+    struct Sample {
+      const char* name;
+      const float* point;
+    };
+    for (const Sample& sample : {Sample{"inside", at.centre}, Sample{"on an edge", at.edge},
+                                 Sample{"at a corner", v0}, Sample{"outside", outside}}) {
+      for (const float start : {v0[1], v0[1] + 0.25f}) {
+        float detour = start;
+        const bool found = dtStatusSucceed(query.getPolyHeight(at.ref, sample.point, &detour));
+        if (found && Bits(detour) != Bits(v0[1])) ++survey.notFlatAnswers;
+        if (!flat.KeepsHeight(mesh, at.ref, start)) continue;
+        ++survey.kept;
+        EXPECT_EQ(Bits(detour), Bits(start))
+            << "polygon " << at.ref << ", " << sample.name << " " << Where(sample.point) << " from height "
+            << start << ": Detour gives " << detour;
       }
     }
-  }
+  });
   return survey;
 }
 
@@ -93,55 +116,45 @@ struct StepSurvey {
 StepSurvey SurveySteps(const dtNavMesh& mesh, const dtNavMeshQuery& query, const dtQueryFilter& filter) {
   StepSurvey survey;
   StepInsidePolygon step;
-  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
-    const dtMeshTile* tile = mesh.getTile(t);
-    if (!tile || !tile->header) continue;
-    const dtPolyRef base = mesh.getPolyRefBase(tile);
-    for (int p = 0; p < tile->header->polyCount; ++p) {
-      const dtPoly& poly = tile->polys[p];
-      if (poly.getType() != DT_POLYTYPE_GROUND) continue;
-      const dtPolyRef ref = base | static_cast<dtPolyRef>(p);
-      const float* v0 = &tile->verts[poly.verts[0] * 3];
-      const float* v1 = &tile->verts[poly.verts[1] * 3];
-      float centre[3] = {0, 0, 0};
-      for (int i = 0; i < poly.vertCount; ++i)
-        for (int k = 0; k < 3; ++k) centre[k] += tile->verts[poly.verts[i] * 3 + k] / poly.vertCount;
-      const float near[3] = {(centre[0] * 3 + v0[0]) / 4, centre[1], (centre[2] * 3 + v0[2]) / 4};
-      const float edge[3] = {(v0[0] + v1[0]) / 2, v0[1], (v0[2] + v1[2]) / 2};
-      const float outside[3] = {edge[0] + (edge[0] - centre[0]) * 0.01f, v0[1],
-                                edge[2] + (edge[2] - centre[2]) * 0.01f};
-      const float lost[3] = {NAN, centre[1], centre[2]};
-      unsigned int salt = 0, tileIndex = 0, polyIndex = 0;
-      mesh.decodePolyId(ref, salt, tileIndex, polyIndex);
-      const dtPolyRef stale = mesh.encodePolyId(salt ^ 1u, tileIndex, polyIndex);
-      EXPECT_FALSE(step.EndsInside(mesh, stale, centre, near)) << "a stale reference, which Detour refuses";
-      struct Sample {
-        const char* name;
-        const float* point;
-      };
-      for (const Sample& sample :
-           {Sample{"inside", near}, Sample{"on an edge", edge}, Sample{"at a corner", v0},
-            Sample{"just outside", outside}, Sample{"not finite", lost}}) {
-        float result[3];
-        dtPolyRef visited[16];
-        int visitedCount = 0;
-        const dtStatus status =
-            query.moveAlongSurface(ref, centre, sample.point, &filter, result, visited, &visitedCount, 16);
-        if (!step.EndsInside(mesh, ref, centre, sample.point)) {
-          ++survey.leftToDetour;
-          continue;
-        }
-        ++survey.inside;
-        EXPECT_TRUE(dtStatusSucceed(status)) << "polygon " << ref << ", " << sample.name;
-        EXPECT_EQ(visitedCount, 1) << "polygon " << ref << ", " << sample.name;
-        EXPECT_EQ(visited[0], ref) << "polygon " << ref << ", " << sample.name;
-        for (int k = 0; k < 3; ++k)
-          EXPECT_EQ(Bits(result[k]), Bits(sample.point[k]))
-              << "polygon " << ref << ", " << sample.name << " " << Where(sample.point) << ": Detour ends at "
-              << Where(result);
+  ForEachPolygon(mesh, [&](const PolygonPoints& at) {
+    if (at.poly.getType() != DT_POLYTYPE_GROUND) return;
+    const dtPolyRef ref = at.ref;
+    const float* centre = at.centre;
+    const float* v0 = at.v0;
+    const float near[3] = {(centre[0] * 3 + v0[0]) / 4, centre[1], (centre[2] * 3 + v0[2]) / 4};
+    const float outside[3] = {at.edge[0] + (at.edge[0] - centre[0]) * 0.01f, v0[1],
+                              at.edge[2] + (at.edge[2] - centre[2]) * 0.01f};
+    const float lost[3] = {NAN, centre[1], centre[2]};
+    unsigned int salt = 0, tileIndex = 0, polyIndex = 0;
+    mesh.decodePolyId(ref, salt, tileIndex, polyIndex);
+    const dtPolyRef stale = mesh.encodePolyId(salt ^ 1u, tileIndex, polyIndex);
+    EXPECT_FALSE(step.EndsInside(mesh, stale, centre, near)) << "a stale reference, which Detour refuses";
+    struct Sample {
+      const char* name;
+      const float* point;
+    };
+    for (const Sample& sample :
+         {Sample{"inside", near}, Sample{"on an edge", at.edge}, Sample{"at a corner", v0},
+          Sample{"just outside", outside}, Sample{"not finite", lost}}) {
+      float result[3];
+      dtPolyRef visited[16];
+      int visitedCount = 0;
+      const dtStatus status =
+          query.moveAlongSurface(ref, centre, sample.point, &filter, result, visited, &visitedCount, 16);
+      if (!step.EndsInside(mesh, ref, centre, sample.point)) {
+        ++survey.leftToDetour;
+        continue;
       }
+      ++survey.inside;
+      EXPECT_TRUE(dtStatusSucceed(status)) << "polygon " << ref << ", " << sample.name;
+      EXPECT_EQ(visitedCount, 1) << "polygon " << ref << ", " << sample.name;
+      EXPECT_EQ(visited[0], ref) << "polygon " << ref << ", " << sample.name;
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Bits(result[k]), Bits(sample.point[k]))
+            << "polygon " << ref << ", " << sample.name << " " << Where(sample.point) << ": Detour ends at "
+            << Where(result);
     }
-  }
+  });
   return survey;
 }
 
