@@ -199,12 +199,12 @@ void WindowBackend::RenderFrame() {
   const bool warmUp = covered && !_sceneWarm && engine::Camera::main() != nullptr;
   const bool firstSceneTarget = !_sceneWarm && (warmUp || !covered);
   _sceneWarm = _sceneWarm || warmUp || !covered;
+  _sceneShown = _sceneShown || !covered;
   if (!_fixedRenderSize) {
     // The multisampled buffers are made for the warm-up (or the first frame that shows the scene), so
     // the splash at the start does not wait for them; kept from then on, so later full-screen panels
     // cost no reallocation. Just before, the heap that loading the gym freed goes back to the system.
     if (firstSceneTarget) ReturnFreedHeap();
-    _sceneShown = _sceneShown || !covered;
     const int samples = _sceneWarm ? RenderTarget::SamplesFor(width, height) : 1;
     // At the window's size the frame is the window's: the multisampled bands resolve into it, and one
     // sample a pixel is drawn straight into it where the window has the depth the gym needs (a window
